@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/storage_settings.h"
+
+namespace engine {
+
+// The game's protected credentials (see CredentialStore). The app opens them on its data
+// folder at boot; until then they live in memory only. Close() forgets the store.
+class Credentials {
+ public:
+  static void Open(const StorageSettings& settings);
+  static void Close();
+
+  static void Store(std::string_view entry, std::string_view secret);
+  static std::optional<std::string> Read(std::string_view entry);
+  static void Delete(std::string_view entry);
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "backend/json/json_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/text/unicode.h"
+
+namespace Drennic {
+namespace {
+
+constexpr std::size_t kInitialCapacity = 2000;
+// "%.15g": every double written this way reads back to one that writes the same text again.
+constexpr int kSignificantDigits = 15;
+
+class Writer {
+ public:
+  Writer() { out_.reserve(kInitialCapacity); }
+
+  bool Write(const JsonValue& value) {
+    return value.Visit([this](const auto& item) { return WriteItem(item); });
+  }
+
+  bool WriteItem(std::nullptr_t) {
+    out_ += "null";
+    return true;
+  }
+  bool WriteItem(bool value) {
+    out_ += value ? "true" : "false";
+    return true;
+  }
+  bool WriteItem(double value) { return AppendNumber(out_, value); }
+  bool WriteItem(const std::string& text) {
+    WriteText(text);
+    return true;
+  }
+
+  bool WriteItem(const JsonTable& table) {
+    out_ += '{';
+    bool first = true;
+    for (const auto& [key, value] : table) {
+      if (!first) out_ += ", ";
+      first = false;
+      WriteText(key);
+      out_ += ':';
+      if (!Write(value)) return false;
+    }
+    out_ += '}';
+    return true;
+  }
+
+  bool WriteItem(const JsonList& list) {
+    out_ += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out_ += ", ";
+      if (!Write(list[i])) return false;
+    }
+    out_ += ']';
+    return true;
+  }
+
+  std::string Take() { return std::move(out_); }
+
+  static bool AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) return false;
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, kSignificantDigits).ptr;
+    out.append(buffer.data(), end);
+    return true;
+  }
+
+ private:
+  void WriteText(const std::string& text) {
+    out_ += '"';
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (ascii) {
+      for (const char c : text) WriteUnit(static_cast<unsigned char>(c));
+    } else {
+      for (const char16_t unit : engine::ToUtf16(text)) WriteUnit(unit);
+    }
+    out_ += '"';
+  }
+
+  void WriteUnit(char16_t unit) {
+    switch (unit) {
+      case '"': out_ += "\\\""; return;
+      case '\\': out_ += "\\\\"; return;
+      case '\b': out_ += "\\b"; return;
+      case '\t': out_ += "\\t"; return;
+      case '\n': out_ += "\\n"; return;
+      case '\f': out_ += "\\f"; return;
+      case '\r': out_ += "\\r"; return;
+      default: break;
+    }
+    if (unit >= 32 && unit <= 126) {
+      out_ += static_cast<char>(unit);
+      return;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    out_ += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out_ += kHex[(unit >> shift) & 0xF];
+  }
+
+  std::string out_;
+};
+
+template <typename Value>
+std::optional<std::string> WriteWhole(const Value& value) {
+  Writer writer;
+  if (!writer.WriteItem(value)) return std::nullopt;
+  return writer.Take();
+}
+
+}  // namespace
+
+std::optional<std::string> toJson(const JsonValue& value) {
+  return value.Visit([](const auto& item) { return WriteWhole(item); });
+}
+std::optional<std::string> toJson(const JsonTable& table) { return WriteWhole(table); }
+std::optional<std::string> toJson(const JsonList& list) { return WriteWhole(list); }
+
+std::optional<std::string> NumberText(double value) {
+  std::string text;
+  if (!Writer::AppendNumber(text, value)) return std::nullopt;
+  return text;
+}
+
+}  // namespace Drennic

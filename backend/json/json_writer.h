@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/json/json_value.h"
+
+namespace Drennic {
+
+// JSON text of a value: pairs and items joined by ", ", no blank around ':', every text
+// escaped to plain ASCII (by UTF-16 code unit above 126), numbers as "%.15g" in the C locale.
+// None when some value cannot be written: a number that is not finite has no JSON form.
+std::optional<std::string> toJson(const JsonValue& value);
+std::optional<std::string> toJson(const JsonTable& table);
+std::optional<std::string> toJson(const JsonList& list);
+
+// The number's JSON text; none when it is not finite.
+std::optional<std::string> NumberText(double value);
+
+}  // namespace Drennic

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/events/game_event.h"
+
+namespace KORVEX::Actors {
+class QuarnActor;
+}
+namespace SolvaneGames {
+class DamageInfo;
+}
+
+// The action mode's channels. Listeners may subscribe and unsubscribe at any time.
+struct ActorEvents {
+  using ActorRef = engine::Ref<KORVEX::Actors::QuarnActor>;
+
+  class EventLoadCharacterData : public SolvaneGames::Events::GameEvent<ActorRef> {};
+  class EventRegisterPlayer : public SolvaneGames::Events::GameEvent<ActorRef> {};
+  class EventDamageDealt : public SolvaneGames::Events::GameEvent<SolvaneGames::DamageInfo&> {};
+  // Victim, then killer (absent when the hit had no owner).
+  class EventActorKilled : public SolvaneGames::Events::GameEvent<ActorRef, ActorRef> {};
+
+  // Raised by the player's actor when it starts, to ask for its stored character data.
+  static inline EventLoadCharacterData loadCharacterData;
+  static inline EventRegisterPlayer registerPlayer;
+  // Raised for each delivered hit, after the record's target handler is set.
+  static inline EventDamageDealt damageDealt;
+  // Raised by the victim's damage handler when a hit leaves its health below 1.
+  static inline EventActorKilled actorKilled;
+};

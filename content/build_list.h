@@ -1,0 +1,16 @@
+#pragma once
+
+namespace content {
+
+// The game's scenes by build index. Every scene-index setting of the scenes is taken from here.
+enum BuildIndex : int {
+  kSplashScene = 0,
+  kLoginScene = 1,
+  kMainMenuScene = 2,
+  kGameScene = 3,
+};
+
+// Registers the scenes with the current Runtime, in build-index order.
+void RegisterBuildList();
+
+}  // namespace content

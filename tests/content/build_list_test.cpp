@@ -1,0 +1,62 @@
+#include "content/build_list.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/find.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "foundation/scenes/scene_loader.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/user_manager.h"
+
+namespace {
+
+class BuildListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { content::RegisterBuildList(); }
+
+  void Load(int buildIndex) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(buildIndex));
+    runtime.Step();
+  }
+
+  engine::Runtime runtime;
+};
+
+TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGame) {
+  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 4);
+  const std::pair<int, std::string> scenes[] = {
+      {content::kSplashScene, "Splash"}, {content::kLoginScene, "Login"},
+      {content::kMainMenuScene, "MainMenu"}, {content::kGameScene, "Game"}};
+  EXPECT_EQ(content::kSplashScene, 0);
+  for (const auto& [index, name] : scenes) {
+    Load(index);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), name);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), index);
+  }
+  EXPECT_LT(content::kLoginScene, content::kMainMenuScene);
+  EXPECT_LT(content::kMainMenuScene, content::kGameScene);
+}
+
+TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {
+  Load(content::kSplashScene);
+  auto loader = engine::FindObjectOfType<KORVEX::SceneLoader>();
+  ASSERT_TRUE(loader);
+  EXPECT_EQ(loader->mainMenuSceneIndex, content::kMainMenuScene);
+  EXPECT_EQ(loader->loginSceneIndex, content::kLoginScene);
+
+  Load(content::kLoginScene);
+  auto userManager = engine::FindObjectOfType<UserManager>();
+  ASSERT_TRUE(userManager);
+  EXPECT_EQ(userManager->menuSceneIndex, content::kMainMenuScene);
+
+  Load(content::kGameScene);
+  auto gameManager = engine::FindObjectOfType<SolvaneGames::Managers::GameManager>();
+  ASSERT_TRUE(gameManager);
+  EXPECT_EQ(gameManager->loginSceneIndex, content::kLoginScene);
+  EXPECT_EQ(gameManager->mainMenuSceneIndex, content::kMainMenuScene);
+}
+
+}  // namespace

@@ -116,6 +116,7 @@ void PhysicsWorld::Impl::DispatchContacts() {
             Deliver(event.phase, pair, true);
         }
     }
+    events.clear();  // each change is reported once
 }
 
 void PhysicsWorld::Impl::EndContactsOf(ColliderId id) {

@@ -313,6 +313,13 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::Step(float dt) {
+    Simulate(dt);
+    ReportContacts();
+}
+
+void PhysicsWorld::ReportContacts() { impl_->DispatchContacts(); }
+
+void PhysicsWorld::Simulate(float dt) {
     if (!(dt > 0.0f)) {
         return;
     }
@@ -336,7 +343,6 @@ void PhysicsWorld::Step(float dt) {
         }
     });
     impl_->CollectTouchingPairs();
-    impl_->DispatchContacts();
 }
 
 // --- colliders

@@ -100,6 +100,10 @@ class PhysicsWorld {
 
     // Advances the simulation by `dt` seconds and reports the changes of touching pairs.
     void Step(float dt);
+    // The two halves of Step, for callers that bring their own state up to date in between:
+    // Simulate advances and collects the changes of touching pairs, ReportContacts delivers them.
+    void Simulate(float dt);
+    void ReportContacts();
 
     // --- colliders
     ColliderId AddCollider(const ColliderDesc& desc);

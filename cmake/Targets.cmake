@@ -29,8 +29,9 @@ function(add_test_suite name)
   endif()
   set(deps ${ARG_DEPS} test_support)
   if(TEST_SUBDIR AND TARGET ${name}_${TEST_SUBDIR})
-    # While one module is worked on alone, link only it, so unfinished modules do not block it.
-    set(deps ${name}_${TEST_SUBDIR})
+    # While one module is worked on alone, link only it (and the engine-free test helpers),
+    # so unfinished modules do not block it.
+    set(deps ${name}_${TEST_SUBDIR} test_support)
   endif()
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${deps} GTest::gtest_main GTest::gmock)

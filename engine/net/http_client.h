@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime_module.h"
+#include "engine/net/http_request.h"
+#include "engine/net/http_settings.h"
+#include "engine/net/web_form.h"
+
+namespace engine {
+
+// HTTP requests on libcurl's multi interface, advanced by Poll once per frame on the main
+// thread: no thread of ours, no wait. TLS peers and host names are always verified.
+// As a runtime module it is polled before Update; `HttpClient::Current()` is the current
+// Runtime's.
+class HttpClient final : public RuntimeModule {
+ public:
+  static HttpClient& Current();
+
+  explicit HttpClient(HttpSettings settings = {});
+  ~HttpClient() override;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Applies to requests started afterwards.
+  void SetSettings(const HttpSettings& settings) { settings_ = settings; }
+  const HttpSettings& settings() const { return settings_; }
+
+  // `onComplete` runs inside the Poll that completes the request.
+  HttpRequest Get(std::string url, HttpCallback onComplete = {});
+  HttpRequest Post(std::string url, const WebForm& form, HttpCallback onComplete = {});
+
+  // Moves every transfer on as far as it can go without waiting, then completes the finished
+  // ones in the order they finished. Callback exceptions are logged; the rest still complete.
+  void Poll();
+  std::size_t pendingCount() const;
+
+  void OnBeforeUpdate() override { Poll(); }
+
+ private:
+  struct Transfers;
+
+  HttpSettings settings_;
+  std::unique_ptr<Transfers> transfers_;
+};
+
+}  // namespace engine

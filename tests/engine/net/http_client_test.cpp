@@ -1,0 +1,197 @@
+#include "engine/net/http_client.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/peers_test.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+using ::testing::StartsWith;
+using peers::PeerFault;
+
+class HttpClientTest : public test_support::PeersTest {
+ protected:
+  // Polls as a frame loop would, bounded by a deadline for the real network I/O.
+  void PollUntilDone(const HttpRequest& request) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
+      client.Poll();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(request.isDone()) << request.url();
+  }
+
+  std::string Url(std::string_view path) const { return peers.Url(path); }
+
+  HttpClient client;
+};
+
+constexpr std::string_view kPostPath = peers::ServerScript::kPath;
+constexpr std::string_view kGetPath = peers::RemoteConfigService::kPath;
+
+TEST_F(HttpClientTest, PostsFormFieldsInOrderAndUrlEncoded) {
+  WebForm form;
+  form.AddField("UID", "42");
+  form.AddField("action", "ping");
+  form.AddField("Note", "a b&c=d/\xC3\xBC~");
+  form.AddField("Empty", "");
+
+  const HttpRequest request = client.Post(Url(kPostPath), form);
+  PollUntilDone(request);
+
+  EXPECT_EQ(request.result(), HttpResult::Success);
+  EXPECT_EQ(request.responseCode(), 200);
+  EXPECT_EQ(request.error(), "");
+  EXPECT_EQ(request.text(), R"({"message":"","success":true})");
+  const auto received = peers.server().Requests(std::string(kPostPath));
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(received[0].body, "UID=42&action=ping&Note=a+b%26c%3Dd%2F%C3%BC~&Empty=");
+  EXPECT_THAT(received[0].fields, ElementsAre(Pair("UID", "42"), Pair("action", "ping"),
+                                              Pair("Note", "a b&c=d/\xC3\xBC~"), Pair("Empty", "")));
+}
+
+TEST_F(HttpClientTest, GetsTextAndBytes) {
+  peers.remoteConfig().SetDocument({{"rewards_visible", true}});
+  const HttpRequest text = client.Get(Url(kGetPath));
+  PollUntilDone(text);
+  EXPECT_EQ(text.result(), HttpResult::Success);
+  EXPECT_EQ(text.text(), R"({"rewards_visible":true})");
+
+  const std::string binary("\x00\xFF\x7F\x80\x00", 5);
+  peers.server().SetFault(std::string(kGetPath), PeerFault::Body(binary));
+  const HttpRequest bytes = client.Get(Url(kGetPath));
+  PollUntilDone(bytes);
+  EXPECT_EQ(bytes.result(), HttpResult::Success);
+  EXPECT_THAT(bytes.bytes(), ElementsAre(0x00, 0xFF, 0x7F, 0x80, 0x00));
+}
+
+TEST_F(HttpClientTest, PostsMultipartWithABinaryPart) {
+  WebForm form;
+  form.AddField("action", "save");
+  form.AddBinaryData("File", {0x89, 'P', 'N', 'G', 0x00, 0xFF});
+  form.AddBinaryData("Thumb", {1, 2}, "thumb.png", "image/png");
+
+  const HttpRequest request = client.Post(Url(kPostPath), form);
+  PollUntilDone(request);
+
+  EXPECT_EQ(request.result(), HttpResult::Success);
+  const auto received = peers.server().Requests(std::string(kPostPath));
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_THAT(received[0].contentType, StartsWith("multipart/form-data; boundary="));
+  std::map<std::string, peers::RecordedPart> parts;
+  for (const auto& part : received[0].parts) parts[part.name] = part;
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts["action"].content, "save");
+  EXPECT_EQ(parts["action"].fileName, "");
+  EXPECT_EQ(parts["File"].content, std::string("\x89PNG\x00\xFF", 6));
+  EXPECT_EQ(parts["File"].fileName, "file.dat");
+  EXPECT_EQ(parts["File"].contentType, "application/octet-stream");
+  EXPECT_EQ(parts["Thumb"].fileName, "thumb.png");
+  EXPECT_EQ(parts["Thumb"].contentType, "image/png");
+}
+
+TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
+  const struct {
+    const char* name;
+    PeerFault fault;
+    HttpResult result;
+    long code;
+    ::testing::Matcher<const std::string&> error;
+    const char* text;
+  } cases[] = {
+      {"server error", PeerFault::Status(500), HttpResult::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error", ""},
+      {"not found", PeerFault::Status(404, "gone"), HttpResult::ProtocolError, 404, "HTTP/1.1 404 Not Found", "gone"},
+      // A malformed body is still a delivered reply: reading it is the caller's business.
+      {"malformed body", PeerFault::Body("[[1,2"), HttpResult::Success, 200, "", "[[1,2"},
+      {"truncated body", PeerFault::Truncated(3), HttpResult::ConnectionError, 200,
+       StartsWith("transfer closed with"), "{\"r"},
+      {"slow reply", PeerFault::Slow(3s), HttpResult::ConnectionError, 0, StartsWith("Operation timed out after"),
+       ""},
+  };
+  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3});
+  peers.remoteConfig().SetDocument({{"rewards_visible", true}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    peers.server().SetFault(std::string(kGetPath), c.fault);
+    const HttpRequest request = client.Get(Url(kGetPath));
+    PollUntilDone(request);
+    EXPECT_EQ(request.result(), c.result);
+    EXPECT_EQ(request.responseCode(), c.code);
+    EXPECT_THAT(request.error(), c.error);
+    EXPECT_EQ(request.text(), c.text);
+  }
+}
+
+TEST_F(HttpClientTest, ReportsARefusedConnectionInTheTransportsWords) {
+  const std::string url = Url(kGetPath);
+  peers.Stop();
+  const HttpRequest request = client.Get(url);
+  PollUntilDone(request);
+  EXPECT_EQ(request.result(), HttpResult::ConnectionError);
+  EXPECT_EQ(request.responseCode(), 0);
+  EXPECT_THAT(request.error(), StartsWith("Failed to connect to 127.0.0.1 port " + std::to_string(peers.server().port())));
+}
+
+TEST_F(HttpClientTest, PollNeverWaitsForAPendingReply) {
+  peers.server().SetFault(std::string(kGetPath), PeerFault::Slow(30s));
+  const HttpRequest request = client.Get(Url(kGetPath));
+  for (int frame = 0; frame < 20; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    client.Poll();
+    // Generous: a blocking poll would sit out the whole 30 s reply.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_FALSE(request.isDone());
+  EXPECT_EQ(client.pendingCount(), 1u);
+  // Stopping cuts the peer's wait short, so the reply arrives after all.
+  peers.Stop();
+  PollUntilDone(request);
+  EXPECT_EQ(request.result(), HttpResult::Success);
+}
+
+TEST_F(HttpClientTest, RefusesPlainHttpToOtherHostsWithoutSendingAnything) {
+  // 0.0.0.0 reaches this machine's listeners, so the peer would see the request if it went out.
+  const std::string url = "http://0.0.0.0:" + std::to_string(peers.server().port()) + std::string(kGetPath);
+  const HttpRequest refused = client.Get(url);
+  EXPECT_FALSE(refused.isDone());
+  client.Poll();
+  ASSERT_TRUE(refused.isDone());
+  EXPECT_EQ(refused.result(), HttpResult::ConnectionError);
+  EXPECT_EQ(refused.error(), "Plain HTTP is refused for a non-loopback address: " + url);
+  EXPECT_TRUE(peers.server().Requests(std::string(kGetPath)).empty());
+
+  client.SetSettings({.allowPlainHttp = true});
+  const HttpRequest allowed = client.Get(url);
+  PollUntilDone(allowed);
+  EXPECT_EQ(allowed.result(), HttpResult::Success);
+  EXPECT_EQ(peers.server().Requests(std::string(kGetPath)).size(), 1u);
+}
+
+TEST_F(HttpClientTest, RunsCallbacksInsidePollInCompletionOrder) {
+  std::vector<std::string> completed;
+  const HttpRequest first = client.Get(Url(kGetPath), [&](const HttpRequest& done) {
+    completed.push_back("first " + done.text());
+    // Starting a request from a completion is allowed; it completes in a later poll.
+    client.Get(Url(kGetPath), [&](const HttpRequest&) { completed.push_back("chained"); });
+  });
+  EXPECT_TRUE(completed.empty());
+  PollUntilDone(first);
+  EXPECT_THAT(completed, ElementsAre("first {}"));
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (completed.size() < 2 && std::chrono::steady_clock::now() < deadline) client.Poll();
+  EXPECT_THAT(completed, ElementsAre("first {}", "chained"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/services/device.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/services/services.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::MatchesRegex;
+
+TEST(Device, KeepsItsIdentifierAcrossRunsOnTheSameDataFolder) {
+  test_support::TempFolder device;
+  test_support::TempFolder otherDevice;
+  std::string first;
+  {
+    Runtime runtime;
+    Services::Configure({.dataFolder = device.path()});
+    first = Device::uniqueIdentifier();
+    EXPECT_THAT(first, MatchesRegex("[0-9a-f]{32}"));
+  }
+  {
+    Runtime runtime;
+    Services::Configure({.dataFolder = device.path()});
+    EXPECT_EQ(Device::uniqueIdentifier(), first);
+  }
+  Runtime runtime;
+  Services::Configure({.dataFolder = otherDevice.path()});
+  EXPECT_NE(Device::uniqueIdentifier(), first);
+}
+
+TEST(Device, AnswersItsSettingsAndRecordsOpenedAddresses) {
+  {
+    Runtime runtime;
+    Services::Configure({.internetReachable = false, .applicationVersion = "2.3.4"});
+    EXPECT_FALSE(Device::internetReachable());
+    EXPECT_EQ(Device::applicationVersion(), "2.3.4");
+    Device::OpenUrl("https://example.com/help");
+    Device::OpenUrl("mailto:support@example.com");
+    EXPECT_THAT(Device::openedUrls(), ElementsAre("https://example.com/help", "mailto:support@example.com"));
+  }
+  Runtime nextRun;
+  EXPECT_TRUE(Device::openedUrls().empty());
+  EXPECT_TRUE(Device::internetReachable());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "tests/support/peers_test.h"
+
+namespace test_support {
+
+PeersTest::PeersTest() : peers({.port = 0, .dataFolder = peersData.path(), .seed = 7}) { peers.Start(); }
+
+}  // namespace test_support

@@ -1,0 +1,101 @@
+// Runs the loopback peers until SIGTERM, SIGINT or the end of standard input (when it is a
+// pipe or a terminal):
+//   peers [--port N] [--data DIR] [--seed S]
+// The first line printed is the port; each further line names a service and its address.
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tools/peers/server/backend_script.h"
+#include "tools/peers/server/loopback_peers.h"
+
+namespace {
+
+bool ParseNumber(std::string_view text, auto& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options) {
+  if (argc % 2 == 0) return false;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const std::string_view value = argv[i + 1];
+    bool valid = false;
+    if (name == "--port") {
+      valid = ParseNumber(value, options.port);
+    } else if (name == "--seed") {
+      valid = ParseNumber(value, options.seed);
+    } else if (name == "--data") {
+      options.dataFolder = value;
+      valid = !value.empty();
+    }
+    if (!valid) return false;
+  }
+  return true;
+}
+
+// A pipe or a terminal can be closed by whoever started the peers; /dev/null or a file would
+// read as closed at once, so those are not watched.
+bool InputCanClose() {
+  struct stat input {};
+  return isatty(STDIN_FILENO) || (fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode));
+}
+
+// Blocks until a stop signal arrives or standard input closes.
+void WaitForStop(int signals) {
+  pollfd watched[2] = {{InputCanClose() ? STDIN_FILENO : -1, POLLIN, 0}, {signals, POLLIN, 0}};
+  char buffer[256];
+  for (;;) {
+    if (poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (watched[1].revents != 0) return;
+    if (watched[0].revents != 0 && read(STDIN_FILENO, buffer, sizeof buffer) <= 0) return;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  peers::LoopbackPeers::Options options;
+  if (!ParseArguments(argc, argv, options)) {
+    std::fprintf(stderr, "usage: peers [--port N] [--data DIR] [--seed S]\n");
+    return 2;
+  }
+  // Blocked before any server thread starts, so that the signals reach only the descriptor.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
+  const int signals = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+  try {
+    if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder);
+    peers::LoopbackPeers services(options);
+    services.Start();
+    std::printf("%d\n", services.server().port());
+    std::printf("rng %s\n", services.Url(peers::RandomNumberService::kBase).c_str());
+    std::printf("rewards %s\n", services.Url(peers::RewardsService::kBase).c_str());
+    std::printf("remote-config %s\n", services.Url(peers::RemoteConfigService::kPath).c_str());
+    std::printf("backend %s\n", services.Url(peers::kBackendBase).c_str());
+    std::fflush(stdout);
+    WaitForStop(signals);
+    services.Stop();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "peers: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

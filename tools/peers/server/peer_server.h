@@ -1,0 +1,103 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tools/peers/server/peer_database.h"
+#include "tools/peers/server/peer_fault.h"
+
+namespace peers {
+
+struct RecordedPart {
+  std::string name;
+  std::string fileName;
+  std::string contentType;
+  std::string content;
+};
+
+struct RecordedRequest {
+  std::string method;
+  std::string path;
+  std::string target;  // path and query as sent
+  std::string contentType;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> fields;  // URL-encoded body, in sent order
+  std::vector<RecordedPart> parts;                          // multipart body
+};
+
+using PeerHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// What a service registers its paths with; every path gets request recording and faults.
+class PeerRoutes {
+ public:
+  virtual ~PeerRoutes() = default;
+  virtual void Get(std::string path, PeerHandler handler) = 0;
+  virtual void Post(std::string path, PeerHandler handler) = 0;
+};
+
+// An HTTP server on 127.0.0.1 whose services share one SQLite database. Start returns once
+// the port accepts connections; the listen loop runs on the server's own thread until Stop.
+class PeerServer : private PeerRoutes {
+ public:
+  struct Options {
+    int port = 0;                      // 0: any free port
+    std::filesystem::path dataFolder{};  // empty: the database stays in memory
+  };
+
+  explicit PeerServer(Options options);
+  ~PeerServer() override;
+  PeerServer(const PeerServer&) = delete;
+  PeerServer& operator=(const PeerServer&) = delete;
+
+  PeerRoutes& routes() { return *this; }
+  PeerDatabase& database() { return database_; }
+
+  void Start();
+  void Stop();
+  int port() const { return port_; }
+  std::string Url(std::string_view path) const;
+
+  void SetFault(const std::string& path, PeerFault fault);
+  void ClearFaults();
+  std::vector<RecordedRequest> Requests(const std::string& path) const;
+
+ private:
+  void Get(std::string path, PeerHandler handler) override;
+  void Post(std::string path, PeerHandler handler) override;
+  httplib::Server::Handler Wrap(std::string path, PeerHandler handler);
+  void Serve(const std::string& path, const PeerHandler& handler, const httplib::Request& request,
+             httplib::Response& response);
+  void Record(const std::string& path, const httplib::Request& request);
+
+  Options options_;
+  PeerDatabase database_;
+  httplib::Server server_;
+  std::thread listener_;
+  int port_ = 0;
+
+  mutable std::mutex mutex_;
+  std::condition_variable stopping_;
+  bool stopRequested_ = false;
+  std::map<std::string, PeerFault, std::less<>> faults_;
+  std::map<std::string, std::vector<RecordedRequest>, std::less<>> requests_;
+};
+
+// The value of a form field or query parameter, from either body kind; empty when absent.
+std::string FieldValue(const httplib::Request& request, const std::string& name);
+void ReplyJson(httplib::Response& response, const nlohmann::json& value);
+void ReplyBadRequest(httplib::Response& response, const std::string& message);
+
+}  // namespace peers

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/peers/server/peer_server.h"
+
+namespace peers {
+
+// The backend's "server.php": "info" answers the server information record, "ping" succeeds.
+class ServerScript {
+ public:
+  static constexpr std::string_view kPath = "/backend/server.php";
+
+  explicit ServerScript(PeerRoutes& routes);
+
+  void SetVersion(std::string version);
+  void SetSettings(nlohmann::json settings);
+  // A fixed "Time" in place of the peer's local clock.
+  void SetTime(std::string time);
+
+ private:
+  nlohmann::json Info();
+
+  std::mutex mutex_;
+  std::string version_ = "2.1.8";
+  nlohmann::json settings_ = nlohmann::json::object();
+  std::optional<std::string> time_;
+};
+
+}  // namespace peers

@@ -7,6 +7,7 @@ LoopbackPeers::LoopbackPeers(const Options& options)
       randomNumbers_(server_.routes(), options.seed),
       rewards_(server_.routes(), server_.database()),
       remoteConfig_(server_.routes()),
-      serverScript_(server_.routes()) {}
+      serverScript_(server_.routes()),
+      backend_(server_.routes(), server_.database()) {}
 
 }  // namespace peers

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "tools/peers/server/backend/backend_service.h"
 #include "tools/peers/server/peer_server.h"
 #include "tools/peers/server/random_number_service.h"
 #include "tools/peers/server/remote_config_service.h"
@@ -32,6 +33,7 @@ class LoopbackPeers {
   RewardsService& rewards() { return rewards_; }
   RemoteConfigService& remoteConfig() { return remoteConfig_; }
   ServerScript& serverScript() { return serverScript_; }
+  BackendService& backend() { return backend_; }
 
   void Start() { server_.Start(); }
   void Stop() { server_.Stop(); }
@@ -43,6 +45,7 @@ class LoopbackPeers {
   RewardsService rewards_;
   RemoteConfigService remoteConfig_;
   ServerScript serverScript_;
+  BackendService backend_;
 };
 
 }  // namespace peers

@@ -23,8 +23,8 @@ constexpr std::string_view kColumns = "id, username, password, email, custom_dat
 
 }  // namespace
 
-std::string BackendNow() {
-  const std::time_t now = std::time(nullptr);
+std::string BackendNow(std::int64_t secondsAgo) {
+  const std::time_t now = std::time(nullptr) - static_cast<std::time_t>(secondsAgo);
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];

@@ -62,7 +62,7 @@ class BackendAccounts {
   PeerDatabase& database_;
 };
 
-// The peer's local time in the backend's date form.
-std::string BackendNow();
+// The peer's local time, `secondsAgo` back, in the backend's date form.
+std::string BackendNow(std::int64_t secondsAgo = 0);
 
 }  // namespace peers

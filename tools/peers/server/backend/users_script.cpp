@@ -1,6 +1,7 @@
 #include "tools/peers/server/backend/users_script.h"
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 
 #include "tools/peers/server/backend/account_filter.h"
@@ -118,9 +119,9 @@ nlohmann::json UsersScript::Exists(const httplib::Request& request) {
   const std::string email = FieldValue(request, "Email");
   if (username.empty() && email.empty()) return OperationReply(false, "Username or Email is required");
   const auto accounts = accounts_.All();
-  const bool exists = std::any_of(accounts.begin(), accounts.end(), [&](const BackendAccount& account) {
-    return (!username.empty() && accounts_.FindByName(username)) || (!email.empty() && account.email == email);
-  });
+  const bool exists = (!username.empty() && accounts_.FindByName(username)) ||
+                      (!email.empty() && std::any_of(accounts.begin(), accounts.end(),
+                                                     [&](const BackendAccount& account) { return account.email == email; }));
   return OperationReply(true, exists ? "true" : "false");
 }
 

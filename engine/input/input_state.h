@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/input/axis_states.h"
+#include "engine/input/button_states.h"
+#include "engine/input/input_event.h"
+#include "engine/input/touch_states.h"
+
+namespace engine {
+
+// What game code reads of the input devices during one frame. `Snapshot` moves the state to
+// the next frame: it clears the one-frame flags, then applies the fed events in order.
+class InputState {
+ public:
+  void Snapshot(std::span<const InputEvent> events, float unscaledDeltaTime);
+
+  float GetAxis(std::string_view name) const { return axes_.Smoothed(name); }
+  float GetAxisRaw(std::string_view name) const { return axes_.Raw(name); }
+  void SetAxisSmoothing(std::string_view name, float unitsPerSecond) {
+    axes_.SetSmoothing(name, unitsPerSecond);
+  }
+
+  bool GetButton(std::string_view name) const { return buttons_.Held(name); }
+  bool GetButtonDown(std::string_view name) const { return buttons_.Pressed(name); }
+  bool GetButtonUp(std::string_view name) const { return buttons_.Released(name); }
+
+  bool GetKey(KeyCode key) const { return keys_.Held(key); }
+  bool GetKeyDown(KeyCode key) const { return keys_.Pressed(key); }
+  bool GetKeyUp(KeyCode key) const { return keys_.Released(key); }
+  bool anyKey() const { return keys_.AnyHeld() || buttons_.AnyHeld(); }
+  bool anyKeyDown() const { return keys_.AnyPressed() || buttons_.AnyPressed(); }
+
+  bool GetMouseButton(int button) const { return GetKey(MouseButtonKey(button)); }
+  bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseButtonKey(button)); }
+  bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseButtonKey(button)); }
+  Vector2 mousePosition() const { return mousePosition_; }
+  Vector2 mouseDelta() const { return mouseDelta_; }
+  // Where the player points: the mouse, or the last touch on touch screens.
+  Vector2 pointerPosition() const { return pointerPosition_; }
+
+  std::span<const Touch> touches() const { return touches_.touches(); }
+  int touchCount() const { return static_cast<int>(touches_.touches().size()); }
+
+  // When on (the default), the oldest touch also moves the mouse and holds its primary
+  // button, so pointer-driven code works alike on touch screens.
+  bool touchesActAsMouse() const { return touchesActAsMouse_; }
+  void SetTouchesActAsMouse(bool on) { touchesActAsMouse_ = on; }
+
+ private:
+  void Apply(const InputEvent& event);
+  void MoveMouse(Vector2 position);
+  void FollowPrimaryTouch();
+
+  AxisStates axes_;
+  ButtonStates<std::string> buttons_;
+  ButtonStates<KeyCode> keys_;
+  TouchStates touches_;
+  Vector2 mousePosition_{0.0f};
+  Vector2 mouseDelta_{0.0f};
+  Vector2 pointerPosition_{0.0f};
+  bool releaseClickNextFrame_ = false;
+  bool touchesActAsMouse_ = true;
+  bool touchHoldsMouse_ = false;
+};
+
+}  // namespace engine

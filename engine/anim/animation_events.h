@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "engine/anim/animation_clip.h"
+
+namespace engine {
+
+class Component;
+
+// Sends each event as the named message of its function, with its argument, to the components
+// of `animated`'s object. An event without a receiver is an error logged.
+void DeliverAnimationEvents(const Component& animated,
+                            std::span<const AnimationEvent* const> events);
+
+}  // namespace engine

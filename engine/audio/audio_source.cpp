@@ -1,0 +1,33 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_module.h"
+
+namespace engine {
+
+void AudioSource::PlayDelayed(float seconds) {
+    if (isActiveAndEnabled() && clip) playback_.Play(seconds);
+}
+
+void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
+    if (isActiveAndEnabled()) playback_.PlayOneShot(std::move(oneShot), volumeScale);
+}
+
+void AudioSource::Advance(float seconds) {
+    if (AudioListener::pause && !ignoreListenerPause) return;
+    playback_.Advance(seconds, clip.get(), pitch, loop);
+}
+
+void AudioSource::OnEnable() {
+    // A copy of a playing source starts silent, like every newly enabled one.
+    playback_.Stop();
+    AudioModule::Current().Add(*this);
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    playback_.Stop();
+    AudioModule::Current().Remove(*this);
+}
+
+}  // namespace engine

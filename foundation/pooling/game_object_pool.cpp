@@ -1,0 +1,47 @@
+#include "foundation/pooling/game_object_pool.h"
+
+#include <algorithm>
+
+#include "engine/core/instantiate.h"
+
+namespace KORVEX::ObjectPooling {
+
+GameObjectPool::GameObjectPool(const GameObjectPool& other)
+    : Behaviour(other), _gameObjectTemplate(other._gameObjectTemplate), _poolObjectSoftcap(other._poolObjectSoftcap) {}
+
+void GameObjectPool::Awake() {
+  ObjectPool::Operations operations{
+      [this] { return Make(); },
+      [](const engine::Ref<engine::SceneObject>& object) { object->SetActive(true); },
+      [this](const engine::Ref<engine::SceneObject>& object) { Deactivate(object); },
+      [this](const engine::Ref<engine::SceneObject>& object) { DestroyMade(object); },
+  };
+  _pool.emplace(std::move(operations), _poolObjectSoftcap, 2 * _poolObjectSoftcap);
+}
+
+bool GameObjectPool::Made(const engine::SceneObject& object) const {
+  return std::any_of(_pooledObjects.begin(), _pooledObjects.end(),
+                     [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == &object; });
+}
+
+engine::Ref<engine::SceneObject> GameObjectPool::Get() { return _pool->Get(); }
+
+void GameObjectPool::Release(const engine::Ref<engine::SceneObject>& object) { _pool->Release(object); }
+
+engine::Ref<engine::SceneObject> GameObjectPool::Make() {
+  engine::Ref<engine::SceneObject> made(engine::Instantiate(_gameObjectTemplate, engine::Ref<engine::Transform>(transform())));
+  _pooledObjects.push_back(made);
+  return made;
+}
+
+void GameObjectPool::Deactivate(const engine::Ref<engine::SceneObject>& object) {
+  object->transform().SetParent(engine::Ref<engine::Transform>(transform()), true);
+  object->SetActive(false);
+}
+
+void GameObjectPool::DestroyMade(const engine::Ref<engine::SceneObject>& object) {
+  std::erase_if(_pooledObjects, [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == object.get(); });
+  engine::Destroy(engine::Ref<engine::Object>(object));
+}
+
+}  // namespace KORVEX::ObjectPooling

@@ -1,0 +1,41 @@
+#include "foundation/pooling/object_pool.h"
+
+#include <algorithm>
+
+namespace KORVEX::ObjectPooling {
+
+ObjectPool::ObjectPool(Operations operations, int defaultCapacity, int maxSize)
+    : operations_(std::move(operations)), maxSize_(maxSize) {
+  idle_.reserve(static_cast<std::size_t>(std::max(defaultCapacity, 0)));
+}
+
+ObjectPool::Object ObjectPool::Get() {
+  Object object;
+  while (!object && !idle_.empty()) {
+    object = idle_.back();
+    idle_.pop_back();
+  }
+  if (!object) {
+    object = operations_.make();
+    ++countAll_;
+  }
+  operations_.onGet(object);
+  return object;
+}
+
+void ObjectPool::Release(const Object& object) {
+  if (!object || HoldsIdle(*object)) return;
+  operations_.onRelease(object);
+  if (countInactive() < maxSize_) {
+    idle_.push_back(object);
+  } else {
+    --countAll_;
+    operations_.onDestroy(object);
+  }
+}
+
+bool ObjectPool::HoldsIdle(const engine::SceneObject& object) const {
+  return std::any_of(idle_.begin(), idle_.end(), [&](const Object& idle) { return idle.get() == &object; });
+}
+
+}  // namespace KORVEX::ObjectPooling

@@ -1,0 +1,201 @@
+#include "foundation/scenes/scene_loader.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/math/scalar_math.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "foundation/scenes/scene_events.h"
+
+namespace KORVEX {
+
+namespace {
+// The platform's load stops reporting progress here while activation is held back.
+constexpr float kActivationProgress = 0.9f;
+}  // namespace
+
+void SceneLoader::RegisterMembers(engine::MemberTable& table) {
+  table.RegisterMessage("LoadSceneByIndex", &SceneLoader::LoadSceneByIndex);
+  table.RegisterMessage("LoadSceneByName", &SceneLoader::LoadSceneByName);
+  table.RegisterMessage("OnHideLoadingScreen", &SceneLoader::OnHideLoadingScreen);
+  table.RegisterMessage("OnQuitPlaying", &SceneLoader::OnQuitPlaying);
+  table.RegisterMessage("SelfDestruct", &SceneLoader::SelfDestruct);
+}
+
+int SceneLoader::currentSceneIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
+
+engine::Scene SceneLoader::activeScene() const { return engine::SceneManager::GetActiveScene(); }
+
+void SceneLoader::Awake() {
+  if (instance_.get() && !isExpired_) {
+    engine::Destroy(engine::Ref<engine::Object>(sceneObject()));
+    return;
+  }
+  if (SceneLoader* replaced = instance_.get().get()) {
+    // The old loader answers until the end of the frame; it must not start a load meanwhile.
+    replaced->StopListening();
+    engine::Destroy(engine::Ref<engine::Object>(replaced->sceneObject()));
+  }
+  instance_ = engine::Ref<SceneLoader>(*this);
+  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(sceneObject()));
+}
+
+void SceneLoader::Start() {
+  // A refused loader waits for its destroy at the end of the frame without taking part.
+  if (instance_.get().get() != this) return;
+  if (loadingCanvas) canvasGroup_ = loadingCanvas->GetComponent<engine::CanvasGroup>();
+  SetOpacity(0.0f);
+  Listen();
+  if (loadMainMenuOnStart) SceneEvents::loadSceneByIndex.Raise(mainMenuSceneIndex);
+}
+
+void SceneLoader::OnDestroy() { StopListening(); }
+
+void SceneLoader::Listen() {
+  SceneEvents::loadSceneByIndex.Add(*this, &SceneLoader::LoadSceneByIndex);
+  SceneEvents::loadSceneByIndexSilent.Add(*this, &SceneLoader::LoadSceneByIndexSilent);
+  SceneEvents::loadScenenByIndexAdditive.Add(*this, static_cast<void (SceneLoader::*)(int)>(&SceneLoader::LoadSceneAdditive));
+  SceneEvents::loadScenenByIndexAdditiveSilent.Add(*this, &SceneLoader::LoadSceneAdditiveSilent);
+  SceneEvents::unloadSceneByIndex.Add(*this, &SceneLoader::UnloadSceneByIndex);
+  SceneEvents::showLoadingScreen.Add(*this, &SceneLoader::OnEventShowLoadingScreen);
+  SceneEvents::sceneLoadComplete.Add(*this, &SceneLoader::OnEventLoadComplete);
+  SceneEvents::sceneLoadFail.Add(*this, &SceneLoader::OnEventLoadFail);
+}
+
+void SceneLoader::StopListening() {
+  SceneEvents::loadSceneByIndex.RemoveAll(*this);
+  SceneEvents::loadSceneByIndexSilent.RemoveAll(*this);
+  SceneEvents::loadScenenByIndexAdditive.RemoveAll(*this);
+  SceneEvents::loadScenenByIndexAdditiveSilent.RemoveAll(*this);
+  SceneEvents::unloadSceneByIndex.RemoveAll(*this);
+  SceneEvents::showLoadingScreen.RemoveAll(*this);
+  SceneEvents::sceneLoadComplete.RemoveAll(*this);
+  SceneEvents::sceneLoadFail.RemoveAll(*this);
+}
+
+void SceneLoader::LoadSceneByIndex(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Single, false); }
+void SceneLoader::LoadSceneByIndexSilent(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Single, true); }
+void SceneLoader::LoadSceneByName(const std::string& sceneName) { RequestLoad(sceneName, engine::LoadSceneMode::Single, false); }
+void SceneLoader::LoadSceneAdditive(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Additive, false); }
+void SceneLoader::LoadSceneAdditive(const std::string& sceneName) { RequestLoad(sceneName, engine::LoadSceneMode::Additive, false); }
+void SceneLoader::LoadSceneAdditiveSilent(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Additive, true); }
+
+void SceneLoader::RequestLoad(SceneTarget target, engine::LoadSceneMode mode, bool silent) {
+  if (isLoading_) return;
+  isLoading_ = true;
+  SceneEvents::sceneLoadStarted.Raise();
+  eventLoadStart.Invoke();
+  sceneLoadOperation_ = std::visit([mode](const auto& scene) { return engine::SceneManager::LoadSceneAsync(scene, mode); }, target);
+  if (!sceneLoadOperation_) {
+    isLoading_ = false;
+    SceneEvents::sceneLoadFail.Raise();
+    return;
+  }
+  sceneLoadOperation_.SetAllowSceneActivation(false);
+  if (silent) {
+    StartProgress(true);
+  } else {
+    SceneEvents::showLoadingScreen.Raise();
+  }
+}
+
+void SceneLoader::UnloadSceneByIndex(int buildIndex) {
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    if (engine::SceneManager::GetSceneAt(i).buildIndex() == buildIndex) {
+      engine::SceneManager::UnloadSceneAsync(buildIndex);
+      return;
+    }
+  }
+}
+
+void SceneLoader::OnEventShowLoadingScreen() {
+  if (fadeInRoutine_.IsRunning()) return;
+  if (opacity() == 1.0f) {
+    // No fade-in will start the progress display, so a load under way would never activate.
+    if (isLoading_) StartProgress(false);
+    return;
+  }
+  fadeInRoutine_ = StartRoutine(FadeIn());
+}
+
+void SceneLoader::OnHideLoadingScreen() { StartRoutine(FadeOut()); }
+
+void SceneLoader::OnEventLoadComplete() { eventLoadSuccess.Invoke(); }
+
+void SceneLoader::OnEventLoadFail() { eventLoadFail.Invoke(); }
+
+void SceneLoader::OnQuitPlaying() { SetExpired(true); }
+
+void SceneLoader::SelfDestruct() { engine::Destroy(engine::Ref<engine::Object>(sceneObject())); }
+
+void SceneLoader::StartProgress(bool silent) {
+  if (progressRoutine_.IsRunning()) return;
+  progressRoutine_ = StartRoutine(Progress(silent));
+}
+
+engine::Routine SceneLoader::FadeIn() {
+  co_await Fade(fadeInCurve, 0.0f);
+  SetOpacity(1.0f);
+  fadeInRoutine_ = {};
+  // A fade-in raised from outside a load has no load to follow.
+  if (isLoading_) StartProgress(false);
+}
+
+engine::Routine SceneLoader::FadeOut() {
+  co_await Fade(fadeOutCurve, 1.0f);
+  SetOpacity(0.0f);
+  SetCanvasEnabled(false);
+}
+
+engine::Routine SceneLoader::Fade(const engine::AnimationCurve& curve, float startOpacity) {
+  SetOpacity(startOpacity);
+  SetCanvasEnabled(true);
+  const float begin = engine::Time::realtimeSinceStartup();
+  for (float elapsed = 0.0f; elapsed < fadeTime; elapsed = engine::Time::realtimeSinceStartup() - begin) {
+    SetOpacity(curve.Evaluate(elapsed / fadeTime));
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine SceneLoader::Progress(bool silent) {
+  float highestShown = 0.0f;
+  while (!sceneLoadOperation_.isDone()) {
+    const float progress = sceneLoadOperation_.progress();
+    if ((!silent && progressBar) || progressImage) {
+      const float shown = engine::Clamp01(progress / kActivationProgress);
+      if (shown > highestShown) {
+        highestShown = shown;
+        const float frame = engine::Clamp01(engine::Time::unscaledDeltaTime());
+        ShowProgress(engine::Clamp01(shown + (1.0f - shown) * frame));
+      }
+    }
+    if (progress >= kActivationProgress) {
+      sceneLoadOperation_.SetAllowSceneActivation(true);
+      ShowProgress(1.0f);
+    }
+    co_await engine::NextFrame();
+  }
+  // Forgotten first: a listener of the completion may begin the next load at once.
+  progressRoutine_ = {};
+  isLoading_ = false;
+  SceneEvents::sceneLoadComplete.Raise();
+}
+
+float SceneLoader::opacity() const { return canvasGroup_ ? canvasGroup_->alpha : 0.0f; }
+
+void SceneLoader::SetOpacity(float opacity) {
+  if (canvasGroup_) canvasGroup_->alpha = opacity;
+}
+
+void SceneLoader::SetCanvasEnabled(bool enabled) {
+  if (loadingCanvas) loadingCanvas->SetEnabled(enabled);
+}
+
+void SceneLoader::ShowProgress(float progress) {
+  if (progressImage) progressImage->SetFillAmount(progress);
+  if (progressBar) progressBar->SetValue(progress);
+}
+
+}  // namespace KORVEX

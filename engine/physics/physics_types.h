@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/bounds.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -21,15 +22,6 @@ using BodyId = PhysicsHandle<struct BodyTag>;
 struct Pose {
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-};
-
-struct Bounds {
-    Vector3 min{0.0f};
-    Vector3 max{0.0f};
-
-    Vector3 Center() const { return (min + max) * 0.5f; }
-    Vector3 Size() const { return max - min; }
-    Vector3 ClosestPoint(const Vector3& point) const { return glm::clamp(point, min, max); }
 };
 
 // How two touching materials combine is not modelled: the average of the two is used.

@@ -495,7 +495,7 @@ Bounds PhysicsWorld::ColliderBounds(ColliderId id) const {
     btVector3 min;
     btVector3 max;
     c->bullet.shape->getAabb(impl_->WorldTransformOf(*c), min, max);
-    return {FromBullet(min), FromBullet(max)};
+    return Bounds::FromMinMax(FromBullet(min), FromBullet(max));
 }
 
 Vector3 PhysicsWorld::ClosestPoint(ColliderId id, Vector3 point) const {

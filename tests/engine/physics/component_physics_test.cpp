@@ -131,7 +131,7 @@ TEST_F(ComponentPhysicsTest, ABodyLeavingAndReturningKeepsItsVelocityAndItsColli
     body.sceneObject().SetActive(true);
     Steps(8);
     EXPECT_NEAR(body.transform().position().z, 2 * 8 * kFixedStep, 1e-3f);
-    EXPECT_NEAR(hull.bounds().Center().z, body.transform().position().z, 1e-3f);
+    EXPECT_NEAR(hull.bounds().center.z, body.transform().position().z, 1e-3f);
 }
 
 // Keeps the hits of its character's moves.

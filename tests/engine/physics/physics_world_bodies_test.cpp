@@ -145,7 +145,7 @@ TEST_F(BodyTest, RemovingABodyLeavesItsCollidersWhereItWas) {
     Steps(5);
     world.RemoveBody(body);
     EXPECT_FALSE(world.AttachedBody(box));
-    EXPECT_NEAR(world.ColliderBounds(box).Center().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(world.ColliderBounds(box).center.x, 1.0f, 1e-4f);
     EXPECT_TRUE(world.CheckSphere({1, 0, 0}, 0.1f, {}));
 }
 

@@ -179,8 +179,8 @@ TEST_F(QueryTest, BoundsAndClosestPointFollowTheShape) {
     world.SetColliderPose(box, {{1, 0, 0}, glm::angleAxis(glm::radians(45.0f), Vector3(0, 1, 0))},
                           Vector3(1.0f));
     const Bounds bounds = world.ColliderBounds(box);
-    EXPECT_NEAR(bounds.max.x, 1.0f + std::sqrt(2.0f), 1e-3f);
-    EXPECT_NEAR(bounds.max.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(bounds.Max().x, 1.0f + std::sqrt(2.0f), 1e-3f);
+    EXPECT_NEAR(bounds.Max().y, 1.0f, 1e-3f);
     const Vector3 onBall = world.ClosestPoint(ball, {0, 9, 0});
     EXPECT_NEAR(onBall.y, 6.0f, 1e-4f);
     EXPECT_EQ(world.ClosestPoint(ball, {0, 5.5f, 0}), Vector3(0, 5.5f, 0));

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/member_table.h"
+
+namespace engine {
+
+class Component;
+
+namespace detail {
+
+struct MemberAccess {
+  template <class T>
+  static MemberTable Build() {
+    MemberTable table;
+    if constexpr (requires { T::RegisterMembers(table); }) T::RegisterMembers(table);
+    return table;
+  }
+};
+
+template <class T>
+const MemberTable& MembersOf() {
+  static const MemberTable table = MemberAccess::Build<T>();
+  return table;
+}
+
+// Copies a component for Instantiate; null for kinds that cannot be copied.
+template <class T>
+std::unique_ptr<Component> CloneOf(const T& original) {
+  if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>) {
+    return std::make_unique<T>(original);
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace detail
+}  // namespace engine
+
+// Declares a component type to the engine: its short kind name (used by the text form
+// "name (Kind)" and by exact-kind checks), its named members (RegisterMembers, see MemberTable)
+// and its copy for Instantiate (the type's copy constructor; a copy's Refs to objects inside the
+// copied hierarchy point into the copy). Every component type that is added to an object needs
+// it; place it first in the class body, it leaves the access private:
+//   class GameScreen : public engine::Behaviour {
+//     ENGINE_COMPONENT(GameScreen)
+//    public:
+//     ...
+#define ENGINE_COMPONENT(Type)                                                              \
+ public:                                                                                    \
+  using EngineComponentSelf = Type;                                                         \
+  static constexpr std::string_view kKindName = #Type;                                      \
+  std::string_view kindName() const override { return kKindName; }                         \
+  const ::engine::MemberTable& members() const override {                                   \
+    return ::engine::detail::MembersOf<Type>();                                             \
+  }                                                                                         \
+                                                                                            \
+ private:                                                                                   \
+  friend struct ::engine::detail::MemberAccess;                                             \
+  std::unique_ptr<::engine::Component> CloneComponent() const override {                    \
+    return ::engine::detail::CloneOf<Type>(*this);                                          \
+  }

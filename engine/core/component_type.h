@@ -13,28 +13,28 @@ class Component;
 namespace detail {
 
 struct MemberAccess {
-  template <class T>
-  static MemberTable Build() {
-    MemberTable table;
-    if constexpr (requires { T::RegisterMembers(table); }) T::RegisterMembers(table);
-    return table;
-  }
+    template <class T>
+    static MemberTable Build() {
+        MemberTable table;
+        if constexpr (requires { T::RegisterMembers(table); }) T::RegisterMembers(table);
+        return table;
+    }
 };
 
 template <class T>
 const MemberTable& MembersOf() {
-  static const MemberTable table = MemberAccess::Build<T>();
-  return table;
+    static const MemberTable table = MemberAccess::Build<T>();
+    return table;
 }
 
 // Copies a component for Instantiate; null for kinds that cannot be copied.
 template <class T>
 std::unique_ptr<Component> CloneOf(const T& original) {
-  if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>) {
-    return std::make_unique<T>(original);
-  } else {
-    return nullptr;
-  }
+    if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(original);
+    } else {
+        return nullptr;
+    }
 }
 
 }  // namespace detail
@@ -49,17 +49,17 @@ std::unique_ptr<Component> CloneOf(const T& original) {
 //     ENGINE_COMPONENT(GameScreen)
 //    public:
 //     ...
-#define ENGINE_COMPONENT(Type)                                                              \
- public:                                                                                    \
-  using EngineComponentSelf = Type;                                                         \
-  static constexpr std::string_view kKindName = #Type;                                      \
-  std::string_view kindName() const override { return kKindName; }                         \
-  const ::engine::MemberTable& members() const override {                                   \
-    return ::engine::detail::MembersOf<Type>();                                             \
-  }                                                                                         \
-                                                                                            \
- private:                                                                                   \
-  friend struct ::engine::detail::MemberAccess;                                             \
-  std::unique_ptr<::engine::Component> CloneComponent() const override {                    \
-    return ::engine::detail::CloneOf<Type>(*this);                                          \
-  }
+#define ENGINE_COMPONENT(Type)                                             \
+  public:                                                                  \
+    using EngineComponentSelf = Type;                                      \
+    static constexpr std::string_view kKindName = #Type;                   \
+    std::string_view kindName() const override { return kKindName; }       \
+    const ::engine::MemberTable& members() const override {                \
+        return ::engine::detail::MembersOf<Type>();                        \
+    }                                                                      \
+                                                                           \
+  private:                                                                 \
+    friend struct ::engine::detail::MemberAccess;                          \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { \
+        return ::engine::detail::CloneOf<Type>(*this);                     \
+    }

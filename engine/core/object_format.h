@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <type_traits>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -12,14 +12,14 @@
 template <class T>
 struct fmt::formatter<T, char, std::enable_if_t<std::is_base_of_v<engine::Object, T>>>
     : fmt::formatter<std::string> {
-  auto format(const T& object, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string>::format(engine::ToText(object), ctx);
-  }
+    auto format(const T& object, fmt::format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToText(object), ctx);
+    }
 };
 
 template <class T>
 struct fmt::formatter<engine::Ref<T>> : fmt::formatter<std::string> {
-  auto format(const engine::Ref<T>& ref, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string>::format(engine::ToText(ref), ctx);
-  }
+    auto format(const engine::Ref<T>& ref, fmt::format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToText(ref), ctx);
+    }
 };

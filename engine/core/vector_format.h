@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/math/vector.h"
 
@@ -20,14 +20,14 @@ std::string ToString(const Quaternion& q);
 
 template <glm::length_t L>
 struct fmt::formatter<glm::vec<L, float, glm::defaultp>> : fmt::formatter<std::string> {
-  auto format(const glm::vec<L, float, glm::defaultp>& v, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
-  }
+    auto format(const glm::vec<L, float, glm::defaultp>& v, fmt::format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
+    }
 };
 
 template <>
 struct fmt::formatter<engine::Quaternion> : fmt::formatter<std::string> {
-  auto format(const engine::Quaternion& q, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string>::format(engine::ToString(q), ctx);
-  }
+    auto format(const engine::Quaternion& q, fmt::format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToString(q), ctx);
+    }
 };

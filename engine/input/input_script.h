@@ -40,7 +40,7 @@ struct InputScript {
   bool ok() const { return errors.empty(); }
 };
 
-// Parses the line-based input script format (see docs/input_script.md). Bad lines are
+// Parses the line-based input script format (described in the README). Bad lines are
 // reported with their line number and left out; parsing never throws on any input.
 InputScript ParseInputScript(std::string_view text);
 InputScript LoadInputScript(const std::filesystem::path& path);

@@ -115,6 +115,8 @@ class Component : public Object {
     friend class detail::World;
     friend class SceneObject;
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Which of FixedUpdate, Update and LateUpdate the kind overrides (see detail::FrameHook).
+    virtual std::uint8_t frameHooks() const { return detail::kAllFrameHooks; }
 
     SceneObject* object_;
     bool enabled_ = true;

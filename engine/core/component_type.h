@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +38,28 @@ std::unique_ptr<Component> CloneOf(const T& original) {
     }
 }
 
+// The per-frame hooks a component kind overrides; the frame passes skip a kind that keeps the
+// empty base hook. A hook that cannot be looked at from here (one made private) counts as overridden.
+enum FrameHook : std::uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+};
+
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    using Inherited = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
+        hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; })
+        hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
+
 }  // namespace detail
 }  // namespace engine
 
@@ -62,4 +85,7 @@ std::unique_ptr<Component> CloneOf(const T& original) {
     friend struct ::engine::detail::MemberAccess;                          \
     std::unique_ptr<::engine::Component> CloneComponent() const override { \
         return ::engine::detail::CloneOf<Type>(*this);                     \
+    }                                                                      \
+    std::uint8_t frameHooks() const override {                             \
+        return ::engine::detail::FrameHooksOf<Type>();                     \
     }

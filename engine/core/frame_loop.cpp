@@ -6,7 +6,7 @@
 namespace engine::detail {
 
 template <class Hook>
-void World::RunPhase(std::string_view what, Hook hook) {
+void World::RunPhase(std::string_view what, FrameHook phase, Hook hook) {
     // Components added during the phase wait for the next frame (they have not started yet).
     // One guard spans the loop, so the common case pays nothing per component; after a failure the
     // loop goes on with the next one.
@@ -14,12 +14,14 @@ void World::RunPhase(std::string_view what, Hook hook) {
     for (std::size_t i = 0; i < count; ++i) {
         try {
             for (; i < count; ++i) {
-                Component* component = components_[i];
+                const FrameEntry entry = components_[i];
+                if (!(entry.hooks & phase)) continue;
+                Component* component = entry.component;
                 if (component && component->started_ && component->enableDelivered_)
                     hook(*component);
             }
         } catch (...) {
-            CallGameCode(what, components_[i], [] { throw; });
+            CallGameCode(what, components_[i].component, [] { throw; });
         }
     }
 }
@@ -30,7 +32,7 @@ void World::Step(double seconds) {
     RunStarts();
     while (clock.TakeFixedStep()) {
         clock.inFixedStep = true;
-        RunPhase("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        RunPhase("FixedUpdate", kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         ForEachModule([](RuntimeModule& module) { module.OnFixedStep(); });
         routines.Resume(RoutineScheduler::Phase::FixedStep);
         clock.inFixedStep = false;
@@ -38,11 +40,11 @@ void World::Step(double seconds) {
     ForEachModule([](RuntimeModule& module) { module.OnInputSnapshot(); });
     ForEachModule([](RuntimeModule& module) { module.OnBeforeUpdate(); });
     RunStarts();
-    RunPhase("Update", [](Component& c) { c.Update(); });
+    RunPhase("Update", kUpdateHook, [](Component& c) { c.Update(); });
     invokes.RunDue(clock);
     routines.Resume(RoutineScheduler::Phase::Routines);
     ForEachModule([](RuntimeModule& module) { module.OnAnimation(); });
-    RunPhase("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunPhase("LateUpdate", kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
     ForEachModule([](RuntimeModule& module) { module.OnRender(); });
     ForEachModule([](RuntimeModule& module) { module.OnUiEvents(); });
     routines.Resume(RoutineScheduler::Phase::EndOfFrame);

@@ -26,7 +26,7 @@ Component& World::Attach(SceneObject& object, std::unique_ptr<Component> owned) 
     Component& component = *owned;
     object.components_.push_back(std::move(owned));
     component.updateIndex_ = components_.size();
-    components_.push_back(&component);
+    components_.push_back({&component, component.frameHooks()});
     if (object.activeInHierarchy_) {
         component.awoken_ = true;
         CallHook("Awake", component, [](Component& c) { c.Awake(); });
@@ -207,8 +207,8 @@ void World::Forget(Component& component) {
     routines.StopAll(component);
     invokes.Cancel(component, std::nullopt);
     if (component.updateIndex_ < components_.size() &&
-        components_[component.updateIndex_] == &component) {
-        components_[component.updateIndex_] = nullptr;
+        components_[component.updateIndex_].component == &component) {
+        components_[component.updateIndex_].component = nullptr;
         componentsHaveGaps_ = true;
     }
     if (component.startPending_)
@@ -229,8 +229,9 @@ void World::Free(SceneObject& object) {
 
 void World::CompactComponents() {
     if (!std::exchange(componentsHaveGaps_, false)) return;
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateIndex_ = i;
+    std::erase_if(components_, [](const FrameEntry& entry) { return !entry.component; });
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i].component->updateIndex_ = i;
 }
 
 void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {

@@ -59,33 +59,6 @@ void RoutineScheduler::StopNamed(const Component& host, std::string_view name) {
     }
 }
 
-void RoutineScheduler::SetWait(RoutineRun& run, WaitKind kind, float seconds) {
-    run.waitKind = kind;
-    run.waitFrame = clock_.frameCount;
-    switch (kind) {
-        case WaitKind::GameSeconds:
-        case WaitKind::RealSeconds:
-            run.waitUntil =
-                clock_.Now(kind == WaitKind::GameSeconds ? TimeBase::Game : TimeBase::Real) +
-                seconds;
-            break;
-        case WaitKind::FixedStep:
-            run.waitFixedStep = clock_.fixedStepCount;
-            run.waitsForPhase = true;
-            ++fixedStepWaits_;
-            break;
-        case WaitKind::EndOfFrame:
-            run.endOfFrameTarget =
-                phase_ == Phase::EndOfFrame ? clock_.frameCount + 1 : clock_.frameCount;
-            run.waitsForPhase = true;
-            ++endOfFrameWaits_;
-            break;
-        case WaitKind::NextFrame:
-        case WaitKind::Until:
-            break;
-    }
-}
-
 void RoutineScheduler::SetCondition(RoutineRun& run, std::function<bool()> condition,
                                     bool fromThisFrame) {
     SetWait(run, WaitKind::Until, 0.0f);
@@ -112,20 +85,22 @@ bool RoutineScheduler::Ready(RoutineRun& run, Phase phase) {
             return phase == Phase::Routines && laterFrame && clock.time >= run.waitUntil;
         case WaitKind::RealSeconds:
             return phase == Phase::Routines && laterFrame && clock.unscaledTime >= run.waitUntil;
-        case WaitKind::Until: {
-            if (phase != Phase::Routines || !(laterFrame || run.conditionFromThisFrame))
-                return false;
-            bool satisfied = false;
-            if (!CallGameCode(run.name.empty() ? "Routine" : "Routine " + run.name, run.host.get(),
-                              [&] { satisfied = run.condition(); })) {
-                End(run);
-                return false;
-            }
-            if (satisfied) run.condition = nullptr;
-            return satisfied;
-        }
+        case WaitKind::Until:
+            return phase == Phase::Routines && (laterFrame || run.conditionFromThisFrame) &&
+                   ConditionReady(run);
     }
     return false;
+}
+
+bool RoutineScheduler::ConditionReady(RoutineRun& run) {
+    bool satisfied = false;
+    if (!CallGameCode(run.name.empty() ? "Routine" : "Routine " + run.name, run.host.get(),
+                      [&] { satisfied = run.condition(); })) {
+        End(run);
+        return false;
+    }
+    if (satisfied) run.condition = nullptr;
+    return satisfied;
 }
 
 void RoutineScheduler::Resume(Phase phase) {
@@ -153,14 +128,17 @@ void RoutineScheduler::Step(RoutineRun& run) {
     run.running = true;
     run.current.resume();
     run.running = false;
+    if (run.error || run.finished || run.stopRequested) [[unlikely]]
+        AfterLastStep(run);
+}
+
+void RoutineScheduler::AfterLastStep(RoutineRun& run) {
     if (run.error) {
         std::exception_ptr error = std::exchange(run.error, nullptr);
         CallGameCode(run.name.empty() ? "Routine" : "Routine " + run.name, run.host.get(),
                      [&] { std::rethrow_exception(error); });
-        End(run);
-    } else if (run.finished || run.stopRequested) {
-        End(run);
     }
+    End(run);
 }
 
 void RoutineScheduler::End(RoutineRun& run) {

@@ -81,7 +81,10 @@ class RoutineScheduler {
 
   private:
     bool Ready(RoutineRun& run, Phase phase);
+    bool ConditionReady(RoutineRun& run);
     void Step(RoutineRun& run);
+    // Reports a step's failure and ends the run once it has failed, finished or been stopped.
+    void AfterLastStep(RoutineRun& run);
     void End(RoutineRun& run);
     void StopWaiting(RoutineRun& run);
 
@@ -94,5 +97,33 @@ class RoutineScheduler {
     int endOfFrameWaits_ = 0;
     bool hasEnded_ = false;
 };
+
+// Inline: every resumed routine sets its next wait from inside its step.
+inline void RoutineScheduler::SetWait(RoutineRun& run, WaitKind kind, float seconds) {
+    run.waitKind = kind;
+    run.waitFrame = clock_.frameCount;
+    switch (kind) {
+        case WaitKind::GameSeconds:
+        case WaitKind::RealSeconds:
+            run.waitUntil =
+                clock_.Now(kind == WaitKind::GameSeconds ? TimeBase::Game : TimeBase::Real) +
+                seconds;
+            break;
+        case WaitKind::FixedStep:
+            run.waitFixedStep = clock_.fixedStepCount;
+            run.waitsForPhase = true;
+            ++fixedStepWaits_;
+            break;
+        case WaitKind::EndOfFrame:
+            run.endOfFrameTarget =
+                phase_ == Phase::EndOfFrame ? clock_.frameCount + 1 : clock_.frameCount;
+            run.waitsForPhase = true;
+            ++endOfFrameWaits_;
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::Until:
+            break;
+    }
+}
 
 }  // namespace engine::detail

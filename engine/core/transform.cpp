@@ -4,10 +4,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
-#include "engine/core/euler_angles.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/math/rotation.h"
 
 namespace engine {
 
@@ -39,13 +39,13 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = glm::normalize(rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return detail::RotationToEuler(rotation()); }
+Vector3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) {
-    SetRotation(detail::EulerToRotation(degrees));
+    SetRotation(FromEuler(degrees));
 }
-Vector3 Transform::localEulerAngles() const { return detail::RotationToEuler(localRotation_); }
+Vector3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-    SetLocalRotation(detail::EulerToRotation(degrees));
+    SetLocalRotation(FromEuler(degrees));
 }
 
 Vector3 Transform::lossyScale() const {
@@ -57,16 +57,10 @@ Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    // Looking at its own position leaves the rotation as it is.
     const Vector3 direction = worldPosition - position();
     if (glm::dot(direction, direction) < 1e-12f) return;
-    const Vector3 forward = glm::normalize(direction);
-    Vector3 side = glm::cross(worldUp, forward);
-    if (glm::dot(side, side) < 1e-12f)
-        side =
-            glm::cross(std::abs(forward.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), forward);
-    side = glm::normalize(side);
-    glm::mat3 basis(side, glm::cross(forward, side), forward);
-    SetRotation(glm::quat_cast(basis));
+    SetRotation(LookRotation(direction, worldUp));
 }
 
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
@@ -79,7 +73,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
-    const Quaternion turn = detail::EulerToRotation(eulerDegrees);
+    const Quaternion turn = FromEuler(eulerDegrees);
     if (relativeTo == Space::Self) {
         SetLocalRotation(localRotation_ * turn);
     } else {

@@ -132,7 +132,7 @@ class World {
 
     void RunStarts();
     template <class Hook>
-    void RunPhase(std::string_view what, Hook hook);
+    void RunPhase(std::string_view what, FrameHook phase, Hook hook);
     void RunDestroys();
     void RunSceneOperations();
     void LoadNow(int buildIndex, LoadSceneMode mode);
@@ -142,9 +142,14 @@ class World {
     void ForEachActiveComponent(const char* what, Hook hook);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    // Components other than transforms, in creation order; entries of destroyed ones are null until
+    // Components other than transforms, in creation order, with the frame hooks their kind
+    // overrides (so a pass touches only those it calls); entries of destroyed ones are null until
     // the end of the destroy pass.
-    std::vector<Component*> components_;
+    struct FrameEntry {
+        Component* component;
+        std::uint8_t hooks;
+    };
+    std::vector<FrameEntry> components_;
     bool componentsHaveGaps_ = false;
     std::vector<Component*> pendingStarts_;
     std::vector<DestroyRequest> destroys_;

@@ -16,7 +16,8 @@ const Vector3 kForward(0, 0, 1);
 
 float WrapDegrees(float degrees) {
   const float wrapped = Repeat(degrees, 360.0f);
-  return wrapped >= 360.0f ? 0.0f : wrapped + 0.0f;  // + 0 turns -0 into 0
+  // Rounding can leave a hair below a whole turn, which reads as 0.
+  return wrapped >= 360.0f - 1e-4f ? 0.0f : wrapped + 0.0f;  // + 0 turns -0 into 0
 }
 
 Quaternion ShortestBlend(const Quaternion& a, Quaternion b, float t) {

@@ -113,6 +113,40 @@ TEST_F(FrameLoopTest, TheWallClockReadsTheSetTimePlusTheRealTimeSince) {
     EXPECT_EQ(WallClock::Now(), DateTime(2024, 3, 1, 0, 0, 0).AddMilliseconds(500));
 }
 
+// The frame passes skip kinds that keep the empty base hooks, so overrides that sit in a base
+// class of the kind, or that the kind made private, must still be found.
+class LateCounter : public Behaviour {
+  public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+class InheritsLateUpdate : public LateCounter {
+    ENGINE_COMPONENT(InheritsLateUpdate)
+};
+class PrivateUpdate : public Behaviour {
+    ENGINE_COMPONENT(PrivateUpdate)
+
+  public:
+    int updates = 0;
+
+  private:
+    void Update() override { ++updates; }
+};
+
+TEST_F(FrameLoopTest, HooksOverriddenInABaseOrMadePrivateStillRun) {
+    SceneObject& actor = CreateObject("Actor");
+    auto& inherited = actor.AddComponent<InheritsLateUpdate>();
+    auto& hidden = actor.AddComponent<PrivateUpdate>();
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(inherited.lateUpdates, 2);
+    EXPECT_EQ(hidden.updates, 2);
+    SceneObject& copy = Instantiate(actor);
+    runtime.Step();
+    EXPECT_EQ(copy.GetComponent<InheritsLateUpdate>()->lateUpdates, 3);
+    EXPECT_EQ(copy.GetComponent<PrivateUpdate>()->updates, 3);
+}
+
 class AppWatcher : public Behaviour {
     ENGINE_COMPONENT(AppWatcher)
 

@@ -217,7 +217,7 @@ void World::Forget(Component& component) {
 }
 
 void World::Free(SceneObject& object) {
-    for (std::size_t i = 1; i < object.components_.size(); ++i) Forget(*object.components_[i]);
+    for (const auto& component : object.components_) Forget(*component);
     object.transform_->children_.clear();
     const std::size_t index = object.storeIndex_;
     if (index != objects_.size() - 1) {

@@ -99,6 +99,23 @@ TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(Find("Victim"));
 }
 
+TEST_F(LifecycleTest, AnObjectMadeAfterUpdateAndDestroyedThatFrameLeavesNothingBehind) {
+    auto& maker = CreateObject("Maker").AddComponent<Recorder>(journal, "maker");
+    runtime.Step();
+    // Made after this frame's starts ran, so its start is still pending when it goes.
+    maker.onUpdate = [&](Recorder&) {
+        SceneObject& brief = CreateObject("Brief");
+        brief.AddComponent<Recorder>(journal, "brief");
+        Destroy(brief);
+        maker.onUpdate = nullptr;
+    };
+    runtime.Step();
+    Take();
+    runtime.StepFrames(2);
+    EXPECT_THAT(Take(), ElementsAre("maker.Update", "maker.LateUpdate", "maker.Update",
+                                    "maker.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObjectAndTheOthers) {
     SceneObject& object = CreateObject("Hero");
     auto& first = object.AddComponent<Recorder>(journal, "first");

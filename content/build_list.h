@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/scenes/deployment.h"
+
 namespace content {
 
 // The game's scenes by build index. Every scene-index setting of the scenes is taken from here.
@@ -10,7 +12,8 @@ enum BuildIndex : int {
   kGameScene = 3,
 };
 
-// Registers the scenes with the current Runtime, in build-index order.
-void RegisterBuildList();
+// Registers the scenes with the current Runtime, in build-index order, and makes their
+// templates for the deployment.
+void RegisterBuildList(const Deployment& deployment = {});
 
 }  // namespace content

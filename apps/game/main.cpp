@@ -1,62 +1,110 @@
-// The game executable: boots the build list from scene 0 and plays the frames it is asked for.
-#include <charconv>
+// The game executable: boots the build list from scene 0 and plays headless, printing what a
+// player would see. Without an input script it plays the road to the main menu: the guest's
+// login, or a registered user's. See README.md ("apps/game") for the flags.
+#include <chrono>
 #include <cstdio>
 #include <optional>
-#include <string_view>
+#include <thread>
 
+#include "apps/game/game_options.h"
+#include "apps/game/login_pilot.h"
+#include "apps/game/session_view.h"
 #include "content/build_list.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_script_player.h"
+#include "engine/storage/credentials.h"
+#include "engine/storage/preferences.h"
 
 namespace {
 
-struct Options {
-  int frames = 1;
-  double frameStep = 1.0 / 60.0;
-};
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+content::Deployment DeploymentFor(const GameOptions& options) {
+  content::Deployment deployment;
+  deployment.backend.urlRootProduction = options.backendRoot;
+  deployment.backend.urlRootStage = options.backendRoot;
+  deployment.backend.guestUsername = "Guest";
+  deployment.backend.guestPassword = options.guestPassword;
+  return deployment;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    const std::optional<std::string_view> value =
-        i + 1 < argc ? std::optional<std::string_view>(argv[i + 1]) : std::nullopt;
-    if (flag == "--frames" && value) {
-      auto frames = ParseNumber<int>(*value);
-      if (!frames || *frames < 0) return std::nullopt;
-      options.frames = *frames;
-    } else if (flag == "--frame-step" && value) {
-      auto step = ParseNumber<double>(*value);
-      if (!step || !(*step > 0.0)) return std::nullopt;
-      options.frameStep = *step;
-    } else {
-      return std::nullopt;
-    }
-    ++i;
+// Keeps each frame at least one frame step long in real time, so network replies and the
+// game's real-time waits meet as they would on a device.
+class FramePacer {
+ public:
+  FramePacer(double frameStep, bool enabled)
+      : step_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameStep))),
+        enabled_(enabled),
+        next_(Clock::now()) {}
+
+  void Wait() {
+    if (!enabled_) return;
+    next_ += step_;
+    std::this_thread::sleep_until(next_);
   }
-  return options;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::duration step_;
+  bool enabled_;
+  Clock::time_point next_;
+};
+
+int Play(const GameOptions& options) {
+  engine::Runtime runtime;
+  runtime.SetFrameStep(options.frameStep);
+  if (!options.dataFolder.empty()) {
+    engine::Preferences::Open({options.dataFolder});
+    engine::Credentials::Open({options.dataFolder});
+  }
+  std::optional<engine::InputScriptPlayer> script;
+  if (!options.inputScript.empty()) {
+    engine::InputScript parsed = engine::LoadInputScript(options.inputScript);
+    for (const engine::InputScriptError& error : parsed.errors) std::fprintf(stderr, "%s\n", error.Describe().c_str());
+    if (!parsed.ok()) return 2;
+    script.emplace(std::move(parsed));
+  }
+  content::RegisterBuildList(DeploymentFor(options));
+  engine::SceneManager::LoadScene(content::kSplashScene);
+
+  SessionView view(stdout);
+  LoginPilot pilot(options);
+  FramePacer pacer(options.frameStep, options.realTime);
+  for (int frame = 0; frame < options.maxFrames && !runtime.hasQuit(); ++frame) {
+    if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
+    runtime.Step();
+    view.Observe();
+    if (script) continue;
+    switch (pilot.Act()) {
+      case LoginPilot::Outcome::ReachedMenu:
+        return 0;
+      case LoginPilot::Outcome::Failed:
+        std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
+        return 1;
+      case LoginPilot::Outcome::Playing:
+        break;
+    }
+    pacer.Wait();
+  }
+  if (script) return 0;
+  std::fprintf(stderr, "game: the main menu was not reached in %d frames\n", options.maxFrames);
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseOptions(argc, argv);
-  if (!options) {
-    std::fprintf(stderr, "usage: game [--frames N] [--frame-step SECONDS]\n");
+  const ParsedOptions parsed = ParseGameOptions(argc, argv);
+  if (!parsed.options) {
+    std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), kGameUsage);
     return 2;
   }
-  engine::Runtime runtime;
-  runtime.SetFrameStep(options->frameStep);
-  content::RegisterBuildList();
-  if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
-  for (int frame = 0; frame < options->frames && !runtime.hasQuit(); ++frame) runtime.Step();
-  return 0;
+  try {
+    return Play(*parsed.options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "game: %s\n", error.what());
+    return 1;
+  }
 }

@@ -22,8 +22,8 @@ struct ProfilePlatform {
   bool operator==(const ProfilePlatform&) const = default;
 };
 
-// An account as the backend sends it. The engine's profile interface is served by the social
-// platform, which asks `IdText`, `IsFriendOf` and `StateAt` with the client's current state.
+// An account as the backend sends it. The engine's profile interface is served by ProfileView,
+// which asks `IdText`, `IsFriendOf` and `StateAt` with the client's current state.
 class Profile {
  public:
   Profile() = default;

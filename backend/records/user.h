@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "backend/json/json_value.h"
@@ -37,10 +38,6 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   explicit User(std::same_as<bool> auto isAuthenticated) : authenticated(isAuthenticated) {}
   explicit User(std::string_view json) { FromJson(json); }
   explicit User(const JsonTable& table) { FromHashtable(table); }
-  User(const User& other) : Profile(other), std::enable_shared_from_this<User>(), password(other.password),
-                            friends(other.friends), ignored(other.ignored), requests(other.requests),
-                            authenticated(other.authenticated) {}
-  User& operator=(const User&) = default;
 
   // The clear password, set by the caller before a request that needs it; it only ever travels
   // as a digest and is never stored.
@@ -106,7 +103,8 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   // The search: one page of accounts matching the given name, e-mail and custom-data terms.
   template <std::derived_from<User> T = User>
   static void Load(std::string username, std::string email, const std::vector<SearchCustomData>& customData,
-                   bool isOnline, std::int32_t pageNumber, std::int32_t limit, ListCallback<T> callback) {
+                   bool isOnline, std::int32_t pageNumber, std::int32_t limit,
+                   std::type_identity_t<ListCallback<T>> callback) {
     Search(std::move(username), std::move(email), customData, isOnline, pageNumber, limit,
            [callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& items, std::int32_t total,
                                             std::int32_t pages) { callback(Downcast<T>(items), total, pages); },
@@ -114,7 +112,7 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   }
   template <std::derived_from<User> T = User>
   static void Random(const std::vector<SearchCustomData>& customData, std::int32_t count,
-                     std::function<void(const std::vector<std::shared_ptr<T>>& items)> callback) {
+                     std::type_identity_t<std::function<void(const std::vector<std::shared_ptr<T>>& items)>> callback) {
     RandomPick(customData, count,
                [callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& items) {
                  callback(Downcast<T>(items));

@@ -4,6 +4,8 @@
 
 #include "engine/core/static_reset.h"
 #include "engine/core/world.h"
+#include "engine/math/random.h"
+#include "engine/text/culture.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,9 @@ Runtime* current = nullptr;
 Runtime::Runtime() {
     if (current) throw std::logic_error("Only one Runtime can exist at a time");
     StaticReset::RunAll();
+    // The modules below the core cannot register with it, so it resets their state itself.
+    Random::Reset();
+    Culture::ResetCurrent();
     world_ = std::make_unique<detail::World>();
     current = this;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/static_reset.h"
 #include "engine/localization/right_to_left.h"
 #include "engine/text/casing.h"
 
@@ -78,6 +79,8 @@ Translation Localization::Translate(std::string_view key, bool fix_right_to_left
 
 Localization& Localization::Shared() {
   static Localization shared;
+  static const bool resetsWithEachRuntime = (StaticReset::Register(&Localization::ResetShared), true);
+  (void)resetsWithEachRuntime;
   return shared;
 }
 

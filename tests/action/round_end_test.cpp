@@ -45,7 +45,7 @@ TEST_F(RoundEndTest, SummaryClearsTheRoundTakesTheUIDownSavesThenReturnsToPregam
   EXPECT_EQ(raised, (std::vector<std::string>{"bonus 30", "save", "PREGAME"}));
   EXPECT_EQ(profile.enemyKills, 0);
   EXPECT_EQ(profile.score, 0);
-  EXPECT_EQ(profile.credits, 50);
+  EXPECT_EQ(profile.credits, 80) << "the profile applies the bonus";
   EXPECT_FALSE(engine::FindObjectOfType<SolvaneGames::Managers::UIManager>());
 }
 

@@ -50,7 +50,7 @@ TEST_F(CasinoTest, SlotBetGoesThroughTheChannelOnlyWhenTheBalanceCoversIt) {
 
   EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"-", 100}}));
   EXPECT_EQ(credits.totalIn, 100);
-  EXPECT_EQ(profile->credits, 100) << "only the profile's channel listener moves the balance";
+  EXPECT_EQ(profile->credits, 0) << "the profile applies the raised bet to the balance";
 }
 
 TEST_F(CasinoTest, SlotDepositAndWinsRaiseTheIncreaseAndTheSetterClampsAtZero) {

@@ -25,11 +25,12 @@ class BuildListTest : public ::testing::Test {
   engine::Runtime runtime;
 };
 
+// Scenes are loaded from the last to the first: the splash moves on to the login by itself.
 TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGame) {
   ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 4);
   const std::pair<int, std::string> scenes[] = {
-      {content::kSplashScene, "Splash"}, {content::kLoginScene, "Login"},
-      {content::kMainMenuScene, "MainMenu"}, {content::kGameScene, "Game"}};
+      {content::kGameScene, "Game"}, {content::kMainMenuScene, "MainMenu"},
+      {content::kLoginScene, "Login"}, {content::kSplashScene, "Splash"}};
   EXPECT_EQ(content::kSplashScene, 0);
   for (const auto& [index, name] : scenes) {
     Load(index);
@@ -41,22 +42,32 @@ TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGame) {
 }
 
 TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {
-  Load(content::kSplashScene);
-  auto loader = engine::FindObjectOfType<KORVEX::SceneLoader>();
-  ASSERT_TRUE(loader);
-  EXPECT_EQ(loader->mainMenuSceneIndex, content::kMainMenuScene);
-  EXPECT_EQ(loader->loginSceneIndex, content::kLoginScene);
-
-  Load(content::kLoginScene);
-  auto userManager = engine::FindObjectOfType<UserManager>();
-  ASSERT_TRUE(userManager);
-  EXPECT_EQ(userManager->menuSceneIndex, content::kMainMenuScene);
-
   Load(content::kGameScene);
   auto gameManager = engine::FindObjectOfType<SolvaneGames::Managers::GameManager>();
   ASSERT_TRUE(gameManager);
   EXPECT_EQ(gameManager->loginSceneIndex, content::kLoginScene);
   EXPECT_EQ(gameManager->mainMenuSceneIndex, content::kMainMenuScene);
+  // The game scene has no loader of its own: its first frame takes one from the template.
+  runtime.Step();
+  auto templateLoader = engine::FindObjectOfType<KORVEX::SceneLoader>();
+  ASSERT_TRUE(templateLoader);
+  EXPECT_FALSE(templateLoader->loadMainMenuOnStart);
+  EXPECT_EQ(templateLoader->mainMenuSceneIndex, content::kMainMenuScene);
+  EXPECT_EQ(templateLoader->loginSceneIndex, content::kLoginScene);
+
+  Load(content::kLoginScene);
+  auto userManager = engine::FindObjectOfType<UserManager>();
+  ASSERT_TRUE(userManager);
+  EXPECT_EQ(userManager->menuSceneIndex, content::kMainMenuScene);
+}
+
+TEST_F(BuildListTest, TheFirstScenesLoaderOpensTheLoginScene) {
+  Load(content::kSplashScene);
+  auto loader = engine::FindObjectOfType<KORVEX::SceneLoader>();
+  ASSERT_TRUE(loader);
+  EXPECT_TRUE(loader->loadMainMenuOnStart);
+  EXPECT_EQ(loader->mainMenuSceneIndex, content::kLoginScene);
+  EXPECT_EQ(loader->loginSceneIndex, content::kLoginScene);
 }
 
 }  // namespace

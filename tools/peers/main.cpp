@@ -1,6 +1,6 @@
 // Runs the loopback peers until SIGTERM, SIGINT or the end of standard input (when it is a
 // pipe or a terminal):
-//   peers [--port N] [--data DIR] [--seed S]
+//   peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]
 // The first line printed is the port; each further line names a service and its address.
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,15 @@ bool ParseNumber(std::string_view text, auto& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options) {
+// The shared guest account's password is a deployment setting, read from a file so that it never
+// shows on a command line.
+bool ReadPasswordFile(std::string_view path, std::string& password) {
+  std::ifstream file{std::string(path)};
+  return file && std::getline(file, password) && !password.empty();
+}
+
+bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options,
+                    Drennic::DrennicSettings& backend) {
   if (argc % 2 == 0) return false;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view name = argv[i];
@@ -36,6 +45,11 @@ bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& option
       valid = ParseNumber(value, options.port);
     } else if (name == "--seed") {
       valid = ParseNumber(value, options.seed);
+    } else if (name == "--guest") {
+      backend.guestUsername = value;
+      valid = !value.empty();
+    } else if (name == "--guest-password-file") {
+      valid = ReadPasswordFile(value, backend.guestPassword);
     } else if (name == "--data") {
       options.dataFolder = value;
       valid = !value.empty();
@@ -70,8 +84,9 @@ void WaitForStop(int signals) {
 
 int main(int argc, char** argv) {
   peers::LoopbackPeers::Options options;
-  if (!ParseArguments(argc, argv, options)) {
-    std::fprintf(stderr, "usage: peers [--port N] [--data DIR] [--seed S]\n");
+  Drennic::DrennicSettings backend;
+  if (!ParseArguments(argc, argv, options, backend) || backend.guestUsername.empty() != backend.guestPassword.empty()) {
+    std::fprintf(stderr, "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]\n");
     return 2;
   }
   // Blocked before any server thread starts, so that the signals reach only the descriptor.
@@ -84,6 +99,7 @@ int main(int argc, char** argv) {
   try {
     if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder);
     peers::LoopbackPeers services(options);
+    services.backend().Configure(backend);
     services.Start();
     std::printf("%d\n", services.server().port());
     std::printf("rng %s\n", services.Url(peers::RandomNumberService::kBase).c_str());

@@ -1,0 +1,87 @@
+#include "apps/game/login_pilot.h"
+
+#include <string_view>
+
+#include "backend/drennic_manager.h"
+#include "content/build_list.h"
+#include "engine/core/find.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "game/localization/localization_manager.h"
+#include "game/managers/user_manager.h"
+
+namespace {
+
+void Type(const engine::Ref<engine::RichTextInputField>& field, const std::string& text) {
+  if (field) field->SetText(text);
+}
+
+void Press(const engine::Ref<engine::SceneObject>& panel, std::string_view buttonName) {
+  if (!panel) return;
+  for (const engine::Ref<engine::Button>& button : panel->GetComponentsInChildren<engine::Button>()) {
+    if (button->name() == buttonName) button->onClick.Invoke();
+  }
+}
+
+bool Shows(const engine::Ref<engine::RichTextLabel>& label, std::string_view termKey) {
+  const std::string text = LocalizationManager::GetLocalizedTextOrKey(termKey);
+  return label && label->text.starts_with(text);
+}
+
+}  // namespace
+
+LoginPilot::Outcome LoginPilot::Fail(std::string reason) {
+  failure_ = std::move(reason);
+  return Outcome::Failed;
+}
+
+LoginPilot::Outcome LoginPilot::Act() {
+  if (step_ == Step::Done) return Outcome::ReachedMenu;
+  if (engine::SceneManager::GetActiveScene().buildIndex() == content::kMainMenuScene &&
+      Drennic::DrennicManager::isAuthenticated()) {
+    step_ = Step::Done;
+    return Outcome::ReachedMenu;
+  }
+  const engine::Ref<UserManager> login = engine::FindObjectOfType<UserManager>();
+  if (!login || login->startGameTriggered()) return Outcome::Playing;
+  if (login->findingServerPanel && login->findingServerPanel->activeInHierarchy()) {
+    return Fail("the backend cannot be reached");
+  }
+  switch (step_) {
+    case Step::WaitForBackend:
+      if (!Drennic::DrennicManager::isInitialized()) break;
+      if (options_.registerFirst) {
+        login->ShowUserRegistration();
+        Type(login->registerUsername, options_.userName);
+        Type(login->registerPassword, options_.password);
+        Type(login->confirmPassword, options_.password);
+        Type(login->registerEmail, options_.userName + "@example.com");
+        Press(login->registerPanel, "CreateAccountButton");
+        step_ = Step::Registering;
+      } else {
+        StartLogin(*login);
+      }
+      break;
+    case Step::Registering:
+      if (Shows(login->registerStatusText, "hint_registerFail")) return Fail("the registration was refused");
+      if (login->isNewUser) StartLogin(*login);
+      break;
+    case Step::LoggingIn:
+      if (Shows(login->LoginStatusText, "hint_loginRejected")) return Fail("the login was refused");
+      break;
+    case Step::Done:
+      break;
+  }
+  return Outcome::Playing;
+}
+
+void LoginPilot::StartLogin(UserManager& login) {
+  step_ = Step::LoggingIn;
+  if (options_.userName.empty()) {
+    Press(login.loginPanel, "GuestButton");
+    return;
+  }
+  Type(login.LoginUsername, options_.userName);
+  Type(login.LoginPassword, options_.password);
+  Press(login.loginPanel, "LoginButton");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+// Prints what a player would see, one line per change: the scene, the login and registration
+// status lines, the finding-server panel, every new dialog and the balance once signed in.
+class SessionView {
+ public:
+  explicit SessionView(std::FILE* out) : out_(out) {}
+
+  // After each frame.
+  void Observe();
+
+ private:
+  void Print(std::string_view kind, std::string_view text) const;
+  // Prints `text` under `kind` when it differs from what was shown last.
+  void Update(std::string& shown, std::string_view kind, const std::string& text) const;
+
+  std::FILE* out_;
+  std::string scene_;
+  std::string loginStatus_;
+  std::string registerStatus_;
+  std::string findingServer_;
+  std::string balance_;
+  std::set<int> dialogs_;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/drennic_errors.h"
+#include "backend/drennic_settings.h"
+#include "backend/records/drennic_server_info.h"
+#include "backend/records/user.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/component_type.h"
+#include "engine/core/member_table.h"
+#include "engine/core/ref.h"
+#include "engine/core/static_reset.h"
+#include "engine/net/web_form.h"
+#include "engine/services/social.h"
+
+class UserManager;
+
+namespace Drennic {
+
+class DrennicPlatform;
+
+// The backend client's one scene component and the only piece that touches the network: it
+// builds, signs and posts request forms, waits for each reply in a routine and hands the reply
+// text to the operation that asked. The first manager is kept; a later one removes itself.
+// Settings are given at creation, since the creation step already reads them.
+class DrennicManager : public engine::Behaviour {
+  ENGINE_COMPONENT(DrennicManager)
+
+ public:
+  // Reply text (empty on failure) and error text (empty on success), on the main thread.
+  using WebserviceCallback = std::function<void(const std::string& text, const std::string& error)>;
+  using ServerInfoCallback = std::function<void(bool success, const std::optional<DrennicServerInfo>& info)>;
+
+  explicit DrennicManager(DrennicSettings settings = {}) : settings(std::move(settings)) {}
+  DrennicManager(const DrennicManager&) = default;
+
+  DrennicSettings settings;
+  // Activated, and sent the settings' UI function, by the platform's show operations.
+  engine::Ref<engine::SceneObject> achievementUIObject;
+  engine::Ref<engine::SceneObject> leaderboardUIObject;
+
+  static engine::Ref<DrennicManager> instance() { return instance_.get(); }
+  static std::shared_ptr<DrennicPlatform> platform() { return platform_.get(); }
+  // The platform's local user; none when there is no platform.
+  static std::shared_ptr<User> localUser();
+  // The kept manager exists and the server information has arrived (or failed).
+  static bool isInitialized();
+  static bool isAuthenticated();
+  // The kept manager, or NotInitializedError in the caller.
+  static DrennicManager& Initialized();
+
+  const std::optional<DrennicServerInfo>& serverInfo() const { return serverInfo_; }
+  // The engine's active social platform as it was when this manager was created.
+  const std::shared_ptr<engine::ISocialPlatform>& defaultSocialPlatform() const { return defaultSocialPlatform_; }
+  // One pair for the whole manager: some request is in flight; a cancel was asked for.
+  bool isDownloading() const { return isDownloading_; }
+  bool isCancelling() const { return isCancelling_; }
+
+  // (true, the information) when the reply is a JSON object, else (false, none).
+  void GetServerInfo(ServerInfoCallback callback);
+  // Does nothing while not initialized. With `onlyIfAuthenticated` and nobody signed in it calls
+  // back false at once; otherwise it calls back with the reply's "success".
+  void Ping(bool onlyIfAuthenticated, std::function<void(bool success)> callback);
+  // A new form; holds "UID" and "UGUID" when the local user is signed in.
+  engine::WebForm CreateForm() const;
+  // The script resolved against the staging root when `useStage`, else the production root.
+  std::string GetUrl(std::string_view script) const;
+  // Adds "Timezone" when set, signs the form with the local user's session token and posts it.
+  void CallWebservice(std::string url, engine::WebForm form, WebserviceCallback onComplete);
+  // The same, signed with the given session token instead of the local user's.
+  void CallWebservice(std::string url, engine::WebForm form, std::string sessionToken, WebserviceCallback onComplete);
+  // Every request still waiting ends on its next check with the error "Request cancelled".
+  void CancelRequest();
+
+  // The server-information handler.
+  void OnServerInfo(bool success, const std::optional<DrennicServerInfo>& info);
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static void RegisterMembers(engine::MemberTable& table);
+
+  // A later manager removes itself and stays out of every hook.
+  bool IsKept() const { return instance_.get().get() == this; }
+  void AutoPing();
+  void ShowFindingServerPanel(bool show) const;
+  engine::Routine SendRequest(std::string url, engine::WebForm form, std::string sessionToken,
+                              WebserviceCallback onComplete);
+
+  static inline engine::Resettable<engine::Ref<DrennicManager>> instance_;
+  static inline engine::Resettable<std::shared_ptr<DrennicPlatform>> platform_;
+
+  std::optional<DrennicServerInfo> serverInfo_;
+  std::shared_ptr<engine::ISocialPlatform> defaultSocialPlatform_;
+  engine::Ref<UserManager> userManager_;
+  bool isDownloading_ = false;
+  bool isCancelling_ = false;
+};
+
+}  // namespace Drennic

@@ -1,0 +1,152 @@
+// The road from the first scene to the main menu and back, over loopback HTTP.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "backend/drennic_manager.h"
+#include "engine/core/time.h"
+#include "engine/storage/credentials.h"
+#include "engine/storage/preferences.h"
+#include "game/dialogs/message_dialog.h"
+#include "game/player_info.h"
+#include "tests/content/login_road_fixture.h"
+
+namespace content_test {
+namespace {
+
+using Drennic::DrennicManager;
+
+bool AnyFileHolds(const std::filesystem::path& folder, const std::string& secret) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.find(secret) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(LoginRoadTest, TheGuestReachesTheMenuAndNothingIsKeptOnTheDevice) {
+  const engine::Ref<UserManager> login = LoginScreen();
+  ASSERT_TRUE(login);
+  Press(login->loginPanel, "GuestButton");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+  EXPECT_TRUE(Login()->PlayerIsGuest());
+  EXPECT_EQ(Player()->credits(), 10000);
+  EXPECT_FALSE(engine::Preferences::HasKey("PlayerName"));
+  EXPECT_FALSE(engine::Credentials::Read("login/Guest"));
+  EXPECT_FALSE(AnyFileHolds(device.path(), std::string(kGuestPassword)));
+}
+
+TEST_F(LoginRoadTest, ARegisteredPlayerLogsInAndOnlyTheCredentialStoreHoldsThePassword) {
+  const engine::Ref<UserManager> login = LoginScreen();
+  Register("Alice", "wonder-land");
+  ASSERT_TRUE(StepUntil([&] { return login->isNewUser; }));
+  EXPECT_EQ(login->LoginUsername->text(), "Alice");
+  EXPECT_TRUE(login->loginPanel->activeSelf());
+  EXPECT_FALSE(login->registerPanel->activeSelf());
+
+  Press(login->loginPanel, "LoginButton");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+  EXPECT_EQ(Player()->credits(), 10000);
+  // The new account's first save gives its record the starting balance.
+  ASSERT_TRUE(StepUntil([&] { return peers.backend().accounts().FindByName("Alice")->customData.contains("Coins"); }));
+  EXPECT_EQ(peers.backend().accounts().FindByName("Alice")->customData["Coins"], 10000);
+  EXPECT_FALSE(Login()->isNewUser);
+
+  EXPECT_EQ(engine::Preferences::GetString("PlayerName"), "Alice");
+  EXPECT_EQ(engine::Credentials::Read("login/Alice"), "wonder-land");
+  EXPECT_FALSE(AnyFileHolds(device.path(), "wonder-land"));
+}
+
+TEST_F(LoginRoadTest, AWrongPasswordIsRejectedAtOnceAndTheRightOneLogsIn) {
+  CreateAccount("Bob", "right-one");
+  const engine::Ref<UserManager> login = LoginScreen();
+  std::string failure;
+  login->eventUserLoginFail.Add(*login, [&](const std::string& error) { failure = error; });
+
+  LogIn("Bob", "wrong-one");
+  ASSERT_TRUE(StepUntil([&] { return !failure.empty(); }));
+  runtime.Step();
+  EXPECT_EQ(login->LoginStatusText->text, "Login failed\n\r" + failure);
+  // The wait stopped: its count-down no longer overwrites the status.
+  runtime.StepFrames(30);
+  EXPECT_EQ(login->LoginStatusText->text, "Login failed\n\r" + failure);
+  EXPECT_FALSE(DrennicManager::isAuthenticated());
+  EXPECT_EQ(login->userName(), "");
+  EXPECT_FALSE(engine::Preferences::HasKey("PlayerName"));
+
+  LogIn("Bob", "right-one");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+  EXPECT_EQ(DrennicManager::localUser()->userName, "Bob");
+  EXPECT_EQ(engine::Credentials::Read("login/Bob"), "right-one");
+}
+
+TEST_F(LoginRoadTest, TheNewUserStartOnlyAppliesToTheRegisteredAccount) {
+  CreateAccount("Carol", "carols-pass");
+  const engine::Ref<UserManager> login = LoginScreen();
+  Register("Dave", "daves-pass");
+  ASSERT_TRUE(StepUntil([&] { return login->isNewUser; }));
+
+  LogIn("Carol", "carols-pass");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+  EXPECT_FALSE(Login()->isNewUser);
+  runtime.StepFrames(10);
+  EXPECT_TRUE(peers.server().Requests("/backend/users.php").size() > 0);
+  for (const peers::RecordedRequest& request : peers.server().Requests("/backend/users.php")) {
+    EXPECT_FALSE(request.fields.size() > 1 && request.fields[0].second == "update") << request.body;
+  }
+  EXPECT_FALSE(peers.backend().accounts().FindByName("Carol")->customData.contains("Coins"));
+}
+
+TEST_F(LoginRoadTest, AnUnreachableBackendShowsTheFindingServerPanel) {
+  {
+    test_support::TempFolder stoppedData;
+    peers::LoopbackPeers stopped({.port = 0, .dataFolder = stoppedData.path(), .seed = 1});
+    stopped.Start();
+    deployment.backend.urlRootProduction = stopped.Url(peers::kBackendBase);
+    deployment.backend.urlRootStage = deployment.backend.urlRootProduction;
+  }
+  content::RegisterBuildList(deployment);
+  engine::SceneManager::LoadScene(content::kSplashScene);
+  ASSERT_TRUE(Reaches(content::kLoginScene));
+  ASSERT_TRUE(StepUntil([] { return Login() && Login()->findingServerPanel->activeSelf(); }));
+  EXPECT_TRUE(Login()->loginPanel->activeSelf());
+}
+
+TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {
+  CreateAccount("Erin", "erins-pass");
+  LoginScreen();
+  LogIn("Erin", "erins-pass");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+  engine::Time::SetTimeScale(0.0f);
+  const engine::Ref<SolvaneGames::Managers::PlayerManager> player = Player();
+
+  Login()->LogOutPlayer(false);
+  engine::Ref<MessageDialog> question = engine::FindObjectOfType<MessageDialog>();
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->MessageTitle(), "ATTENTION");
+  Press(engine::Ref<engine::SceneObject>(&question->sceneObject()), "NoButton");
+  runtime.StepFrames(60);
+  EXPECT_TRUE(Login());
+  EXPECT_TRUE(DrennicManager::isAuthenticated());
+  EXPECT_FALSE(engine::Preferences::HasKey("UseAutoLogin"));
+
+  Login()->LogOutPlayer(false);
+  question = engine::FindObjectOfType<MessageDialog>();
+  ASSERT_TRUE(question);
+  Press(engine::Ref<engine::SceneObject>(&question->sceneObject()), "YesButton");
+  ASSERT_TRUE(Reaches(content::kLoginScene));
+  ASSERT_TRUE(StepUntil([&] { return Login() && !player; }));
+  EXPECT_EQ(engine::Preferences::GetString("UseAutoLogin"), "false");
+  EXPECT_FALSE(DrennicManager::isAuthenticated());
+  runtime.Step();
+  EXPECT_EQ(Login()->LoginUsername->text(), "Erin");
+  EXPECT_EQ(Login()->LoginPassword->text(), "erins-pass");
+}
+
+}  // namespace
+}  // namespace content_test

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/runtime.h"
+#include "engine/localization/localization.h"
+#include "engine/localization/term_table.h"
+#include "engine/ui/text.h"
+#include "game/localization/language_selector_actions.h"
+#include "game/managers/user_manager.h"
+
+namespace game_test {
+namespace {
+
+TEST(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
+  engine::Runtime runtime;
+  engine::Localization::ResetShared();
+  engine::TermTable terms({"en", "de"});
+  terms.SetTerm("hint_loginMessage", "de", "Bitte anmelden");
+  terms.SetTerm("hint_registerMessage", "de", "Konto anlegen");
+  terms.SetTerm("hint_passwordNormal", "en", "Password");
+  engine::Localization::Shared().AddTable(std::move(terms));
+
+  engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
+  auto& userManager = managers.AddComponent<UserManager>();
+  userManager.SetEnabled(false);
+  userManager.LoginStatusText = engine::CreateObject("Login").AddComponent<engine::RichTextLabel>();
+  userManager.registerStatusText = engine::CreateObject("Register").AddComponent<engine::RichTextLabel>();
+  userManager.AccountPasswordInfo = engine::CreateObject("Password").AddComponent<engine::RichTextLabel>();
+  userManager.AccountPasswordInfo->text = "stale";
+  auto& selector = engine::CreateObject("Languages").AddComponent<LanguageSelectorActions>();
+
+  ASSERT_TRUE(engine::Localization::Shared().SetLanguage("de"));
+  selector.LocalizeHintText();
+  EXPECT_EQ(userManager.LoginStatusText->text, "");
+  runtime.Step();
+
+  EXPECT_EQ(userManager.LoginStatusText->text, "Bitte anmelden");
+  EXPECT_EQ(userManager.registerStatusText->text, "Konto anlegen");
+  // No German text: the field is emptied, as every caller shows what the lookup gives.
+  EXPECT_EQ(userManager.AccountPasswordInfo->text, "");
+  engine::Localization::ResetShared();
+}
+
+}  // namespace
+}  // namespace game_test

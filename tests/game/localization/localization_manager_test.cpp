@@ -1,0 +1,123 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/localization/localization.h"
+#include "engine/localization/term_table.h"
+#include "game/localization/localization_manager.h"
+#include "tests/support/temp_folder.h"
+
+namespace game_test {
+namespace {
+
+std::filesystem::path ShippedResources() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content" /
+         "resources";
+}
+
+class LocalizationManagerTest : public ::testing::Test {
+ protected:
+  // The engine's shared term tables outlive a Runtime.
+  LocalizationManagerTest() { engine::Localization::ResetShared(); }
+  ~LocalizationManagerTest() override { engine::Localization::ResetShared(); }
+
+  void AddTerms(std::initializer_list<std::pair<const char*, const char*>> terms) {
+    engine::TermTable table({"en", "he"});
+    for (const auto& [key, text] : terms) table.SetTerm(key, "en", text);
+    table.SetTerm("greeting", "he", "שלום 12");
+    engine::Localization::Shared().AddTable(std::move(table));
+  }
+
+  engine::Runtime runtime;
+  engine::LogCapture log;
+};
+
+TEST_F(LocalizationManagerTest, MissingAndEmptyTermsGiveNoneSilently) {
+  AddTerms({{"greeting", "Hello there"}, {"blank", ""}});
+
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("greeting"), "Hello there");
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("blank"), std::nullopt);
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("absent"), std::nullopt);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(LocalizationManagerTest, FallbackIsTheKeyText) {
+  AddTerms({{"attention", "Attention"}, {"blank", ""}});
+
+  EXPECT_EQ(LocalizationManager::GetLocalizedTextOrKey("attention"), "Attention");
+  EXPECT_EQ(LocalizationManager::GetLocalizedTextOrKey("blank"), "blank");
+  EXPECT_EQ(LocalizationManager::GetLocalizedTextOrKey("absent"), "absent");
+}
+
+TEST_F(LocalizationManagerTest, RightToLeftFixingAndTitleCaseFollowTheSwitches) {
+  AddTerms({{"greeting", "the red balloon"}});
+  ASSERT_TRUE(engine::Localization::Shared().SetLanguage("he"));
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("greeting", false), "שלום 12");
+  EXPECT_NE(LocalizationManager::GetLocalizedText("greeting", true), "שלום 12");
+
+  ASSERT_TRUE(engine::Localization::Shared().SetLanguage("en"));
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("greeting", true, true, false), "the red Balloon");
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("greeting", true, true, true), "the red balloon");
+}
+
+TEST_F(LocalizationManagerTest, TitleCaseConvertsOnlyLongMixedUnbracketedWords) {
+  struct Case {
+    const char* value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the BIG red balloon", "the BIG red Balloon"},
+      {"hello  [tag] world", "Hello  [tag] World"},
+      {"wORLD [open close] ÉCOLE école", "World [open close] ÉCOLE École"},
+      {" lead trail ", " Lead Trail "},
+      {"", ""},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(LocalizationManager::ToTitleCase(test.value, false), test.expected) << test.value;
+    EXPECT_EQ(LocalizationManager::ToTitleCase(test.value, true), test.value);
+  }
+}
+
+TEST_F(LocalizationManagerTest, FirstManagerIsKeptAndLoadsTheTermTablesOnce) {
+  const test_support::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "localization");
+  std::ofstream(folder.path() / "localization" / "terms.tsv") << "Key\ten\nattention\tLook out\nattention\tAgain\n";
+  engine::Resources::SetFolder(folder.path());
+
+  auto& first = engine::CreateObject("Localization").AddComponent<LocalizationManager>();
+  const engine::Ref<engine::SceneObject> later = engine::CreateObject("Localization");
+  later->AddComponent<LocalizationManager>();
+  runtime.Step();
+
+  EXPECT_EQ(LocalizationManager::Instance(), engine::Ref<LocalizationManager>(first));
+  EXPECT_FALSE(later);
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("attention"), "Look out");
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(LocalizationManagerTest, ShippedTableHoldsEveryTermTheGameAsksFor) {
+  engine::Resources::SetFolder(ShippedResources());
+  engine::CreateObject("Localization").AddComponent<LocalizationManager>();
+
+  for (const char* key :
+       {"attention", "Checkpoint", "hint_loginMessage", "hint_registerMessage", "hint_passwordNormal",
+        "hint_loginAuthPending", "hint_loginTimeout", "hint_loginLoadingPlayerData", "hint_registerIncomplete",
+        "hint_loginComplete", "hint_loginRejected", "hint_registerNoUser", "hint_registerNoPass",
+        "hint_registerBadEmail", "hint_userBadPass", "hint_registerCreatingAccount", "hint_registerAccountCreated",
+        "hint_registerFail", "hint_passwordResetComplete", "msg_logout", "msg_register_badUsername",
+        "msg_register_badPass", "msg_register_badEmail", "msg_register_matchPass", "msg_gameExitConfirm"}) {
+    EXPECT_NE(LocalizationManager::GetLocalizedText(key), std::nullopt) << key;
+  }
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("hint_loginRejected"), "Login failed");
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+}
+
+}  // namespace
+}  // namespace game_test

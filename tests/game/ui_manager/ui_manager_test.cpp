@@ -1,0 +1,129 @@
+#include "game/managers/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/find.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "foundation/scenes/scene_loader.h"
+#include "game/events/game_events.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/player_manager.h"
+#include "game/menus/main_menu.h"
+
+namespace {
+
+using SolvaneGames::Events::GameEvents;
+using SolvaneGames::Managers::GameManager;
+using SolvaneGames::Managers::PlayerManager;
+using SolvaneGames::Managers::UIManager;
+
+constexpr int kLoginIndex = 1;
+
+// Two scenes, one before the login index and the login scene itself, each with a UI manager
+// whose templates make a player manager, a scene loader, a main menu and a game-over screen.
+class UIManagerTest : public ::testing::Test {
+ protected:
+  UIManagerTest() {
+    loaderTemplate = engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) {
+      root.AddComponent<KORVEX::SceneLoader>().loginSceneIndex = kLoginIndex;
+    });
+    playerTemplate = engine::CreateTemplate(
+        "_PlayerManagers", [](engine::SceneObject& root) { root.AddComponent<PlayerManager>(); });
+    menuTemplate = engine::CreateTemplate("MainMenu", [](engine::SceneObject& root) { root.AddComponent<MainMenu>(); });
+    gameOverTemplate = engine::CreateTemplate("GameOver", [](engine::SceneObject&) {});
+    for (const char* name : {"Splash", "Login"}) {
+      engine::SceneManager::AddToBuildList(name, [this](engine::Scene& scene) {
+        auto& manager = scene.CreateObject("_UIManager").AddComponent<UIManager>();
+        manager.sceneLoaderPrefab = loaderTemplate;
+        manager.playerManagerPrefab = playerTemplate;
+        manager.mainMenuPrefab = menuTemplate;
+        manager.gameOverScreenPrefab = gameOverTemplate;
+        manager.OnStart.Bind([this] { ++starts; });
+      });
+    }
+  }
+
+  engine::Ref<UIManager> Load(int buildIndex) {
+    engine::SceneManager::LoadScene(buildIndex);
+    runtime.StepFrames(2);
+    return engine::FindObjectOfType<UIManager>();
+  }
+
+  engine::Runtime runtime;
+  engine::Ref<engine::SceneObject> loaderTemplate, playerTemplate, menuTemplate, gameOverTemplate;
+  int starts = 0;
+};
+
+TEST_F(UIManagerTest, ScenesBeforeTheLoginSceneGetNoManagers) {
+  const engine::Ref<UIManager> manager = Load(0);
+  ASSERT_TRUE(manager);
+  EXPECT_FALSE(engine::FindObjectOfType<PlayerManager>());
+  EXPECT_FALSE(engine::FindObjectOfType<KORVEX::SceneLoader>());
+  EXPECT_EQ(starts, 0);
+}
+
+TEST_F(UIManagerTest, WithoutALiveLoaderTheLoginIndexComesFromTheTemplate) {
+  const engine::Ref<UIManager> manager = Load(kLoginIndex);
+  EXPECT_TRUE(manager->playerManagerInstance());
+  EXPECT_TRUE(engine::FindObjectOfType<PlayerManager>());
+  ASSERT_TRUE(manager->sceneLoaderInstance());
+  EXPECT_EQ(manager->sceneLoaderInstance(), engine::Ref<engine::SceneObject>(&KORVEX::SceneLoader::instance()->sceneObject()));
+  EXPECT_EQ(starts, 1);
+}
+
+TEST_F(UIManagerTest, TheMainMenuIsSpawnedOnceAndPausesTheGame) {
+  const engine::Ref<UIManager> manager = Load(kLoginIndex);
+  GameEvents::UI::spawnMainMenuScreen.Raise();
+  const engine::Ref<engine::SceneObject> first = manager->mainMenuInstance();
+  GameEvents::UI::spawnMainMenuScreen.Raise();
+  runtime.Step();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(engine::FindObjectsOfType<MainMenu>().size(), 1u);
+  EXPECT_EQ(manager->mainMenuInstance()->name(), "MainMenu");
+  EXPECT_EQ(manager->mainMenu(), manager->mainMenuInstance()->GetComponent<MainMenu>());
+  EXPECT_EQ(UIManager::currentGameState.get(), GameState::PAUSED);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(UIManagerTest, EachGameOverMakesAScreen) {
+  const engine::Ref<UIManager> manager = Load(kLoginIndex);
+  GameEvents::Gameplay::gameOver.Raise();
+  const engine::Ref<engine::SceneObject> first = manager->gameOverScreenInstance();
+  GameEvents::Gameplay::gameOver.Raise();
+  ASSERT_TRUE(first);
+  EXPECT_NE(manager->gameOverScreenInstance(), first);
+}
+
+TEST_F(UIManagerTest, StatesOtherThanPauseAndRunningLeaveTheTimeScale) {
+  Load(kLoginIndex);
+  engine::Time::SetTimeScale(0.5f);
+  GameEvents::Gameplay::changeGameState.Raise(GameState::UIACTIVE);
+  EXPECT_EQ(UIManager::currentGameState.get(), GameState::UIACTIVE);
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+  GameEvents::Gameplay::changeGameState.Raise(GameState::RUNNING_WITH_CURSOR);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(UIManagerTest, TheCursorIsLockedOnlyWhileTheGameManagerRuns) {
+  engine::SceneManager::AddToBuildList("Game", [this](engine::Scene& scene) {
+    scene.CreateObject("_GameManager").AddComponent<GameManager>();
+    scene.CreateObject("_UIManager").AddComponent<UIManager>().sceneLoaderPrefab = loaderTemplate;
+  });
+  Load(2);
+  const struct {
+    GameState state;
+    bool locked;
+  } cases[] = {{GameState::RUNNING, true}, {GameState::RUNNING_WITH_CURSOR, false}, {GameState::PAUSED, false}};
+  for (const auto& c : cases) {
+    GameEvents::Gameplay::changeGameState.Raise(c.state);
+    runtime.Step();
+    EXPECT_EQ(engine::Cursor::lockState() == engine::CursorLockMode::Locked, c.locked) << GameStateName(c.state);
+    EXPECT_EQ(engine::Cursor::visible(), !c.locked);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "tools/peers/server/backend/backend_service.h"
+
+#include "tools/peers/server/backend/backend_digest.h"
+
+namespace peers {
+
+BackendService::BackendService(PeerRoutes& routes, PeerDatabase& database)
+    : accounts_(database),
+      checks_(accounts_),
+      users_(routes, accounts_, checks_),
+      contacts_(routes, database, accounts_, checks_),
+      leaderboards_(routes, database, accounts_, checks_),
+      achievements_(routes, database, checks_) {}
+
+void BackendService::Configure(const Drennic::DrennicSettings& settings) {
+  checks_.SetSecretKey(settings.secretKey);
+  if (!settings.guestUsername.empty() && !accounts_.FindByName(settings.guestUsername)) {
+    accounts_.Create(settings.guestUsername, PasswordDigest(settings.guestPassword), "", nlohmann::json::object());
+  }
+}
+
+}  // namespace peers

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/events/game_event.h"
+#include "engine/core/event.h"
 
 namespace KORVEX::Actors {
 class QuarnActor;
@@ -14,11 +14,11 @@ class DamageInfo;
 struct ActorEvents {
   using ActorRef = engine::Ref<KORVEX::Actors::QuarnActor>;
 
-  class EventLoadCharacterData : public SolvaneGames::Events::GameEvent<ActorRef> {};
-  class EventRegisterPlayer : public SolvaneGames::Events::GameEvent<ActorRef> {};
-  class EventDamageDealt : public SolvaneGames::Events::GameEvent<SolvaneGames::DamageInfo&> {};
+  class EventLoadCharacterData : public engine::Event<ActorRef> {};
+  class EventRegisterPlayer : public engine::Event<ActorRef> {};
+  class EventDamageDealt : public engine::Event<SolvaneGames::DamageInfo&> {};
   // Victim, then killer (absent when the hit had no owner).
-  class EventActorKilled : public SolvaneGames::Events::GameEvent<ActorRef, ActorRef> {};
+  class EventActorKilled : public engine::Event<ActorRef, ActorRef> {};
 
   // Raised by the player's actor when it starts, to ask for its stored character data.
   static inline EventLoadCharacterData loadCharacterData;

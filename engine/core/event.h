@@ -17,8 +17,9 @@ namespace engine {
 // handler added twice is called twice and one Remove takes both away. A listener whose owning
 // engine object has been destroyed is skipped. A listener's exception reaches the raiser.
 // Every Event drops its listeners when a Runtime is constructed; a copy starts without listeners.
+// A named channel class derives it and adds nothing: class EventScoreChanged : public Event<int> {};
 template <class... Args>
-class Event final : public ResetHook {
+class Event : public ResetHook {
   public:
     Event() = default;
     Event(const Event&) : ResetHook() {}

@@ -8,19 +8,19 @@ namespace KORVEX {
 // scene loader hears them. Channels that nobody raises or hears belong to the interface all the
 // same. Each reset its listeners whenever a Runtime is constructed.
 struct SceneEvents {
-  using EventShowLoadingScreen = engine::Event<>;
-  using EventLoadSceneByIndex = engine::Event<int>;
-  using EventLoadSceneByIndexSilent = engine::Event<int>;
-  using EventLoadScenenByIndexAdditive = engine::Event<int>;
-  using EventLoadScenenByIndexAdditiveSilent = engine::Event<int>;
-  using EventLoadLobbyScene = engine::Event<>;
-  using EventLoadMainMenuScene = engine::Event<>;
-  using EventLobbySceneLoaded = engine::Event<>;
-  using EventSceneLoadStarted = engine::Event<>;
-  using EventSceneLoadComplete = engine::Event<>;
-  using EventSceneLoadFail = engine::Event<>;
-  using EventGameplaySceneLoaded = engine::Event<>;
-  using EventUnloadSceneByIndex = engine::Event<int>;
+  class EventShowLoadingScreen : public engine::Event<> {};
+  class EventLoadSceneByIndex : public engine::Event<int> {};
+  class EventLoadSceneByIndexSilent : public engine::Event<int> {};
+  class EventLoadScenenByIndexAdditive : public engine::Event<int> {};
+  class EventLoadScenenByIndexAdditiveSilent : public engine::Event<int> {};
+  class EventLoadLobbyScene : public engine::Event<> {};
+  class EventLoadMainMenuScene : public engine::Event<> {};
+  class EventLobbySceneLoaded : public engine::Event<> {};
+  class EventSceneLoadStarted : public engine::Event<> {};
+  class EventSceneLoadComplete : public engine::Event<> {};
+  class EventSceneLoadFail : public engine::Event<> {};
+  class EventGameplaySceneLoaded : public engine::Event<> {};
+  class EventUnloadSceneByIndex : public engine::Event<int> {};
 
   static inline EventShowLoadingScreen showLoadingScreen;
   static inline EventLoadSceneByIndex loadSceneByIndex;

@@ -6,7 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
-#include "game/events/game_event.h"
+#include "engine/core/event.h"
 #include "game/game_state.h"
 
 namespace engine {
@@ -32,16 +32,16 @@ namespace SolvaneGames::Events {
 // rely on the engine skipping listeners whose owning object has been destroyed.
 struct GameEvents {
   struct Camera {
-    class EventChangeView : public GameEvent<> {};
-    class EventChangeViewIndex : public GameEvent<int> {};
+    class EventChangeView : public engine::Event<> {};
+    class EventChangeViewIndex : public engine::Event<int> {};
 
     static inline EventChangeView changeView;
     static inline EventChangeViewIndex changeViewIndex;
   };
 
   struct Chance {
-    class EventTriggerChanceGame : public GameEvent<> {};
-    class EventIncreaseCasinoEarnings : public GameEvent<int> {};
+    class EventTriggerChanceGame : public engine::Event<> {};
+    class EventIncreaseCasinoEarnings : public engine::Event<int> {};
 
     static inline EventTriggerChanceGame triggerChanceGame;
     static inline EventIncreaseCasinoEarnings increaseChanceEarnings;
@@ -49,10 +49,10 @@ struct GameEvents {
 
   struct ColliderTrigger {
     // The collider that touched the relay, then the relay's own collider.
-    class EventTriggerEnter : public GameEvent<engine::Collider&, engine::Collider&> {};
-    class EventTriggerStay : public GameEvent<engine::Collider&, engine::Collider&> {};
-    class EventTriggerExit : public GameEvent<engine::Collider&, engine::Collider&> {};
-    class EventCollisionEnter : public GameEvent<const engine::Collision&> {};
+    class EventTriggerEnter : public engine::Event<engine::Collider&, engine::Collider&> {};
+    class EventTriggerStay : public engine::Event<engine::Collider&, engine::Collider&> {};
+    class EventTriggerExit : public engine::Event<engine::Collider&, engine::Collider&> {};
+    class EventCollisionEnter : public engine::Event<const engine::Collision&> {};
 
     static inline EventTriggerEnter triggerEnter;
     static inline EventTriggerStay triggerStay;
@@ -61,30 +61,30 @@ struct GameEvents {
   };
 
   struct Gameplay {
-    class EventSpawnLoot : public GameEvent<engine::Ref<AdvancedSpawner>> {};
-    class EventStartNewGame : public GameEvent<> {};
-    class EventPauseGame : public GameEvent<bool> {};
-    class EventGameOver : public GameEvent<> {};
-    class EventContinueGame : public GameEvent<int> {};
+    class EventSpawnLoot : public engine::Event<engine::Ref<AdvancedSpawner>> {};
+    class EventStartNewGame : public engine::Event<> {};
+    class EventPauseGame : public engine::Event<bool> {};
+    class EventGameOver : public engine::Event<> {};
+    class EventContinueGame : public engine::Event<int> {};
     // The instance id of the respawned player's scene object.
-    class EventLocalPlayerRespawn : public GameEvent<int> {};
-    class EventRoundTimerExpired : public GameEvent<bool> {};
-    class EventPlayerTargetChanged : public GameEvent<engine::Ref<engine::Transform>> {};
-    class EventCameraChangeView : public GameEvent<> {};
+    class EventLocalPlayerRespawn : public engine::Event<int> {};
+    class EventRoundTimerExpired : public engine::Event<bool> {};
+    class EventPlayerTargetChanged : public engine::Event<engine::Ref<engine::Transform>> {};
+    class EventCameraChangeView : public engine::Event<> {};
     // The hit is shared by reference: receivers write into it while the raise runs.
-    class EventDamageDealt : public GameEvent<engine::Ref<DamageReceiver>, DamageInfo&> {};
-    class EventStartNewLevel : public GameEvent<int> {};
-    class EventGenerateNavMesh : public GameEvent<> {};
-    class EventIncreaseEnemySpawns : public GameEvent<> {};
-    class EventIncreaseEnemyKills : public GameEvent<> {};
-    class EventReachLevelEndGoal : public GameEvent<> {};
-    class EventGameStateChanged : public GameEvent<GameState> {};
-    class EventCombatTimerTriggered : public GameEvent<bool> {};
-    class EventShowAimingReticle : public GameEvent<bool> {};
-    class EventApplyBuff : public GameEvent<std::shared_ptr<BuffData>> {};
-    class EventApplyBuffEffect : public GameEvent<std::shared_ptr<BuffData>> {};
-    class EventRemoveBuff : public GameEvent<std::shared_ptr<BuffData>> {};
-    class EventIncreaseActionEarnings : public GameEvent<int> {};
+    class EventDamageDealt : public engine::Event<engine::Ref<DamageReceiver>, DamageInfo&> {};
+    class EventStartNewLevel : public engine::Event<int> {};
+    class EventGenerateNavMesh : public engine::Event<> {};
+    class EventIncreaseEnemySpawns : public engine::Event<> {};
+    class EventIncreaseEnemyKills : public engine::Event<> {};
+    class EventReachLevelEndGoal : public engine::Event<> {};
+    class EventGameStateChanged : public engine::Event<GameState> {};
+    class EventCombatTimerTriggered : public engine::Event<bool> {};
+    class EventShowAimingReticle : public engine::Event<bool> {};
+    class EventApplyBuff : public engine::Event<std::shared_ptr<BuffData>> {};
+    class EventApplyBuffEffect : public engine::Event<std::shared_ptr<BuffData>> {};
+    class EventRemoveBuff : public engine::Event<std::shared_ptr<BuffData>> {};
+    class EventIncreaseActionEarnings : public engine::Event<int> {};
 
     static inline EventSpawnLoot spawnLoot;
     static inline EventStartNewGame startNewGame;
@@ -111,16 +111,16 @@ struct GameEvents {
   };
 
   struct Player {
-    class EventInitializePlayerCharacter : public GameEvent<> {};
-    class EventSavePlayerCharacter : public GameEvent<> {};
+    class EventInitializePlayerCharacter : public engine::Event<> {};
+    class EventSavePlayerCharacter : public engine::Event<> {};
     class EventPlayerCharacterDataLoaded
-        : public GameEvent<std::shared_ptr<KORVEX::Actors::ActorCharacterData>> {};
-    class EventPlayerKilled : public GameEvent<> {};
-    class EventSavePlayerData : public GameEvent<> {};
-    class EventPlayerScoreIncrease : public GameEvent<int> {};
-    class EventPlayerEarningsIncrease : public GameEvent<int> {};
-    class EventPlayerEarningsDecrease : public GameEvent<int> {};
-    class EventPlayerAttack : public GameEvent<> {};
+        : public engine::Event<std::shared_ptr<KORVEX::Actors::ActorCharacterData>> {};
+    class EventPlayerKilled : public engine::Event<> {};
+    class EventSavePlayerData : public engine::Event<> {};
+    class EventPlayerScoreIncrease : public engine::Event<int> {};
+    class EventPlayerEarningsIncrease : public engine::Event<int> {};
+    class EventPlayerEarningsDecrease : public engine::Event<int> {};
+    class EventPlayerAttack : public engine::Event<> {};
 
     static inline EventInitializePlayerCharacter initializePlayerCharacter;
     static inline EventSavePlayerCharacter savePlayerCharacter;
@@ -136,14 +136,14 @@ struct GameEvents {
 
   // Scenes are loaded through KORVEX::SceneEvents; this group only names requests.
   struct Scene {
-    class EventLoadNextScene : public GameEvent<int> {};
-    class EventShowLoadingScreen : public GameEvent<> {};
-    class EventLoadLoginScene : public GameEvent<> {};
-    class EventLoginSceneLoaded : public GameEvent<bool> {};
-    class EventLoadMainMenuScene : public GameEvent<> {};
-    class EventMainMenuSceneLoaded : public GameEvent<> {};
-    class EventSceneLoadComplete : public GameEvent<> {};
-    class EventGameplaySceneLoaded : public GameEvent<bool> {};
+    class EventLoadNextScene : public engine::Event<int> {};
+    class EventShowLoadingScreen : public engine::Event<> {};
+    class EventLoadLoginScene : public engine::Event<> {};
+    class EventLoginSceneLoaded : public engine::Event<bool> {};
+    class EventLoadMainMenuScene : public engine::Event<> {};
+    class EventMainMenuSceneLoaded : public engine::Event<> {};
+    class EventSceneLoadComplete : public engine::Event<> {};
+    class EventGameplaySceneLoaded : public engine::Event<bool> {};
 
     static inline EventLoadNextScene loadNextScene;
     static inline EventShowLoadingScreen showLoadingScreen;
@@ -156,33 +156,33 @@ struct GameEvents {
   };
 
   struct Effects {
-    class EventApplyEffect : public GameEvent<engine::Ref<engine::SceneObject>, std::shared_ptr<BuffData>> {};
-    class EventRemoveEffect : public GameEvent<engine::Ref<engine::SceneObject>, std::shared_ptr<BuffData>> {};
+    class EventApplyEffect : public engine::Event<engine::Ref<engine::SceneObject>, std::shared_ptr<BuffData>> {};
+    class EventRemoveEffect : public engine::Event<engine::Ref<engine::SceneObject>, std::shared_ptr<BuffData>> {};
 
     static inline EventApplyEffect applyEffect;
     static inline EventRemoveEffect removeEffect;
   };
 
   struct UI {
-    class EventFadeComplete : public GameEvent<bool> {};
-    class EventSpawnMainMenuScreen : public GameEvent<> {};
-    class EventShowAccountScreen : public GameEvent<> {};
-    class EventSpawnInventoryCanvas : public GameEvent<> {};
-    class EventShowInventoryCanvas : public GameEvent<> {};
-    class EventSpawnIAPCanvas : public GameEvent<> {};
-    class EventSpawnAdCanvas : public GameEvent<> {};
-    class EventSpawnPrivacyPolicy : public GameEvent<> {};
-    class EventDespawnPrivacyPolicy : public GameEvent<> {};
-    class EventDespawnMainMenu : public GameEvent<> {};
-    class EventDespawnIAPCanvas : public GameEvent<> {};
-    class EventDespawnSummaryScreen : public GameEvent<> {};
-    class EventSpawnOSM : public GameEvent<std::string, engine::Color> {};
-    class EventSpawnGameOverScreen : public GameEvent<> {};
-    class EventDespawnAll : public GameEvent<> {};
-    class EventInventoryRefreshButtons : public GameEvent<> {};
-    class EventSpawnOtherGamesCanvas : public GameEvent<> {};
-    class EventSpawnRewardsLeadersCanvas : public GameEvent<> {};
-    class EventDisplayPlayerUpgradeScreen : public GameEvent<bool> {};
+    class EventFadeComplete : public engine::Event<bool> {};
+    class EventSpawnMainMenuScreen : public engine::Event<> {};
+    class EventShowAccountScreen : public engine::Event<> {};
+    class EventSpawnInventoryCanvas : public engine::Event<> {};
+    class EventShowInventoryCanvas : public engine::Event<> {};
+    class EventSpawnIAPCanvas : public engine::Event<> {};
+    class EventSpawnAdCanvas : public engine::Event<> {};
+    class EventSpawnPrivacyPolicy : public engine::Event<> {};
+    class EventDespawnPrivacyPolicy : public engine::Event<> {};
+    class EventDespawnMainMenu : public engine::Event<> {};
+    class EventDespawnIAPCanvas : public engine::Event<> {};
+    class EventDespawnSummaryScreen : public engine::Event<> {};
+    class EventSpawnOSM : public engine::Event<std::string, engine::Color> {};
+    class EventSpawnGameOverScreen : public engine::Event<> {};
+    class EventDespawnAll : public engine::Event<> {};
+    class EventInventoryRefreshButtons : public engine::Event<> {};
+    class EventSpawnOtherGamesCanvas : public engine::Event<> {};
+    class EventSpawnRewardsLeadersCanvas : public engine::Event<> {};
+    class EventDisplayPlayerUpgradeScreen : public engine::Event<bool> {};
 
     static inline EventFadeComplete fadeComplete;
     static inline EventSpawnMainMenuScreen spawnMainMenuScreen;
@@ -208,8 +208,8 @@ struct GameEvents {
   };
 
   struct User {
-    class EventUserLoggedIn : public GameEvent<bool> {};
-    class EventUserLoginFail : public GameEvent<std::string> {};
+    class EventUserLoggedIn : public engine::Event<bool> {};
+    class EventUserLoginFail : public engine::Event<std::string> {};
 
     static inline EventUserLoggedIn userLoggedIn;
     static inline EventUserLoginFail userLoginFail;

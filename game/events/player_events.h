@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/events/game_event.h"
+#include "engine/core/event.h"
 
 // The backend connection's hub: raised when the backend answers the server-information request.
 struct PlayerEvents {
-  class EventConnectToServer : public SolvaneGames::Events::GameEvent<> {};
+  class EventConnectToServer : public engine::Event<> {};
 
   static inline EventConnectToServer eventConnectToServer;
 };

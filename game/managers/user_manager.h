@@ -12,7 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/accounts/social_manager_scene.h"
-#include "game/events/game_event.h"
+#include "engine/core/event.h"
 
 // The login gate and account manager, on the persistent object beside the player manager and
 // the profile. It drives the login scene's panels, logs the player in (or as the shared guest),
@@ -78,10 +78,10 @@ class UserManager : public SocialManagerScene {
   std::int32_t RowsToDisplay = 7;
   std::int32_t topScoresToHighlight = 3;
   // Raised when rows were built; hides loadingText.
-  SolvaneGames::Events::GameEvent<> eventLeaderboardLoaded;
+  engine::Event<> eventLeaderboardLoaded;
 
   // A request to save the profile (a menu control raises it).
-  SolvaneGames::Events::GameEvent<> eventSavePlayerData;
+  engine::Event<> eventSavePlayerData;
 
   // Set while the purchase page reloads the user.
   bool isRefreshingUser = false;

@@ -34,9 +34,11 @@ Task<ConfigResponse> RemoteConfigService::FetchConfigs() {
 }
 
 void RemoteConfigService::OnBeforeUpdate() {
-  for (auto& [fetch, reason] : std::exchange(withoutRequest_, {})) {
-    const ConfigResponse response = store_.Fallback(std::move(reason), Services::DataFile(kCacheFileName));
-    CallGameCode("Remote configuration fetch completion", nullptr, [&] { Complete(fetch, response); });
+  for (auto& pending : std::exchange(withoutRequest_, {})) {
+    const ConfigResponse response =
+        store_.Fallback(std::move(pending.second), Services::DataFile(kCacheFileName));
+    CallGameCode("Remote configuration fetch completion", nullptr,
+                 [&] { Complete(pending.first, response); });
   }
 }
 

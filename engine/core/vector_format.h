@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/vector.h"
+#include "engine/text/composite_format.h"
 
 // Vectors and rotations print as "(x, y, z)" with two decimals (midpoints away from zero,
 // invariant culture), in log lines and texts alike.
@@ -15,6 +16,16 @@ std::string ToString(const Vector3& v);
 std::string ToString(const Vector4& v);
 // In x, y, z, w order.
 std::string ToString(const Quaternion& q);
+
+// The same text in composite formats, so "{0}" of a vector reads as it does in the log.
+template <glm::length_t L>
+struct TextForm<glm::vec<L, float, glm::defaultp>> {
+    static std::string Of(const glm::vec<L, float, glm::defaultp>& v) { return ToString(v); }
+};
+template <>
+struct TextForm<Quaternion> {
+    static std::string Of(const Quaternion& q) { return ToString(q); }
+};
 
 }  // namespace engine
 

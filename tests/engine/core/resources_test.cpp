@@ -91,6 +91,8 @@ TEST(LogTest, LinesAreFormattedAndCaptured) {
     EXPECT_TRUE(log.HasLine(LogLevel::Warning, "7/7"));
     EXPECT_EQ(ToString(Vector2(0.125f, -0.375f)), "(0.13, -0.38)")
         << "midpoints round away from zero";
+    EXPECT_EQ(Format("hit {0}", Vector3(1.0f, 2.5f, -3.0f)), "hit (1.00, 2.50, -3.00)")
+        << "composite formats show vectors as the log does";
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ struct ActorLevelUp {
         Field("maxHealth", &ActorLevelUp::maxHealth), Field("maxEnergy", &ActorLevelUp::maxEnergy),
         Field("maxMana", &ActorLevelUp::maxMana), Field("maxWealth", &ActorLevelUp::maxWealth),
         Field("baseDamage", &ActorLevelUp::baseDamage), Field("baseDefense", &ActorLevelUp::baseDefense),
-        Field("baseResistance", &ActorLevelUp::baseResistance),
-        Field("maxEncumbrance", &ActorLevelUp::maxEncumbrance),
+        Field("baseResistance", &ActorLevelUp::baseResistance), Field("maxEncumbrance", &ActorLevelUp::maxEncumbrance),
         Field("additionalLives", &ActorLevelUp::additionalLives),
         engine::ReferenceField("newAbilities", &ActorLevelUp::newAbilities));
   }

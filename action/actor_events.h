@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ref.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 namespace KORVEX::Actors {
 class QuarnActor;

@@ -20,8 +20,7 @@ class DamageInfo {
  public:
   DamageInfo() = default;
   DamageInfo(std::int32_t amount, engine::Ref<KORVEX::Actors::QuarnActor> owner,
-             engine::Ref<KORVEX::Actors::QuarnDamageHandler> damageHandler, DamageType damageType,
-             bool isCritical)
+             engine::Ref<KORVEX::Actors::QuarnDamageHandler> damageHandler, DamageType damageType, bool isCritical)
       : owner(owner), amount(amount), type(damageType), targetHandler(damageHandler), isCritical(isCritical) {}
   DamageInfo(const DamageInfo&) = delete;
   DamageInfo& operator=(const DamageInfo&) = delete;

@@ -10,8 +10,7 @@
 #include "engine/input/input_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  engine::InputScript script =
-      engine::ParseInputScript(std::string_view(reinterpret_cast<const char*>(data), size));
+  engine::InputScript script = engine::ParseInputScript(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const auto& error : script.errors) (void)error.Describe();
   engine::InputScriptPlayer player(std::move(script));
   engine::InputFeed feed;

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::TryParseDecimal(text, *culture);
     engine::DateTime::TryParse(text, *culture);
     engine::DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss", *culture);
-    IgnoringFormatErrors([&] { engine::Format(*culture, text, 42, -1234.5678, "text", 0.333f, engine::DateTime(2024, 3, 5)); });
+    IgnoringFormatErrors(
+        [&] { engine::Format(*culture, text, 42, -1234.5678, "text", 0.333f, engine::DateTime(2024, 3, 5)); });
     // Short inputs double as specifiers; long ones would only repeat the work above.
     if (size <= 64) {
       IgnoringFormatErrors([&] { engine::FormatInteger(engine::ToIntegerValue(-9876543210LL), text, *culture); });

@@ -20,7 +20,9 @@ enum class Mode : short { kOff, kOn = 2 };
 struct Inner {
   int value = 1;
   std::vector<double> samples;
-  static constexpr auto Fields() { return JsonFields(Field("value", &Inner::value), Field("samples", &Inner::samples)); }
+  static constexpr auto Fields() {
+    return JsonFields(Field("value", &Inner::value), Field("samples", &Inner::samples));
+  }
 };
 
 struct EveryKind {
@@ -39,13 +41,12 @@ struct EveryKind {
   engine::IntGrid grid;
   int owner = 0;
   static constexpr auto Fields() {
-    return JsonFields(Field("count", &EveryKind::count), Field("wide", &EveryKind::wide),
-                      Field("positive", &EveryKind::positive), Field("ratio", &EveryKind::ratio),
-                      Field("precise", &EveryKind::precise), Field("on", &EveryKind::on),
-                      Field("name", &EveryKind::name), Field("mode", &EveryKind::mode),
-                      Field("inner", &EveryKind::inner), Field("inners", &EveryKind::inners),
-                      Field("names", &EveryKind::names), Field("flags", &EveryKind::flags),
-                      Field("grid", &EveryKind::grid), engine::ReferenceField("owner", &EveryKind::owner));
+    return JsonFields(
+        Field("count", &EveryKind::count), Field("wide", &EveryKind::wide), Field("positive", &EveryKind::positive),
+        Field("ratio", &EveryKind::ratio), Field("precise", &EveryKind::precise), Field("on", &EveryKind::on),
+        Field("name", &EveryKind::name), Field("mode", &EveryKind::mode), Field("inner", &EveryKind::inner),
+        Field("inners", &EveryKind::inners), Field("names", &EveryKind::names), Field("flags", &EveryKind::flags),
+        Field("grid", &EveryKind::grid), engine::ReferenceField("owner", &EveryKind::owner));
   }
 };
 

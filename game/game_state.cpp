@@ -2,12 +2,18 @@
 
 std::string GameStateName(GameState state) {
   switch (state) {
-    case GameState::PREGAME: return "PREGAME";
-    case GameState::PAUSED: return "PAUSED";
-    case GameState::RUNNING: return "RUNNING";
-    case GameState::RUNNING_WITH_CURSOR: return "RUNNING_WITH_CURSOR";
-    case GameState::UIACTIVE: return "UIACTIVE";
-    case GameState::GAMEOVER: return "GAMEOVER";
+    case GameState::PREGAME:
+      return "PREGAME";
+    case GameState::PAUSED:
+      return "PAUSED";
+    case GameState::RUNNING:
+      return "RUNNING";
+    case GameState::RUNNING_WITH_CURSOR:
+      return "RUNNING_WITH_CURSOR";
+    case GameState::UIACTIVE:
+      return "UIACTIVE";
+    case GameState::GAMEOVER:
+      return "GAMEOVER";
   }
   return std::to_string(static_cast<std::int32_t>(state));
 }

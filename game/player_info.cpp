@@ -103,7 +103,8 @@ void PlayerInfo::LoadPlayerData() {
   }
 
   playerInventoryString = Record::Text(record, Record::kInventory).value_or(std::string());
-  if (playerManager) playerManager->rewardsOptInStatus = RewardsOptInFrom(Record::IntegerOr(record, Record::kRewardsOptIn, -1));
+  if (playerManager)
+    playerManager->rewardsOptInStatus = RewardsOptInFrom(Record::IntegerOr(record, Record::kRewardsOptIn, -1));
   ShowLoginStatus("hint_loginComplete");
 
   payLinesIndex = PositiveOr(Record::IntegerOr(record, Record::kPayLinesIndex, 0), kDefaultPayLinesIndex);

@@ -60,7 +60,7 @@ void SessionView::Observe() {
   const engine::Ref<SolvaneGames::Managers::PlayerManager> player =
       engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
   // The balance is the profile's once it has been loaded from the signed-in account.
-  const bool loaded = Drennic::DrennicManager::isAuthenticated() && player && player->playerInfo &&
-                      player->playerInfo->user;
+  const bool loaded =
+      Drennic::DrennicManager::isAuthenticated() && player && player->playerInfo && player->playerInfo->user;
   Update(balance_, "balance", loaded ? std::to_string(player->credits()) : std::string());
 }

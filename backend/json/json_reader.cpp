@@ -12,9 +12,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool IsNumberChar(char c) {
-  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
-}
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -82,17 +80,22 @@ class Parser {
   bool ReadValue(JsonValue& out, int depth) {
     if (AtEnd()) return Fail("unexpected end of text");
     switch (const char c = text_[pos_]) {
-      case '{': return ReadObject(out, depth + 1);
-      case '[': return ReadArray(out, depth + 1);
+      case '{':
+        return ReadObject(out, depth + 1);
+      case '[':
+        return ReadArray(out, depth + 1);
       case '"': {
         std::string text;
         if (!ReadString(text)) return false;
         out = std::move(text);
         return true;
       }
-      case 't': return ReadLiteral("true", true, out);
-      case 'f': return ReadLiteral("false", false, out);
-      case 'n': return ReadLiteral("null", nullptr, out);
+      case 't':
+        return ReadLiteral("true", true, out);
+      case 'f':
+        return ReadLiteral("false", false, out);
+      case 'n':
+        return ReadLiteral("null", nullptr, out);
       default:
         if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber(out);
         return Fail("unexpected character");
@@ -212,13 +215,28 @@ class Parser {
     if (AtEnd()) return Fail("unterminated text");
     const char c = text_[pos_++];
     switch (c) {
-      case '"': case '\\': case '/': out += c; return true;
-      case 'b': out += '\b'; return true;
-      case 'f': out += '\f'; return true;
-      case 'n': out += '\n'; return true;
-      case 'r': out += '\r'; return true;
-      case 't': out += '\t'; return true;
-      case 'u': return ReadUnicodeEscape(out, backslash);
+      case '"':
+      case '\\':
+      case '/':
+        out += c;
+        return true;
+      case 'b':
+        out += '\b';
+        return true;
+      case 'f':
+        out += '\f';
+        return true;
+      case 'n':
+        out += '\n';
+        return true;
+      case 'r':
+        out += '\r';
+        return true;
+      case 't':
+        out += '\t';
+        return true;
+      case 'u':
+        return ReadUnicodeEscape(out, backslash);
       default:
         pos_ = backslash;
         return Fail("unknown escape");

@@ -24,8 +24,7 @@ class JsonValue {
   JsonValue(bool value) : storage_(value) {}
   JsonValue(double value) : storage_(value) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  JsonValue(T value) : storage_(static_cast<double>(value)) {}
+  requires(!std::same_as<T, bool>) JsonValue(T value) : storage_(static_cast<double>(value)) {}
   JsonValue(const char* value) : storage_(std::string(value)) {}
   JsonValue(std::string_view value) : storage_(std::string(value)) {}
   JsonValue(std::string value) : storage_(std::move(value)) {}

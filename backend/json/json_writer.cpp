@@ -66,8 +66,9 @@ class Writer {
   static bool AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) return false;
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, kSignificantDigits).ptr;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                                   kSignificantDigits)
+                         .ptr;
     out.append(buffer.data(), end);
     return true;
   }
@@ -75,9 +76,8 @@ class Writer {
  private:
   void WriteText(const std::string& text) {
     out_ += '"';
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) {
-      return static_cast<unsigned char>(c) < 0x80;
-    });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
       for (const char c : text) WriteUnit(static_cast<unsigned char>(c));
     } else {
@@ -88,14 +88,29 @@ class Writer {
 
   void WriteUnit(char16_t unit) {
     switch (unit) {
-      case '"': out_ += "\\\""; return;
-      case '\\': out_ += "\\\\"; return;
-      case '\b': out_ += "\\b"; return;
-      case '\t': out_ += "\\t"; return;
-      case '\n': out_ += "\\n"; return;
-      case '\f': out_ += "\\f"; return;
-      case '\r': out_ += "\\r"; return;
-      default: break;
+      case '"':
+        out_ += "\\\"";
+        return;
+      case '\\':
+        out_ += "\\\\";
+        return;
+      case '\b':
+        out_ += "\\b";
+        return;
+      case '\t':
+        out_ += "\\t";
+        return;
+      case '\n':
+        out_ += "\\n";
+        return;
+      case '\f':
+        out_ += "\\f";
+        return;
+      case '\r':
+        out_ += "\\r";
+        return;
+      default:
+        break;
     }
     if (unit >= 32 && unit <= 126) {
       out_ += static_cast<char>(unit);

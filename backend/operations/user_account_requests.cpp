@@ -85,10 +85,11 @@ void User::Update(ResultCallback callback) {
     return;
   }
   form.AddField("CustomData", std::move(*data));
-  PostOperation(kUsersScript, std::move(form), [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
-    if (reply.success && reply.message) self->FromJson(*reply.message);
-    ReportResult(callback, reply);
-  });
+  PostOperation(kUsersScript, std::move(form),
+                [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
+                  if (reply.success && reply.message) self->FromJson(*reply.message);
+                  ReportResult(callback, reply);
+                });
 }
 
 void User::Delete(ResultCallback callback) { Delete(userName, password, std::move(callback)); }
@@ -113,7 +114,9 @@ void User::Exists(std::string username, std::string email,
 }
 
 void User::ResetPassword(ResultCallback callback) { ResetPassword(id, std::string(), std::move(callback)); }
-void User::ResetPassword(std::int64_t id, ResultCallback callback) { ResetPassword(id, std::string(), std::move(callback)); }
+void User::ResetPassword(std::int64_t id, ResultCallback callback) {
+  ResetPassword(id, std::string(), std::move(callback));
+}
 void User::ResetPassword(std::string username, ResultCallback callback) {
   ResetPassword(0, std::move(username), std::move(callback));
 }
@@ -163,7 +166,9 @@ void User::Load(const std::vector<std::string>& usernames, UsersCallback callbac
   LoadAccounts("Usernames", Joined(usernames, [](const std::string& name) { return name; }), std::move(callback));
 }
 
-void User::Load(std::int64_t id, UserCallback callback) { Load(std::vector<std::int64_t>{id}, FirstOf(std::move(callback))); }
+void User::Load(std::int64_t id, UserCallback callback) {
+  Load(std::vector<std::int64_t>{id}, FirstOf(std::move(callback)));
+}
 
 void User::Load(const std::string& username, UserCallback callback) {
   Load(std::vector<std::string>{username}, FirstOf(std::move(callback)));
@@ -187,11 +192,11 @@ void User::Load(const std::vector<std::shared_ptr<User>>& users, SuccessCallback
 }
 
 void User::Load(SuccessCallback callback) {
-  Load(std::vector<std::int64_t>{id}, [self = Self(), callback = std::move(callback)](
-                                          const std::vector<std::shared_ptr<User>>& loaded) {
-    if (!loaded.empty()) self->FromUser(*loaded.front());
-    if (callback) callback(!loaded.empty());
-  });
+  Load(std::vector<std::int64_t>{id},
+       [self = Self(), callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& loaded) {
+         if (!loaded.empty()) self->FromUser(*loaded.front());
+         if (callback) callback(!loaded.empty());
+       });
 }
 
 void User::Search(std::string username, std::string email, const std::vector<SearchCustomData>& customData,

@@ -52,9 +52,10 @@ void User::Authenticate(std::string password, ResultCallback callback) {
   engine::WebForm form = BareActionForm("login");
   form.AddField("Username", userName);
   form.AddField("Password", EncryptMD5(password));
-  PostOperation(kUsersScript, std::move(form), [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
-    CompleteSignIn(reply, self, self, callback);
-  });
+  PostOperation(kUsersScript, std::move(form),
+                [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
+                  CompleteSignIn(reply, self, self, callback);
+                });
 }
 
 void User::Authenticate(SuccessCallback callback) {
@@ -69,9 +70,10 @@ void User::LinkAccount(std::string username, std::string password, ResultCallbac
   engine::WebForm form = ActionForm("link_account");
   form.AddField("Username", std::move(username));
   form.AddField("Password", EncryptMD5(password));
-  PostOperation(kUsersScript, std::move(form), [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
-    CompleteSignIn(reply, self, self, callback);
-  });
+  PostOperation(kUsersScript, std::move(form),
+                [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
+                  CompleteSignIn(reply, self, self, callback);
+                });
 }
 
 void User::LinkPlatform(std::string platformKey, std::string platformId, ResultCallback callback) {
@@ -80,9 +82,10 @@ void User::LinkPlatform(std::string platformKey, std::string platformId, ResultC
   engine::WebForm form = ActionForm("link_platform");
   form.AddField("PlatformKey", std::move(platformKey));
   form.AddField("PlatformId", std::move(platformId));
-  PostOperation(kUsersScript, std::move(form), [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
-    CompleteSignIn(reply, self, self, callback);
-  });
+  PostOperation(kUsersScript, std::move(form),
+                [self = Self(), callback = std::move(callback)](const OperationReply& reply) {
+                  CompleteSignIn(reply, self, self, callback);
+                });
 }
 
 void User::AuthenticatePlatform(std::string platformKey, std::string platformId, ResultCallback callback,

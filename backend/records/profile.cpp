@@ -55,8 +55,7 @@ engine::UserState Profile::StateAt(engine::DateTime now, int onlineSeconds, int 
   if (!lastSeen) return engine::UserState::Offline;
   const std::int64_t seconds = (now - *lastSeen).Ticks() / engine::TimeSpan::kTicksPerSecond;
   if (seconds > onlineSeconds) return engine::UserState::Offline;
-  return playingSeconds > 0 && seconds <= playingSeconds ? engine::UserState::Playing
-                                                         : engine::UserState::Online;
+  return playingSeconds > 0 && seconds <= playingSeconds ? engine::UserState::Playing : engine::UserState::Online;
 }
 
 }  // namespace Drennic

@@ -30,8 +30,8 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   using UserCallback = std::function<void(const std::shared_ptr<User>& user)>;
   using AccountFactory = std::function<std::shared_ptr<User>()>;
   template <class T>
-  using ListCallback = std::function<void(const std::vector<std::shared_ptr<T>>& items, std::int32_t total,
-                                          std::int32_t pages)>;
+  using ListCallback =
+      std::function<void(const std::vector<std::shared_ptr<T>>& items, std::int32_t total, std::int32_t pages)>;
 
   User() = default;
   // Only a real bool picks this one, so a JSON text given as a literal never reads as a flag.
@@ -85,7 +85,8 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   void RemoveContact(const Profile& other, ResultCallback callback);
 
   static void Delete(std::string username, std::string password, ResultCallback callback);
-  static void Exists(std::string username, std::string email, std::function<void(bool exists, const std::string& error)> callback);
+  static void Exists(std::string username, std::string email,
+                     std::function<void(bool exists, const std::string& error)> callback);
   static void ResetPassword(std::int64_t id, ResultCallback callback);
   static void ResetPassword(std::string username, ResultCallback callback);
   static void ResetPassword(std::int64_t id, std::string username, ResultCallback callback);
@@ -105,19 +106,21 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   static void Load(std::string username, std::string email, const std::vector<SearchCustomData>& customData,
                    bool isOnline, std::int32_t pageNumber, std::int32_t limit,
                    std::type_identity_t<ListCallback<T>> callback) {
-    Search(std::move(username), std::move(email), customData, isOnline, pageNumber, limit,
-           [callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& items, std::int32_t total,
-                                            std::int32_t pages) { callback(Downcast<T>(items), total, pages); },
-           [] { return std::make_shared<T>(); });
+    Search(
+        std::move(username), std::move(email), customData, isOnline, pageNumber, limit,
+        [callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& items, std::int32_t total,
+                                         std::int32_t pages) { callback(Downcast<T>(items), total, pages); },
+        [] { return std::make_shared<T>(); });
   }
   template <std::derived_from<User> T = User>
   static void Random(const std::vector<SearchCustomData>& customData, std::int32_t count,
                      std::type_identity_t<std::function<void(const std::vector<std::shared_ptr<T>>& items)>> callback) {
-    RandomPick(customData, count,
-               [callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& items) {
-                 callback(Downcast<T>(items));
-               },
-               [] { return std::make_shared<T>(); });
+    RandomPick(
+        customData, count,
+        [callback = std::move(callback)](const std::vector<std::shared_ptr<User>>& items) {
+          callback(Downcast<T>(items));
+        },
+        [] { return std::make_shared<T>(); });
   }
 
  private:
@@ -138,8 +141,8 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   static void Search(std::string username, std::string email, const std::vector<SearchCustomData>& customData,
                      bool isOnline, std::int32_t pageNumber, std::int32_t limit, ListCallback<User> callback,
                      AccountFactory makeAccount);
-  static void RandomPick(const std::vector<SearchCustomData>& customData, std::int32_t count,
-                         UsersCallback callback, AccountFactory makeAccount);
+  static void RandomPick(const std::vector<SearchCustomData>& customData, std::int32_t count, UsersCallback callback,
+                         AccountFactory makeAccount);
 };
 
 }  // namespace Drennic

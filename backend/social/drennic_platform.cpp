@@ -16,7 +16,8 @@ namespace {
 
 // One achievement per id: after sorting, the first of each run of equal ids stays.
 void KeepFirstPerId(std::vector<std::shared_ptr<Achievement>>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return Achievement::Compare(*a, *b) < 0; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return Achievement::Compare(*a, *b) < 0; });
   list.erase(std::unique(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->id() == b->id(); }),
              list.end());
 }
@@ -29,7 +30,9 @@ void ShowUI(const engine::Ref<engine::SceneObject>& object, const std::string& f
 
 }  // namespace
 
-std::shared_ptr<engine::ILocalUser> DrennicPlatform::localUser() const { return std::make_shared<LocalUserView>(user_); }
+std::shared_ptr<engine::ILocalUser> DrennicPlatform::localUser() const {
+  return std::make_shared<LocalUserView>(user_);
+}
 
 void DrennicPlatform::Authenticate(engine::ILocalUser& user, engine::SocialCallback callback) {
   DrennicManager::Initialized();
@@ -101,9 +104,11 @@ void DrennicPlatform::LoadAchievementList(
 template <class Interface>
 void DrennicPlatform::LoadAchievementsAs(std::function<void(std::vector<std::shared_ptr<Interface>>)> callback) {
   if (!callback) RequireCallback();
-  LoadAchievementList([callback = std::move(callback)](const std::vector<std::shared_ptr<Achievement>>& list) {
-    callback({list.begin(), list.end()});
-  }, [] { return std::make_shared<Achievement>(); });
+  LoadAchievementList(
+      [callback = std::move(callback)](const std::vector<std::shared_ptr<Achievement>>& list) {
+        callback({list.begin(), list.end()});
+      },
+      [] { return std::make_shared<Achievement>(); });
 }
 
 void DrennicPlatform::LoadAchievements(

@@ -59,11 +59,14 @@ class DrennicPlatform final : public engine::ISocialPlatform {
   template <std::derived_from<Achievement> T>
   void LoadAchievements(std::function<void(std::vector<std::shared_ptr<T>>)> callback) {
     if (!callback) RequireCallback();
-    LoadAchievementList([callback = std::move(callback)](const std::vector<std::shared_ptr<Achievement>>& list) {
-      std::vector<std::shared_ptr<T>> typed;
-      for (const std::shared_ptr<Achievement>& achievement : list) typed.push_back(std::static_pointer_cast<T>(achievement));
-      callback(std::move(typed));
-    }, [] { return std::make_shared<T>(); });
+    LoadAchievementList(
+        [callback = std::move(callback)](const std::vector<std::shared_ptr<Achievement>>& list) {
+          std::vector<std::shared_ptr<T>> typed;
+          for (const std::shared_ptr<Achievement>& achievement : list)
+            typed.push_back(std::static_pointer_cast<T>(achievement));
+          callback(std::move(typed));
+        },
+        [] { return std::make_shared<T>(); });
   }
   std::shared_ptr<engine::IAchievement> CreateAchievement() override { return std::make_shared<Achievement>(); }
   static int CompareAchievements(const Achievement& a, const Achievement& b) { return Achievement::Compare(a, b); }

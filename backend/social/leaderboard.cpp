@@ -104,8 +104,8 @@ bool Leaderboard::ReadScores(std::string_view text, std::string_view error) {
   return true;
 }
 
-void Leaderboard::LoadScoresByUser(const std::shared_ptr<User>& user, eLeaderboardInterval interval,
-                                   std::int32_t limit, ScoreByUserCallback callback) {
+void Leaderboard::LoadScoresByUser(const std::shared_ptr<User>& user, eLeaderboardInterval interval, std::int32_t limit,
+                                   ScoreByUserCallback callback) {
   engine::WebForm form = ActionForm("highscore_account");
   form.AddField("Id", user ? user->IdText() : DecimalText(0));
   form.AddField("IdLeaderboard", id_);

@@ -59,14 +59,16 @@ class Leaderboard : public engine::ILeaderboard, public std::enable_shared_from_
 
   // The board's title and description; none (with the error) when the request failed.
   template <std::derived_from<Leaderboard> T = Leaderboard>
-  static void Load(std::string leaderboardId,
-                   std::type_identity_t<std::function<void(const std::shared_ptr<T>& leaderboard, const std::string& error)>>
-                       callback) {
-    LoadBoard(std::move(leaderboardId),
-              [callback = std::move(callback)](const std::shared_ptr<Leaderboard>& board, const std::string& error) {
-                callback(std::static_pointer_cast<T>(board), error);
-              },
-              [] { return std::make_shared<T>(); });
+  static void Load(
+      std::string leaderboardId,
+      std::type_identity_t<std::function<void(const std::shared_ptr<T>& leaderboard, const std::string& error)>>
+          callback) {
+    LoadBoard(
+        std::move(leaderboardId),
+        [callback = std::move(callback)](const std::shared_ptr<Leaderboard>& board, const std::string& error) {
+          callback(std::static_pointer_cast<T>(board), error);
+        },
+        [] { return std::make_shared<T>(); });
   }
 
  private:

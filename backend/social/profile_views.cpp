@@ -22,11 +22,14 @@ engine::UserState ProfileView<Interface>::state() const {
 template class ProfileView<engine::IUserProfile>;
 template class ProfileView<engine::ILocalUser>;
 
-std::vector<std::shared_ptr<engine::IUserProfile>> LocalUserView::friends() const { return ProfileViews(user_->friends); }
+std::vector<std::shared_ptr<engine::IUserProfile>> LocalUserView::friends() const {
+  return ProfileViews(user_->friends);
+}
 
 std::vector<std::shared_ptr<engine::IUserProfile>> ProfileViews(const std::vector<Profile>& profiles) {
   std::vector<std::shared_ptr<engine::IUserProfile>> views;
-  for (const Profile& profile : profiles) views.push_back(std::make_shared<UserProfileView>(std::make_shared<Profile>(profile)));
+  for (const Profile& profile : profiles)
+    views.push_back(std::make_shared<UserProfileView>(std::make_shared<Profile>(profile)));
   return views;
 }
 

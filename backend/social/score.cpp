@@ -18,7 +18,8 @@ void Score::ReportScore(engine::SocialCallback callback) {
             engine::ToText(value_, {}, engine::Culture::Invariant()), std::move(callback));
 }
 
-void PostScore(std::string username, std::string leaderboardId, std::string scoreText, engine::SocialCallback callback) {
+void PostScore(std::string username, std::string leaderboardId, std::string scoreText,
+               engine::SocialCallback callback) {
   engine::WebForm form = ActionForm("score");
   if (!username.empty()) form.AddField("Username", std::move(username));
   form.AddField("IdLeaderboard", std::move(leaderboardId));

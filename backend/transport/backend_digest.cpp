@@ -15,7 +15,9 @@ std::string AsciiBytes(std::string_view text) {
 
 }  // namespace
 
-std::string EncryptMD5(std::string_view text) { return text.empty() ? std::string() : engine::Md5Hex(AsciiBytes(text)); }
+std::string EncryptMD5(std::string_view text) {
+  return text.empty() ? std::string() : engine::Md5Hex(AsciiBytes(text));
+}
 
 std::string EncryptSHA1(std::string_view text) {
   return text.empty() ? std::string() : engine::Sha1Hex(AsciiBytes(text));

@@ -40,7 +40,8 @@ void BuildResetPasswordPanel(engine::SceneObject& panel, UserManager& manager) {
   manager.NewPassword->sceneObject().SetActive(false);
   manager.Code->sceneObject().SetActive(false);
   manager.RequestCodeButton = Button(panel, "RequestCodeButton", manager, &UserManager::RequestCode).sceneObject();
-  engine::SceneObject& change = Button(panel, "ChangePasswordButton", manager, &UserManager::ChangePassword).sceneObject();
+  engine::SceneObject& change =
+      Button(panel, "ChangePasswordButton", manager, &UserManager::ChangePassword).sceneObject();
   change.SetActive(false);
   manager.ChangePasswordButton = change;
 }

@@ -12,9 +12,9 @@ namespace content::ui {
 
 engine::SceneObject& Child(engine::SceneObject& parent, std::string name, bool active = true);
 engine::RichTextLabel& Label(engine::SceneObject& parent, std::string name, std::string text = {});
-engine::RichTextInputField& Field(engine::SceneObject& parent, std::string name,
-                                  engine::InputFieldControl::ContentType type =
-                                      engine::InputFieldControl::ContentType::Standard);
+engine::RichTextInputField& Field(
+    engine::SceneObject& parent, std::string name,
+    engine::InputFieldControl::ContentType type = engine::InputFieldControl::ContentType::Standard);
 // A button whose click calls `method` on `target`.
 template <class Target, class Method>
 engine::Button& Button(engine::SceneObject& parent, std::string name, Target& target, Method method) {

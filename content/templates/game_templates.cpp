@@ -46,8 +46,8 @@ void BuildMainMenu(engine::SceneObject& root) {
 
 GameTemplates CreateGameTemplates(const Deployment& deployment) {
   GameTemplates templates;
-  templates.sceneLoader = engine::CreateTemplate(
-      "_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
+  templates.sceneLoader =
+      engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);
   templates.playerManagers = engine::CreateTemplate("_PlayerManagers", [&](engine::SceneObject& root) {
     BuildPlayerManagers(root, deployment, templates.messageDialog);

@@ -13,40 +13,38 @@ namespace engine {
 // the beginning each time it becomes enabled, and stops at the clip's end unless the clip
 // loops. Its events reach the object's components as named messages. Game time × `speed`.
 class Animation final : public Behaviour, public Animated {
-    ENGINE_COMPONENT(Animation)
+  ENGINE_COMPONENT(Animation)
 
-  public:
-    Animation() = default;
+ public:
+  Animation() = default;
 
-    AnimationClipPtr clip;
-    std::vector<AnimationClipPtr> clips;  // what Play by name may pick, besides `clip`
-    bool playAutomatically = true;
-    float speed = 1.0f;
+  AnimationClipPtr clip;
+  std::vector<AnimationClipPtr> clips;  // what Play by name may pick, besides `clip`
+  bool playAutomatically = true;
+  float speed = 1.0f;
 
-    // False when there is nothing to play (no clip, or the component is not active and enabled).
-    bool Play();
-    bool Play(std::string_view clipName);
-    void Stop();
+  // False when there is nothing to play (no clip, or the component is not active and enabled).
+  bool Play();
+  bool Play(std::string_view clipName);
+  void Stop();
 
-    bool isPlaying() const { return playing_ != nullptr; }
-    bool IsPlaying(std::string_view clipName) const {
-        return playing_ && playing_->name == clipName;
-    }
-    // Seconds into the playing clip.
-    float time() const { return time_; }
+  bool isPlaying() const { return playing_ != nullptr; }
+  bool IsPlaying(std::string_view clipName) const { return playing_ && playing_->name == clipName; }
+  // Seconds into the playing clip.
+  float time() const { return time_; }
 
-    void Animate(float gameSeconds, float realSeconds) override;
+  void Animate(float gameSeconds, float realSeconds) override;
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-  private:
-    bool Start(AnimationClipPtr chosen);
+ private:
+  bool Start(AnimationClipPtr chosen);
 
-    AnimationClipPtr playing_;
-    float time_ = 0.0f;
-    bool fresh_ = false;
-    std::vector<const AnimationEvent*> eventsToSend_;
+  AnimationClipPtr playing_;
+  float time_ = 0.0f;
+  bool fresh_ = false;
+  std::vector<const AnimationEvent*> eventsToSend_;
 };
 
 }  // namespace engine

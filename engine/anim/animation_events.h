@@ -10,7 +10,6 @@ class Component;
 
 // Sends each event as the named message of its function, with its argument, to the components
 // of `animated`'s object. An event without a receiver is an error logged.
-void DeliverAnimationEvents(const Component& animated,
-                            std::span<const AnimationEvent* const> events);
+void DeliverAnimationEvents(const Component& animated, std::span<const AnimationEvent* const> events);
 
 }  // namespace engine

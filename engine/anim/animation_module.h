@@ -8,29 +8,29 @@ namespace engine {
 
 // What the animation phase steps: animators and legacy animations.
 class Animated {
-  public:
-    // `gameSeconds` follows the time scale, `realSeconds` does not.
-    virtual void Animate(float gameSeconds, float realSeconds) = 0;
+ public:
+  // `gameSeconds` follows the time scale, `realSeconds` does not.
+  virtual void Animate(float gameSeconds, float realSeconds) = 0;
 
-  protected:
-    ~Animated() = default;
+ protected:
+  ~Animated() = default;
 };
 
 // Steps every enabled animated component once a frame, after the routines and before
 // LateUpdate, so late steps read this frame's pose.
 class AnimationModule final : public RuntimeModule {
-  public:
-    static AnimationModule& Current();
+ public:
+  static AnimationModule& Current();
 
-    void OnAnimation() override;
+  void OnAnimation() override;
 
-    void Add(Animated& animated);
-    void Remove(Animated& animated);
+  void Add(Animated& animated);
+  void Remove(Animated& animated);
 
-  private:
-    std::vector<Animated*> animated_;
-    // What this frame steps: events may enable or disable components while it runs.
-    std::vector<Animated*> stepping_;
+ private:
+  std::vector<Animated*> animated_;
+  // What this frame steps: events may enable or disable components while it runs.
+  std::vector<Animated*> stepping_;
 };
 
 }  // namespace engine

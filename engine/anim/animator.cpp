@@ -22,224 +22,213 @@ Animator::Animator(const Animator& other)
       controller_(other.controller_) {}
 
 void Animator::SetController(AnimatorControllerPtr controller) {
-    controller_ = std::move(controller);
-    machine_.reset();
-    dampVelocities_.clear();
-    if (!controller_) return;
-    machine_.emplace(controller_);
-    for (const std::string& problem : machine_->problems()) Log::Warning("{}: {}", *this, problem);
+  controller_ = std::move(controller);
+  machine_.reset();
+  dampVelocities_.clear();
+  if (!controller_) return;
+  machine_.emplace(controller_);
+  for (const std::string& problem : machine_->problems()) Log::Warning("{}: {}", *this, problem);
 }
 
 AnimatorStateMachine* Animator::Machine(std::string_view operation) {
-    if (!machine_) Log::Warning("{}: {} needs a controller", *this, operation);
-    return machine_ ? &*machine_ : nullptr;
+  if (!machine_) Log::Warning("{}: {} needs a controller", *this, operation);
+  return machine_ ? &*machine_ : nullptr;
 }
 
 const AnimatorStateMachine* Animator::Machine(std::string_view operation) const {
-    return const_cast<Animator*>(this)->Machine(operation);
+  return const_cast<Animator*>(this)->Machine(operation);
 }
 
 AnimatorLayerPlayback* Animator::Layer(int layer, std::string_view operation) {
-    AnimatorStateMachine* machine = Machine(operation);
-    if (!machine) return nullptr;
-    if (layer < 0 || layer >= static_cast<int>(machine->layers().size())) {
-        Log::Warning("{}: {} of layer {}, which does not exist", *this, operation, layer);
-        return nullptr;
-    }
-    return &machine->layers()[static_cast<std::size_t>(layer)];
+  AnimatorStateMachine* machine = Machine(operation);
+  if (!machine) return nullptr;
+  if (layer < 0 || layer >= static_cast<int>(machine->layers().size())) {
+    Log::Warning("{}: {} of layer {}, which does not exist", *this, operation, layer);
+    return nullptr;
+  }
+  return &machine->layers()[static_cast<std::size_t>(layer)];
 }
 
 const AnimatorLayerPlayback* Animator::Layer(int layer, std::string_view operation) const {
-    return const_cast<Animator*>(this)->Layer(layer, operation);
+  return const_cast<Animator*>(this)->Layer(layer, operation);
 }
 
-void Animator::Report(ParameterAccess access, const NameOrId& parameter,
-                      std::string_view type) const {
-    if (access == ParameterAccess::Missing) {
-        Log::Warning("{}: parameter \"{}\" does not exist", *this, parameter.label());
-    } else if (access == ParameterAccess::WrongType) {
-        Log::Warning("{}: parameter \"{}\" is not a {}", *this, parameter.label(), type);
-    }
+void Animator::Report(ParameterAccess access, const NameOrId& parameter, std::string_view type) const {
+  if (access == ParameterAccess::Missing) {
+    Log::Warning("{}: parameter \"{}\" does not exist", *this, parameter.label());
+  } else if (access == ParameterAccess::WrongType) {
+    Log::Warning("{}: parameter \"{}\" is not a {}", *this, parameter.label(), type);
+  }
 }
 
 void Animator::SetFloat(NameOrId parameter, float value) {
-    if (auto* machine = Machine("SetFloat"))
-        Report(machine->parameters().SetFloat(parameter.id, value), parameter, "Float");
+  if (auto* machine = Machine("SetFloat"))
+    Report(machine->parameters().SetFloat(parameter.id, value), parameter, "Float");
 }
 
 void Animator::SetFloat(NameOrId parameter, float value, float dampTime, float deltaTime) {
-    if (!machine_) return SetFloat(parameter, value);
-    float& velocity = dampVelocities_[parameter.id];
-    float current = machine_->parameters().GetFloat(parameter.id);
-    SetFloat(parameter, SmoothDamp(current, value, velocity, dampTime, deltaTime));
+  if (!machine_) return SetFloat(parameter, value);
+  float& velocity = dampVelocities_[parameter.id];
+  float current = machine_->parameters().GetFloat(parameter.id);
+  SetFloat(parameter, SmoothDamp(current, value, velocity, dampTime, deltaTime));
 }
 
 void Animator::SetInt(NameOrId parameter, int value) {
-    if (auto* machine = Machine("SetInt"))
-        Report(machine->parameters().SetInt(parameter.id, value), parameter, "Int");
+  if (auto* machine = Machine("SetInt")) Report(machine->parameters().SetInt(parameter.id, value), parameter, "Int");
 }
 
 void Animator::SetBool(NameOrId parameter, bool value) {
-    if (auto* machine = Machine("SetBool"))
-        Report(machine->parameters().SetBool(parameter.id, value), parameter, "Bool");
+  if (auto* machine = Machine("SetBool")) Report(machine->parameters().SetBool(parameter.id, value), parameter, "Bool");
 }
 
 void Animator::SetTrigger(NameOrId parameter) {
-    if (auto* machine = Machine("SetTrigger"))
-        Report(machine->parameters().SetTrigger(parameter.id, true), parameter, "Trigger");
+  if (auto* machine = Machine("SetTrigger"))
+    Report(machine->parameters().SetTrigger(parameter.id, true), parameter, "Trigger");
 }
 
 void Animator::ResetTrigger(NameOrId parameter) {
-    if (auto* machine = Machine("ResetTrigger"))
-        Report(machine->parameters().SetTrigger(parameter.id, false), parameter, "Trigger");
+  if (auto* machine = Machine("ResetTrigger"))
+    Report(machine->parameters().SetTrigger(parameter.id, false), parameter, "Trigger");
 }
 
 float Animator::GetFloat(NameOrId parameter) const {
-    const auto* machine = Machine("GetFloat");
-    return machine ? machine->parameters().GetFloat(parameter.id) : 0.0f;
+  const auto* machine = Machine("GetFloat");
+  return machine ? machine->parameters().GetFloat(parameter.id) : 0.0f;
 }
 
 int Animator::GetInt(NameOrId parameter) const {
-    const auto* machine = Machine("GetInt");
-    return machine ? machine->parameters().GetInt(parameter.id) : 0;
+  const auto* machine = Machine("GetInt");
+  return machine ? machine->parameters().GetInt(parameter.id) : 0;
 }
 
 bool Animator::GetBool(NameOrId parameter) const {
-    const auto* machine = Machine("GetBool");
-    return machine && machine->parameters().GetBool(parameter.id);
+  const auto* machine = Machine("GetBool");
+  return machine && machine->parameters().GetBool(parameter.id);
 }
 
-int Animator::layerCount() const {
-    return machine_ ? static_cast<int>(machine_->layers().size()) : 0;
-}
+int Animator::layerCount() const { return machine_ ? static_cast<int>(machine_->layers().size()) : 0; }
 
 std::string Animator::GetLayerName(int layer) const {
-    const auto* playback = Layer(layer, "GetLayerName");
-    return playback ? playback->name() : std::string();
+  const auto* playback = Layer(layer, "GetLayerName");
+  return playback ? playback->name() : std::string();
 }
 
 int Animator::GetLayerIndex(std::string_view name) const {
-    for (int layer = 0; layer < layerCount(); ++layer) {
-        if (machine_->layers()[static_cast<std::size_t>(layer)].name() == name) return layer;
-    }
-    return -1;
+  for (int layer = 0; layer < layerCount(); ++layer) {
+    if (machine_->layers()[static_cast<std::size_t>(layer)].name() == name) return layer;
+  }
+  return -1;
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    const auto* playback = Layer(layer, "GetLayerWeight");
-    return playback ? playback->weight : 0.0f;
+  const auto* playback = Layer(layer, "GetLayerWeight");
+  return playback ? playback->weight : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (auto* playback = Layer(layer, "SetLayerWeight"))
-        playback->weight = std::clamp(weight, 0.0f, 1.0f);
+  if (auto* playback = Layer(layer, "SetLayerWeight")) playback->weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    const auto* playback = Layer(layer, "GetCurrentAnimatorStateInfo");
-    return playback ? playback->currentStateInfo() : AnimatorStateInfo{};
+  const auto* playback = Layer(layer, "GetCurrentAnimatorStateInfo");
+  return playback ? playback->currentStateInfo() : AnimatorStateInfo{};
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-    const auto* playback = Layer(layer, "GetNextAnimatorStateInfo");
-    return playback ? playback->nextStateInfo() : AnimatorStateInfo{};
+  const auto* playback = Layer(layer, "GetNextAnimatorStateInfo");
+  return playback ? playback->nextStateInfo() : AnimatorStateInfo{};
 }
 
 AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const {
-    const auto* playback = Layer(layer, "GetAnimatorTransitionInfo");
-    return playback ? playback->transitionInfo() : AnimatorTransitionInfo{};
+  const auto* playback = Layer(layer, "GetAnimatorTransitionInfo");
+  return playback ? playback->transitionInfo() : AnimatorTransitionInfo{};
 }
 
 bool Animator::IsInTransition(int layer) const {
-    const auto* playback = Layer(layer, "IsInTransition");
-    return playback && playback->isInTransition();
+  const auto* playback = Layer(layer, "IsInTransition");
+  return playback && playback->isInTransition();
 }
 
 bool Animator::HasState(int layer, int stateHash) const {
-    const auto* playback = Layer(layer, "HasState");
-    return playback && playback->HasState(stateHash);
+  const auto* playback = Layer(layer, "HasState");
+  return playback && playback->HasState(stateHash);
 }
 
 void Animator::Play(NameOrId state, int layer, float normalizedTime) {
-    Fade(state, 0.0f, false, layer, normalizedTime);
+  Fade(state, 0.0f, false, layer, normalizedTime);
 }
 
-void Animator::CrossFade(NameOrId state, float normalizedDuration, int layer,
-                         float normalizedTime) {
-    Fade(state, normalizedDuration, true, layer, normalizedTime);
+void Animator::CrossFade(NameOrId state, float normalizedDuration, int layer, float normalizedTime) {
+  Fade(state, normalizedDuration, true, layer, normalizedTime);
 }
 
-void Animator::CrossFadeInFixedTime(NameOrId state, float seconds, int layer,
-                                    float normalizedTime) {
-    Fade(state, seconds, false, layer, normalizedTime);
+void Animator::CrossFadeInFixedTime(NameOrId state, float seconds, int layer, float normalizedTime) {
+  Fade(state, seconds, false, layer, normalizedTime);
 }
 
-void Animator::Fade(const NameOrId& state, float duration, bool normalized, int layer,
-                    float normalizedTime) {
-    AnimatorStateMachine* machine = Machine("Play");
-    if (!machine) return;
-    if (layer < 0) {
-        auto layers = machine->layers();
-        auto found = std::ranges::find_if(
-            layers, [&](const auto& playback) { return playback.HasState(state.id); });
-        layer = found == layers.end() ? 0 : static_cast<int>(found - layers.begin());
-    }
-    AnimatorLayerPlayback* playback = Layer(layer, "Play");
-    if (!playback) return;
-    float seconds = normalized ? duration * playback->currentStateInfo().length : duration;
-    if (!playback->CrossFade(state.id, seconds, normalizedTime)) {
-        Log::Warning("{}: layer {} has no state \"{}\"", *this, layer, state.label());
-    }
+void Animator::Fade(const NameOrId& state, float duration, bool normalized, int layer, float normalizedTime) {
+  AnimatorStateMachine* machine = Machine("Play");
+  if (!machine) return;
+  if (layer < 0) {
+    auto layers = machine->layers();
+    auto found = std::ranges::find_if(layers, [&](const auto& playback) { return playback.HasState(state.id); });
+    layer = found == layers.end() ? 0 : static_cast<int>(found - layers.begin());
+  }
+  AnimatorLayerPlayback* playback = Layer(layer, "Play");
+  if (!playback) return;
+  float seconds = normalized ? duration * playback->currentStateInfo().length : duration;
+  if (!playback->CrossFade(state.id, seconds, normalizedTime)) {
+    Log::Warning("{}: layer {} has no state \"{}\"", *this, layer, state.label());
+  }
 }
 
 Ref<Transform> Animator::GetBoneTransform(HumanBodyBones bone) const {
-    if (!isHuman()) return {};
-    auto found = avatar->boneNames.find(bone);
-    return found == avatar->boneNames.end() ? Ref<Transform>() : FindBone(found->second);
+  if (!isHuman()) return {};
+  auto found = avatar->boneNames.find(bone);
+  return found == avatar->boneNames.end() ? Ref<Transform>() : FindBone(found->second);
 }
 
 Ref<Transform> Animator::FindBone(std::string_view name) const {
-    for (const Ref<Transform>& candidate : GetComponentsInChildren<Transform>(true)) {
-        if (candidate->sceneObject().name() == name) return candidate;
-    }
-    return {};
+  for (const Ref<Transform>& candidate : GetComponentsInChildren<Transform>(true)) {
+    if (candidate->sceneObject().name() == name) return candidate;
+  }
+  return {};
 }
 
 void Animator::Evaluate(float seconds) {
-    if (!machine_) return;
-    float step = seconds * speed;
-    machine_->Advance(step);
-    // The events point into the controller; keep it while game code may swap it.
-    AnimatorControllerPtr playing = controller_;
-    eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
+  if (!machine_) return;
+  float step = seconds * speed;
+  machine_->Advance(step);
+  // The events point into the controller; keep it while game code may swap it.
+  AnimatorControllerPtr playing = controller_;
+  eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
 
-    Vector3 local =
-        machine_->layers().empty() ? Vector3{0.0f} : machine_->layers().front().rootVelocity();
-    velocity_ = transform().rotation() * local;
-    deltaPosition_ = velocity_ * step;
-    if (applyRootMotion) transform().SetPosition(transform().position() + deltaPosition_);
-    DeliverAnimationEvents(*this, eventsToSend_);
-    // By index: a handler may add components.
-    const auto& components = sceneObject().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
-        CallGameCode("OnAnimatorMove", component, [component] { component->OnAnimatorMove(); });
-    }
+  Vector3 local = machine_->layers().empty() ? Vector3{0.0f} : machine_->layers().front().rootVelocity();
+  velocity_ = transform().rotation() * local;
+  deltaPosition_ = velocity_ * step;
+  if (applyRootMotion) transform().SetPosition(transform().position() + deltaPosition_);
+  DeliverAnimationEvents(*this, eventsToSend_);
+  // By index: a handler may add components.
+  const auto& components = sceneObject().components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* component = components[i].get();
+    CallGameCode("OnAnimatorMove", component, [component] { component->OnAnimatorMove(); });
+  }
 }
 
 void Animator::Animate(float gameSeconds, float realSeconds) {
-    Evaluate(updateMode == AnimatorUpdateMode::UnscaledTime ? realSeconds : gameSeconds);
+  Evaluate(updateMode == AnimatorUpdateMode::UnscaledTime ? realSeconds : gameSeconds);
 }
 
 void Animator::OnEnable() {
-    if (resetOnEnable_) SetController(controller_);
-    resetOnEnable_ = false;
-    AnimationModule::Current().Add(*this);
+  if (resetOnEnable_) SetController(controller_);
+  resetOnEnable_ = false;
+  AnimationModule::Current().Add(*this);
 }
 
 void Animator::OnDisable() {
-    AnimationModule::Current().Remove(*this);
-    resetOnEnable_ = !keepAnimatorStateOnDisable;
+  AnimationModule::Current().Remove(*this);
+  resetOnEnable_ = !keepAnimatorStateOnDisable;
 }
 
 }  // namespace engine

@@ -19,15 +19,15 @@ class Transform;
 // A parameter or state given by name or by its StringToHash id; the name, when given, is what
 // warnings show.
 struct NameOrId {
-    NameOrId(int hash) : id(hash) {}
-    NameOrId(std::string_view text) : id(StringToHash(text)), name(text) {}
-    NameOrId(const char* text) : NameOrId(std::string_view(text)) {}
-    NameOrId(const std::string& text) : NameOrId(std::string_view(text)) {}
+  NameOrId(int hash) : id(hash) {}
+  NameOrId(std::string_view text) : id(StringToHash(text)), name(text) {}
+  NameOrId(const char* text) : NameOrId(std::string_view(text)) {}
+  NameOrId(const std::string& text) : NameOrId(std::string_view(text)) {}
 
-    std::string label() const { return name.empty() ? std::to_string(id) : std::string(name); }
+  std::string label() const { return name.empty() ? std::to_string(id) : std::string(name); }
 
-    int id;
-    std::string_view name;
+  int id;
+  std::string_view name;
 };
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
@@ -41,91 +41,88 @@ enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullComple
 // Play and CrossFade take effect at once. Disabling resets states and parameters unless
 // `keepAnimatorStateOnDisable`.
 class Animator final : public Behaviour, public Animated {
-    ENGINE_COMPONENT(Animator)
+  ENGINE_COMPONENT(Animator)
 
-  public:
-    Animator() = default;
-    // The copy starts in the controller's default states, as if newly created.
-    Animator(const Animator& other);
+ public:
+  Animator() = default;
+  // The copy starts in the controller's default states, as if newly created.
+  Animator(const Animator& other);
 
-    const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
-    // Starts the controller in its default states with default parameters.
-    void SetController(AnimatorControllerPtr controller);
+  const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
+  // Starts the controller in its default states with default parameters.
+  void SetController(AnimatorControllerPtr controller);
 
-    std::shared_ptr<const Avatar> avatar;
-    float speed = 1.0f;
-    bool applyRootMotion = false;
-    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
-    bool keepAnimatorStateOnDisable = false;
+  std::shared_ptr<const Avatar> avatar;
+  float speed = 1.0f;
+  bool applyRootMotion = false;
+  AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+  bool keepAnimatorStateOnDisable = false;
 
-    static int StringToHash(std::string_view name) { return engine::StringToHash(name); }
+  static int StringToHash(std::string_view name) { return engine::StringToHash(name); }
 
-    void SetFloat(NameOrId parameter, float value);
-    // Moves toward `value` with critically damped smoothing over about `dampTime` seconds.
-    void SetFloat(NameOrId parameter, float value, float dampTime, float deltaTime);
-    void SetInt(NameOrId parameter, int value);
-    void SetBool(NameOrId parameter, bool value);
-    void SetTrigger(NameOrId parameter);
-    void ResetTrigger(NameOrId parameter);
-    float GetFloat(NameOrId parameter) const;
-    int GetInt(NameOrId parameter) const;
-    bool GetBool(NameOrId parameter) const;
+  void SetFloat(NameOrId parameter, float value);
+  // Moves toward `value` with critically damped smoothing over about `dampTime` seconds.
+  void SetFloat(NameOrId parameter, float value, float dampTime, float deltaTime);
+  void SetInt(NameOrId parameter, int value);
+  void SetBool(NameOrId parameter, bool value);
+  void SetTrigger(NameOrId parameter);
+  void ResetTrigger(NameOrId parameter);
+  float GetFloat(NameOrId parameter) const;
+  int GetInt(NameOrId parameter) const;
+  bool GetBool(NameOrId parameter) const;
 
-    int layerCount() const;
-    std::string GetLayerName(int layer) const;
-    // -1 when there is no layer of that name.
-    int GetLayerIndex(std::string_view name) const;
-    float GetLayerWeight(int layer) const;
-    void SetLayerWeight(int layer, float weight);
+  int layerCount() const;
+  std::string GetLayerName(int layer) const;
+  // -1 when there is no layer of that name.
+  int GetLayerIndex(std::string_view name) const;
+  float GetLayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight);
 
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
-    AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const;
-    bool IsInTransition(int layer) const;
-    bool HasState(int layer, int stateHash) const;
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+  AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const;
+  bool IsInTransition(int layer) const;
+  bool HasState(int layer, int stateHash) const;
 
-    // Layer -1 plays the first layer that has the state.
-    void Play(NameOrId state, int layer = -1, float normalizedTime = 0.0f);
-    // A blend lasting `normalizedDuration` of the current state's length.
-    void CrossFade(NameOrId state, float normalizedDuration, int layer = -1,
-                   float normalizedTime = 0.0f);
-    void CrossFadeInFixedTime(NameOrId state, float seconds, int layer = -1,
-                              float normalizedTime = 0.0f);
+  // Layer -1 plays the first layer that has the state.
+  void Play(NameOrId state, int layer = -1, float normalizedTime = 0.0f);
+  // A blend lasting `normalizedDuration` of the current state's length.
+  void CrossFade(NameOrId state, float normalizedDuration, int layer = -1, float normalizedTime = 0.0f);
+  void CrossFadeInFixedTime(NameOrId state, float seconds, int layer = -1, float normalizedTime = 0.0f);
 
-    // A bone of a humanoid avatar; absent for other models or unmapped bones.
-    Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
-    // The first transform of that name under the animator's object (the object included).
-    Ref<Transform> FindBone(std::string_view name) const;
-    bool isHuman() const { return avatar && avatar->isHuman; }
+  // A bone of a humanoid avatar; absent for other models or unmapped bones.
+  Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
+  // The first transform of that name under the animator's object (the object included).
+  Ref<Transform> FindBone(std::string_view name) const;
+  bool isHuman() const { return avatar && avatar->isHuman; }
 
-    // The root motion of the last step, in world space, and its speed.
-    Vector3 deltaPosition() const { return deltaPosition_; }
-    Vector3 velocity() const { return velocity_; }
+  // The root motion of the last step, in world space, and its speed.
+  Vector3 deltaPosition() const { return deltaPosition_; }
+  Vector3 velocity() const { return velocity_; }
 
-    // One evaluation of `seconds` (before `speed`), as the animation phase runs it.
-    void Evaluate(float seconds);
-    void Animate(float gameSeconds, float realSeconds) override;
+  // One evaluation of `seconds` (before `speed`), as the animation phase runs it.
+  void Evaluate(float seconds);
+  void Animate(float gameSeconds, float realSeconds) override;
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-  private:
-    AnimatorStateMachine* Machine(std::string_view operation);
-    const AnimatorStateMachine* Machine(std::string_view operation) const;
-    AnimatorLayerPlayback* Layer(int layer, std::string_view operation);
-    const AnimatorLayerPlayback* Layer(int layer, std::string_view operation) const;
-    void Report(ParameterAccess access, const NameOrId& parameter, std::string_view type) const;
-    void Fade(const NameOrId& state, float seconds, bool normalized, int layer,
-              float normalizedTime);
+ private:
+  AnimatorStateMachine* Machine(std::string_view operation);
+  const AnimatorStateMachine* Machine(std::string_view operation) const;
+  AnimatorLayerPlayback* Layer(int layer, std::string_view operation);
+  const AnimatorLayerPlayback* Layer(int layer, std::string_view operation) const;
+  void Report(ParameterAccess access, const NameOrId& parameter, std::string_view type) const;
+  void Fade(const NameOrId& state, float seconds, bool normalized, int layer, float normalizedTime);
 
-    AnimatorControllerPtr controller_;
-    std::optional<AnimatorStateMachine> machine_;
-    std::map<int, float> dampVelocities_;
-    std::vector<const AnimationEvent*> eventsToSend_;
-    Vector3 deltaPosition_{0.0f};
-    Vector3 velocity_{0.0f};
-    bool resetOnEnable_ = true;  // the first enable starts from the defaults
+  AnimatorControllerPtr controller_;
+  std::optional<AnimatorStateMachine> machine_;
+  std::map<int, float> dampVelocities_;
+  std::vector<const AnimationEvent*> eventsToSend_;
+  Vector3 deltaPosition_{0.0f};
+  Vector3 velocity_{0.0f};
+  bool resetOnEnable_ = true;  // the first enable starts from the defaults
 };
 
 }  // namespace engine

@@ -7,177 +7,169 @@
 
 namespace engine {
 
-AnimatorLayerPlayback::AnimatorLayerPlayback(const AnimatorControllerLayer& layer,
-                                             std::vector<std::string>& problems)
+AnimatorLayerPlayback::AnimatorLayerPlayback(const AnimatorControllerLayer& layer, std::vector<std::string>& problems)
     : weight(layer.defaultWeight), name_(layer.name) {
-    for (const AnimatorState& state : layer.states) {
-        State compiled{&state,
-                       StringToHash(state.name),
-                       StringToHash(layer.name + "." + state.name),
-                       StringToHash(state.tag),
-                       1.0f,
-                       false,
-                       {}};
-        if (state.motion) {
-            compiled.length = state.motion->length;
-            compiled.loop = state.motion->loop;
-        }
-        states_.push_back(std::move(compiled));
+  for (const AnimatorState& state : layer.states) {
+    State compiled{&state,
+                   StringToHash(state.name),
+                   StringToHash(layer.name + "." + state.name),
+                   StringToHash(state.tag),
+                   1.0f,
+                   false,
+                   {}};
+    if (state.motion) {
+      compiled.length = state.motion->length;
+      compiled.loop = state.motion->loop;
     }
-    for (State& state : states_) {
-        state.transitions =
-            Compile(state.definition->transitions, state.definition->name, problems);
-    }
-    anyStateTransitions_ = Compile(layer.anyStateTransitions, "Any State", problems);
-    if (states_.empty()) return;
-    int initial = layer.defaultState.empty() ? 0 : FindState(StringToHash(layer.defaultState));
-    if (initial < 0) {
-        problems.push_back("Layer \"" + layer.name + "\" has no default state \"" +
-                           layer.defaultState + "\"; it starts in its first state");
-        initial = 0;
-    }
-    current_ = Cursor{initial, 0.0f, true};
+    states_.push_back(std::move(compiled));
+  }
+  for (State& state : states_) {
+    state.transitions = Compile(state.definition->transitions, state.definition->name, problems);
+  }
+  anyStateTransitions_ = Compile(layer.anyStateTransitions, "Any State", problems);
+  if (states_.empty()) return;
+  int initial = layer.defaultState.empty() ? 0 : FindState(StringToHash(layer.defaultState));
+  if (initial < 0) {
+    problems.push_back("Layer \"" + layer.name + "\" has no default state \"" + layer.defaultState +
+                       "\"; it starts in its first state");
+    initial = 0;
+  }
+  current_ = Cursor{initial, 0.0f, true};
 }
 
 std::vector<AnimatorLayerPlayback::Transition> AnimatorLayerPlayback::Compile(
     const std::vector<AnimatorTransition>& transitions, const std::string& from,
     std::vector<std::string>& problems) const {
-    std::vector<Transition> compiled;
-    for (const AnimatorTransition& transition : transitions) {
-        int destination = FindState(StringToHash(transition.destination));
-        if (destination < 0) {
-            problems.push_back("Layer \"" + name_ + "\" drops the transition from \"" + from +
-                               "\" to the unknown state \"" + transition.destination + "\"");
-            continue;
-        }
-        Transition entry{&transition, destination, {}};
-        for (const AnimatorCondition& condition : transition.conditions) {
-            entry.parameterIds.push_back(StringToHash(condition.parameter));
-        }
-        compiled.push_back(std::move(entry));
+  std::vector<Transition> compiled;
+  for (const AnimatorTransition& transition : transitions) {
+    int destination = FindState(StringToHash(transition.destination));
+    if (destination < 0) {
+      problems.push_back("Layer \"" + name_ + "\" drops the transition from \"" + from + "\" to the unknown state \"" +
+                         transition.destination + "\"");
+      continue;
     }
-    return compiled;
+    Transition entry{&transition, destination, {}};
+    for (const AnimatorCondition& condition : transition.conditions) {
+      entry.parameterIds.push_back(StringToHash(condition.parameter));
+    }
+    compiled.push_back(std::move(entry));
+  }
+  return compiled;
 }
 
 int AnimatorLayerPlayback::FindState(int hash) const {
-    auto found = std::ranges::find_if(states_, [hash](const State& state) {
-        return state.shortNameHash == hash || state.fullPathHash == hash;
-    });
-    return found == states_.end() ? -1 : static_cast<int>(found - states_.begin());
+  auto found = std::ranges::find_if(
+      states_, [hash](const State& state) { return state.shortNameHash == hash || state.fullPathHash == hash; });
+  return found == states_.end() ? -1 : static_cast<int>(found - states_.begin());
 }
 
 AnimatorStateInfo AnimatorLayerPlayback::Info(const Cursor& cursor) const {
-    if (cursor.state < 0) return {};
-    const State& state = states_[cursor.state];
-    float normalized = state.length > 0.0f ? cursor.time / state.length : 0.0f;
-    return AnimatorStateInfo{state.shortNameHash, state.fullPathHash, state.tagHash,
-                             normalized,          state.length,       state.definition->speed,
-                             state.loop};
+  if (cursor.state < 0) return {};
+  const State& state = states_[cursor.state];
+  float normalized = state.length > 0.0f ? cursor.time / state.length : 0.0f;
+  return AnimatorStateInfo{state.shortNameHash, state.fullPathHash,      state.tagHash, normalized,
+                           state.length,        state.definition->speed, state.loop};
 }
 
 AnimatorTransitionInfo AnimatorLayerPlayback::transitionInfo() const {
-    if (!isInTransition()) return {};
-    return AnimatorTransitionInfo{states_[next_.state].shortNameHash, blendElapsed_ / blendSeconds_,
-                                  blendSeconds_};
+  if (!isInTransition()) return {};
+  return AnimatorTransitionInfo{states_[next_.state].shortNameHash, blendElapsed_ / blendSeconds_, blendSeconds_};
 }
 
 Vector3 AnimatorLayerPlayback::rootVelocity() const {
-    auto velocity = [this](const Cursor& cursor) {
-        const AnimatorState& state = *states_[cursor.state].definition;
-        return state.rootVelocity * state.speed;
-    };
-    if (current_.state < 0) return Vector3{0.0f};
-    if (!isInTransition()) return velocity(current_);
-    return glm::mix(velocity(current_), velocity(next_), blendElapsed_ / blendSeconds_);
+  auto velocity = [this](const Cursor& cursor) {
+    const AnimatorState& state = *states_[cursor.state].definition;
+    return state.rootVelocity * state.speed;
+  };
+  if (current_.state < 0) return Vector3{0.0f};
+  if (!isInTransition()) return velocity(current_);
+  return glm::mix(velocity(current_), velocity(next_), blendElapsed_ / blendSeconds_);
 }
 
 void AnimatorLayerPlayback::Advance(float seconds, AnimatorParameters& parameters,
                                     std::vector<const AnimationEvent*>& firedEvents) {
-    if (current_.state < 0) return;
-    if (isInTransition()) {
-        Move(current_, seconds, firedEvents);
-        Move(next_, seconds, firedEvents);
-        blendElapsed_ += seconds;
-        if (blendElapsed_ >= blendSeconds_) {
-            current_ = next_;
-            next_ = Cursor{};
-        }
-        return;
-    }
-    float before = Info(current_).normalizedTime;
-    float fromNormalized = current_.fresh ? JustBefore(before) : before;
+  if (current_.state < 0) return;
+  if (isInTransition()) {
     Move(current_, seconds, firedEvents);
-    if (const Transition* transition = FirstFiring(parameters, fromNormalized)) {
-        Start(*transition, parameters);
+    Move(next_, seconds, firedEvents);
+    blendElapsed_ += seconds;
+    if (blendElapsed_ >= blendSeconds_) {
+      current_ = next_;
+      next_ = Cursor{};
     }
+    return;
+  }
+  float before = Info(current_).normalizedTime;
+  float fromNormalized = current_.fresh ? JustBefore(before) : before;
+  Move(current_, seconds, firedEvents);
+  if (const Transition* transition = FirstFiring(parameters, fromNormalized)) {
+    Start(*transition, parameters);
+  }
 }
 
-void AnimatorLayerPlayback::Move(Cursor& cursor, float seconds,
-                                 std::vector<const AnimationEvent*>& firedEvents) const {
-    const State& state = states_[cursor.state];
-    float from = cursor.fresh ? JustBefore(cursor.time) : cursor.time;
-    cursor.time += seconds * state.definition->speed;
-    cursor.fresh = false;
-    if (state.definition->motion)
-        state.definition->motion->CollectEvents(from, cursor.time, firedEvents);
+void AnimatorLayerPlayback::Move(Cursor& cursor, float seconds, std::vector<const AnimationEvent*>& firedEvents) const {
+  const State& state = states_[cursor.state];
+  float from = cursor.fresh ? JustBefore(cursor.time) : cursor.time;
+  cursor.time += seconds * state.definition->speed;
+  cursor.fresh = false;
+  if (state.definition->motion) state.definition->motion->CollectEvents(from, cursor.time, firedEvents);
 }
 
-const AnimatorLayerPlayback::Transition* AnimatorLayerPlayback::FirstFiring(
-    const AnimatorParameters& parameters, float fromNormalized) const {
-    for (const Transition& transition : anyStateTransitions_) {
-        bool toSelf = transition.destination == current_.state;
-        if (toSelf && !transition.definition->canTransitionToSelf) continue;
-        if (Fires(transition, parameters, fromNormalized)) return &transition;
-    }
-    for (const Transition& transition : states_[current_.state].transitions) {
-        if (Fires(transition, parameters, fromNormalized)) return &transition;
-    }
-    return nullptr;
+const AnimatorLayerPlayback::Transition* AnimatorLayerPlayback::FirstFiring(const AnimatorParameters& parameters,
+                                                                            float fromNormalized) const {
+  for (const Transition& transition : anyStateTransitions_) {
+    bool toSelf = transition.destination == current_.state;
+    if (toSelf && !transition.definition->canTransitionToSelf) continue;
+    if (Fires(transition, parameters, fromNormalized)) return &transition;
+  }
+  for (const Transition& transition : states_[current_.state].transitions) {
+    if (Fires(transition, parameters, fromNormalized)) return &transition;
+  }
+  return nullptr;
 }
 
-bool AnimatorLayerPlayback::Fires(const Transition& transition,
-                                  const AnimatorParameters& parameters,
+bool AnimatorLayerPlayback::Fires(const Transition& transition, const AnimatorParameters& parameters,
                                   float fromNormalized) const {
-    const AnimatorTransition& definition = *transition.definition;
-    if (!definition.hasExitTime && definition.conditions.empty()) return false;
-    for (std::size_t i = 0; i < definition.conditions.size(); ++i) {
-        if (!parameters.Holds(definition.conditions[i], transition.parameterIds[i])) return false;
-    }
-    if (!definition.hasExitTime) return true;
-    float now = Info(current_).normalizedTime;
-    float exit = definition.exitTime;
-    if (states_[current_.state].loop && exit < 1.0f) {
-        return std::floor(now - exit) > std::floor(fromNormalized - exit);
-    }
-    return now >= exit;
+  const AnimatorTransition& definition = *transition.definition;
+  if (!definition.hasExitTime && definition.conditions.empty()) return false;
+  for (std::size_t i = 0; i < definition.conditions.size(); ++i) {
+    if (!parameters.Holds(definition.conditions[i], transition.parameterIds[i])) return false;
+  }
+  if (!definition.hasExitTime) return true;
+  float now = Info(current_).normalizedTime;
+  float exit = definition.exitTime;
+  if (states_[current_.state].loop && exit < 1.0f) {
+    return std::floor(now - exit) > std::floor(fromNormalized - exit);
+  }
+  return now >= exit;
 }
 
 void AnimatorLayerPlayback::Start(const Transition& transition, AnimatorParameters& parameters) {
-    for (int id : transition.parameterIds) parameters.SetTrigger(id, false);
-    Enter(transition.destination, transition.definition->duration, transition.definition->offset);
+  for (int id : transition.parameterIds) parameters.SetTrigger(id, false);
+  Enter(transition.destination, transition.definition->duration, transition.definition->offset);
 }
 
 void AnimatorLayerPlayback::Enter(int state, float seconds, float normalizedTime) {
-    Cursor target{state, normalizedTime * states_[state].length, true};
-    if (seconds > 0.0f && current_.state >= 0) {
-        next_ = target;
-        blendElapsed_ = 0.0f;
-        blendSeconds_ = seconds;
-    } else {
-        current_ = target;
-        next_ = Cursor{};
-    }
+  Cursor target{state, normalizedTime * states_[state].length, true};
+  if (seconds > 0.0f && current_.state >= 0) {
+    next_ = target;
+    blendElapsed_ = 0.0f;
+    blendSeconds_ = seconds;
+  } else {
+    current_ = target;
+    next_ = Cursor{};
+  }
 }
 
 bool AnimatorLayerPlayback::Play(int stateHash, float normalizedTime) {
-    return CrossFade(stateHash, 0.0f, normalizedTime);
+  return CrossFade(stateHash, 0.0f, normalizedTime);
 }
 
 bool AnimatorLayerPlayback::CrossFade(int stateHash, float seconds, float normalizedTime) {
-    int state = FindState(stateHash);
-    if (state < 0) return false;
-    Enter(state, seconds, normalizedTime);
-    return true;
+  int state = FindState(stateHash);
+  if (state < 0) return false;
+  Enter(state, seconds, normalizedTime);
+  return true;
 }
 
 }  // namespace engine

@@ -12,27 +12,27 @@ namespace engine {
 
 // A controller brought to life: its parameters and one playback per layer, stepped as one.
 class AnimatorStateMachine {
-  public:
-    explicit AnimatorStateMachine(AnimatorControllerPtr controller);
+ public:
+  explicit AnimatorStateMachine(AnimatorControllerPtr controller);
 
-    // Steps every layer by `seconds`; the events passed stay readable until the next step.
-    void Advance(float seconds);
-    std::span<const AnimationEvent* const> firedEvents() const { return firedEvents_; }
+  // Steps every layer by `seconds`; the events passed stay readable until the next step.
+  void Advance(float seconds);
+  std::span<const AnimationEvent* const> firedEvents() const { return firedEvents_; }
 
-    AnimatorParameters& parameters() { return parameters_; }
-    const AnimatorParameters& parameters() const { return parameters_; }
-    std::span<AnimatorLayerPlayback> layers() { return layers_; }
-    std::span<const AnimatorLayerPlayback> layers() const { return layers_; }
-    // Lines describing what of the controller could not be used (unknown states).
-    const std::vector<std::string>& problems() const { return problems_; }
-    const AnimatorControllerPtr& controller() const { return controller_; }
+  AnimatorParameters& parameters() { return parameters_; }
+  const AnimatorParameters& parameters() const { return parameters_; }
+  std::span<AnimatorLayerPlayback> layers() { return layers_; }
+  std::span<const AnimatorLayerPlayback> layers() const { return layers_; }
+  // Lines describing what of the controller could not be used (unknown states).
+  const std::vector<std::string>& problems() const { return problems_; }
+  const AnimatorControllerPtr& controller() const { return controller_; }
 
-  private:
-    AnimatorControllerPtr controller_;
-    std::vector<std::string> problems_;
-    AnimatorParameters parameters_;
-    std::vector<AnimatorLayerPlayback> layers_;
-    std::vector<const AnimationEvent*> firedEvents_;
+ private:
+  AnimatorControllerPtr controller_;
+  std::vector<std::string> problems_;
+  AnimatorParameters parameters_;
+  std::vector<AnimatorLayerPlayback> layers_;
+  std::vector<const AnimationEvent*> firedEvents_;
 };
 
 }  // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 
 // A sound asset. Only its name and length matter headless; sources share clips.
 class AudioClip final : public DataAsset {
-  public:
-    AudioClip(std::string clipName, float seconds) : length(seconds) { name = std::move(clipName); }
+ public:
+  AudioClip(std::string clipName, float seconds) : length(seconds) { name = std::move(clipName); }
 
-    float length;  // seconds at pitch 1
+  float length;  // seconds at pitch 1
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

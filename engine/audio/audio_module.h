@@ -14,20 +14,20 @@ class AudioSource;
 // frame. Sources play on real time: a zero time scale does not stop sound, the listener's
 // pause does (unless a source ignores it). Mixer blends follow each mixer's update mode.
 class AudioModule final : public RuntimeModule {
-  public:
-    static AudioModule& Current();
+ public:
+  static AudioModule& Current();
 
-    void OnBeforeUpdate() override;
+  void OnBeforeUpdate() override;
 
-    // Enabled sources are the ones that play.
-    void Add(AudioSource& source);
-    void Remove(AudioSource& source);
-    // Keeps a mixer's blend moving until it has reached its snapshot.
-    void Blend(std::shared_ptr<AudioMixer> mixer);
+  // Enabled sources are the ones that play.
+  void Add(AudioSource& source);
+  void Remove(AudioSource& source);
+  // Keeps a mixer's blend moving until it has reached its snapshot.
+  void Blend(std::shared_ptr<AudioMixer> mixer);
 
-  private:
-    std::vector<AudioSource*> sources_;
-    std::vector<std::shared_ptr<AudioMixer>> blending_;
+ private:
+  std::vector<AudioSource*> sources_;
+  std::vector<std::shared_ptr<AudioMixer>> blending_;
 };
 
 }  // namespace engine

@@ -6,28 +6,28 @@
 namespace engine {
 
 void AudioSource::PlayDelayed(float seconds) {
-    if (isActiveAndEnabled() && clip) playback_.Play(seconds);
+  if (isActiveAndEnabled() && clip) playback_.Play(seconds);
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
-    if (isActiveAndEnabled()) playback_.PlayOneShot(std::move(oneShot), volumeScale);
+  if (isActiveAndEnabled()) playback_.PlayOneShot(std::move(oneShot), volumeScale);
 }
 
 void AudioSource::Advance(float seconds) {
-    if (AudioListener::pause && !ignoreListenerPause) return;
-    playback_.Advance(seconds, clip.get(), pitch, loop);
+  if (AudioListener::pause && !ignoreListenerPause) return;
+  playback_.Advance(seconds, clip.get(), pitch, loop);
 }
 
 void AudioSource::OnEnable() {
-    // A copy of a playing source starts silent, like every newly enabled one.
-    playback_.Stop();
-    AudioModule::Current().Add(*this);
-    if (playOnAwake) Play();
+  // A copy of a playing source starts silent, like every newly enabled one.
+  playback_.Stop();
+  AudioModule::Current().Add(*this);
+  if (playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
-    playback_.Stop();
-    AudioModule::Current().Remove(*this);
+  playback_.Stop();
+  AudioModule::Current().Remove(*this);
 }
 
 }  // namespace engine

@@ -5,9 +5,7 @@
 namespace engine {
 
 int Application::targetFrameRate() { return detail::CurrentWorld().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) {
-    detail::CurrentWorld().targetFrameRate = framesPerSecond;
-}
+void Application::SetTargetFrameRate(int framesPerSecond) { detail::CurrentWorld().targetFrameRate = framesPerSecond; }
 int Application::vSyncCount() { return detail::CurrentWorld().vSyncCount; }
 void Application::SetVSyncCount(int count) { detail::CurrentWorld().vSyncCount = count; }
 bool Application::isFocused() { return detail::CurrentWorld().focused(); }

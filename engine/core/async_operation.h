@@ -9,9 +9,9 @@ namespace engine {
 namespace detail {
 class World;
 struct AsyncOperationState {
-    float progress = 0.0f;
-    bool done = false;
-    bool allowActivation = true;
+  float progress = 0.0f;
+  bool done = false;
+  bool allowActivation = true;
 };
 }  // namespace detail
 
@@ -19,24 +19,23 @@ struct AsyncOperationState {
 // done and has already logged its error. A load's progress stops at 0.9 while activation is held;
 // it is done only after the activation. Awaiting it from a routine waits until done.
 class AsyncOperation {
-  public:
-    AsyncOperation() = default;
+ public:
+  AsyncOperation() = default;
 
-    explicit operator bool() const { return state_ != nullptr; }
-    float progress() const { return state_ ? state_->progress : 0.0f; }
-    bool isDone() const { return state_ && state_->done; }
-    bool allowSceneActivation() const { return state_ && state_->allowActivation; }
-    void SetAllowSceneActivation(bool allow) {
-        if (state_) state_->allowActivation = allow;
-    }
+  explicit operator bool() const { return state_ != nullptr; }
+  float progress() const { return state_ ? state_->progress : 0.0f; }
+  bool isDone() const { return state_ && state_->done; }
+  bool allowSceneActivation() const { return state_ && state_->allowActivation; }
+  void SetAllowSceneActivation(bool allow) {
+    if (state_) state_->allowActivation = allow;
+  }
 
-    detail::ConditionWait operator co_await() const;
+  detail::ConditionWait operator co_await() const;
 
-  private:
-    friend class detail::World;
-    explicit AsyncOperation(std::shared_ptr<detail::AsyncOperationState> state)
-        : state_(std::move(state)) {}
-    std::shared_ptr<detail::AsyncOperationState> state_;
+ private:
+  friend class detail::World;
+  explicit AsyncOperation(std::shared_ptr<detail::AsyncOperationState> state) : state_(std::move(state)) {}
+  std::shared_ptr<detail::AsyncOperationState> state_;
 };
 
 }  // namespace engine

@@ -17,15 +17,15 @@ void LogGameCodeFailure(std::string_view what, const Object* object, std::string
 // call returned normally.
 template <class F>
 bool CallGameCode(std::string_view what, const Object* object, F&& call) {
-    try {
-        std::forward<F>(call)();
-        return true;
-    } catch (const std::exception& error) {
-        detail::LogGameCodeFailure(what, object, error.what());
-    } catch (...) {
-        detail::LogGameCodeFailure(what, object, "unknown exception");
-    }
-    return false;
+  try {
+    std::forward<F>(call)();
+    return true;
+  } catch (const std::exception& error) {
+    detail::LogGameCodeFailure(what, object, error.what());
+  } catch (...) {
+    detail::LogGameCodeFailure(what, object, "unknown exception");
+  }
+  return false;
 }
 
 }  // namespace engine

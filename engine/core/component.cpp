@@ -10,17 +10,17 @@ namespace engine {
 namespace {
 
 SceneObject* OwnerUnderConstruction() {
-    SceneObject* owner = detail::ObjectUnderConstruction();
-    if (!owner) throw std::logic_error("Components are made by SceneObject::AddComponent");
-    return owner;
+  SceneObject* owner = detail::ObjectUnderConstruction();
+  if (!owner) throw std::logic_error("Components are made by SceneObject::AddComponent");
+  return owner;
 }
 
 }  // namespace
 
 namespace detail {
 SceneObject*& ObjectUnderConstruction() {
-    static SceneObject* object = nullptr;
-    return object;
+  static SceneObject* object = nullptr;
+  return object;
 }
 }  // namespace detail
 
@@ -40,25 +40,24 @@ bool Component::CompareTag(std::string_view tag) const { return object_->Compare
 void Component::SetEnabledFlag(bool enabled) { detail::CurrentWorld().SetEnabled(*this, enabled); }
 
 void Component::SendMessage(std::string_view name, SendMessageOptions options) const {
-    object_->SendMessage(name, options);
+  object_->SendMessage(name, options);
 }
-void Component::SendMessage(std::string_view name, const MessageArgument& argument,
-                            SendMessageOptions options) const {
-    object_->SendMessage(name, argument, options);
+void Component::SendMessage(std::string_view name, const MessageArgument& argument, SendMessageOptions options) const {
+  object_->SendMessage(name, argument, options);
 }
 void Component::BroadcastMessage(std::string_view name, SendMessageOptions options) const {
-    object_->BroadcastMessage(name, options);
+  object_->BroadcastMessage(name, options);
 }
 void Component::BroadcastMessage(std::string_view name, const MessageArgument& argument,
                                  SendMessageOptions options) const {
-    object_->BroadcastMessage(name, argument, options);
+  object_->BroadcastMessage(name, argument, options);
 }
 void Component::SendMessageUpwards(std::string_view name, SendMessageOptions options) const {
-    object_->SendMessageUpwards(name, options);
+  object_->SendMessageUpwards(name, options);
 }
 void Component::SendMessageUpwards(std::string_view name, const MessageArgument& argument,
                                    SendMessageOptions options) const {
-    object_->SendMessageUpwards(name, argument, options);
+  object_->SendMessageUpwards(name, argument, options);
 }
 
 }  // namespace engine

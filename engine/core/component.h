@@ -33,100 +33,100 @@ enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 // enabled; OnDisable on disable, deactivation or destroy; OnDestroy when the destroy takes effect,
 // only when Awake ran. sceneObject() and transform() are usable from the constructor on.
 class Component : public Object {
-  public:
-    ~Component() override;
+ public:
+  ~Component() override;
 
-    SceneObject& sceneObject() const { return *object_; }
-    Transform& transform() const;
-    // A component carries its object's name and tag.
-    const std::string& name() const override;
-    void SetName(std::string name) override;
-    const std::string& tag() const;
-    bool CompareTag(std::string_view tag) const;
+  SceneObject& sceneObject() const { return *object_; }
+  Transform& transform() const;
+  // A component carries its object's name and tag.
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
 
-    virtual const MemberTable& members() const = 0;
+  virtual const MemberTable& members() const = 0;
 
-    // Look-ups on this component's object (see SceneObject).
-    template <class T>
-    Ref<T> GetComponent() const;
-    template <class T>
-    bool TryGetComponent(Ref<T>& found) const;
-    template <class T>
-    std::vector<Ref<T>> GetComponents() const;
-    template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    Ref<T> GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const;
+  // Look-ups on this component's object (see SceneObject).
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  bool TryGetComponent(Ref<T>& found) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  Ref<T> GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const;
 
-    // Named messages through this component reach every component of its object.
-    void SendMessage(std::string_view name, SendMessageOptions options) const;
-    void SendMessage(std::string_view name, const MessageArgument& argument = {},
-                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
-    void BroadcastMessage(std::string_view name, SendMessageOptions options) const;
-    void BroadcastMessage(std::string_view name, const MessageArgument& argument = {},
+  // Named messages through this component reach every component of its object.
+  void SendMessage(std::string_view name, SendMessageOptions options) const;
+  void SendMessage(std::string_view name, const MessageArgument& argument = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+  void BroadcastMessage(std::string_view name, SendMessageOptions options) const;
+  void BroadcastMessage(std::string_view name, const MessageArgument& argument = {},
+                        SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+  void SendMessageUpwards(std::string_view name, SendMessageOptions options) const;
+  void SendMessageUpwards(std::string_view name, const MessageArgument& argument = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
-    void SendMessageUpwards(std::string_view name, SendMessageOptions options) const;
-    void SendMessageUpwards(std::string_view name, const MessageArgument& argument = {},
-                            SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
-    // Hooks. Contact hooks reach disabled components too; physics calls them.
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
-    virtual void OnParticleCollision(SceneObject& /*other*/) {}
-    // Animation: each time the animator applies root motion, and its inverse-kinematics pass.
-    virtual void OnAnimatorMove() {}
-    virtual void OnAnimatorIK(int /*layerIndex*/) {}
-    // Before and after a camera on this component's object renders.
-    virtual void OnPreRender() {}
-    virtual void OnPostRender() {}
-    // To components of active objects.
-    virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    // Before the destroy hooks at quit.
-    virtual void OnApplicationQuit() {}
+  // Hooks. Contact hooks reach disabled components too; physics calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnParticleCollision(SceneObject& /*other*/) {}
+  // Animation: each time the animator applies root motion, and its inverse-kinematics pass.
+  virtual void OnAnimatorMove() {}
+  virtual void OnAnimatorIK(int /*layerIndex*/) {}
+  // Before and after a camera on this component's object renders.
+  virtual void OnPreRender() {}
+  virtual void OnPostRender() {}
+  // To components of active objects.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  // Before the destroy hooks at quit.
+  virtual void OnApplicationQuit() {}
 
-  protected:
-    Component();
-    // A copy belongs to the object being copied into and starts its lifecycle afresh.
-    Component(const Component& other);
-    Component& operator=(const Component&) = delete;
+ protected:
+  Component();
+  // A copy belongs to the object being copied into and starts its lifecycle afresh.
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
 
-    // Behaviour keeps the flag; other components are always enabled.
-    bool enabledFlag() const { return enabled_; }
-    void SetEnabledFlag(bool enabled);
+  // Behaviour keeps the flag; other components are always enabled.
+  bool enabledFlag() const { return enabled_; }
+  void SetEnabledFlag(bool enabled);
 
-  private:
-    friend class detail::World;
-    friend class SceneObject;
-    virtual std::unique_ptr<Component> CloneComponent() const = 0;
-    // Which of FixedUpdate, Update and LateUpdate the kind overrides (see detail::FrameHook).
-    virtual std::uint8_t frameHooks() const { return detail::kAllFrameHooks; }
+ private:
+  friend class detail::World;
+  friend class SceneObject;
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+  // Which of FixedUpdate, Update and LateUpdate the kind overrides (see detail::FrameHook).
+  virtual std::uint8_t frameHooks() const { return detail::kAllFrameHooks; }
 
-    SceneObject* object_;
-    bool enabled_ = true;
-    // Lifecycle bookkeeping, owned by the engine.
-    bool awoken_ = false;
-    bool enableDelivered_ = false;
-    bool started_ = false;
-    bool startPending_ = false;
-    bool destroyRequested_ = false;
-    std::size_t updateIndex_ = 0;
+  SceneObject* object_;
+  bool enabled_ = true;
+  // Lifecycle bookkeeping, owned by the engine.
+  bool awoken_ = false;
+  bool enableDelivered_ = false;
+  bool started_ = false;
+  bool startPending_ = false;
+  bool destroyRequested_ = false;
+  std::size_t updateIndex_ = 0;
 };
 
 }  // namespace engine

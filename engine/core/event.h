@@ -20,57 +20,52 @@ namespace engine {
 // A named channel class derives it and adds nothing: class EventScoreChanged : public Event<int> {};
 template <class... Args>
 class Event : public ResetHook {
-  public:
-    Event() = default;
-    Event(const Event&) : ResetHook() {}
-    Event& operator=(const Event&) { return *this; }
+ public:
+  Event() = default;
+  Event(const Event&) : ResetHook() {}
+  Event& operator=(const Event&) { return *this; }
 
-    // A member function of the owner; identity is owner + method.
-    template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
-    void Add(Owner& owner, Method method) { listeners_.AddMember(owner, method); }
-    template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
-    void Remove(Owner& owner, Method method) {
-        listeners_.Remove(detail::ListenerKey::Of(&owner, method));
-    }
+  // A member function of the owner; identity is owner + method.
+  template <class Owner, class Method>
+  requires std::is_member_function_pointer_v<Method>
+  void Add(Owner& owner, Method method) { listeners_.AddMember(owner, method); }
+  template <class Owner, class Method>
+  requires std::is_member_function_pointer_v<Method>
+  void Remove(Owner& owner, Method method) { listeners_.Remove(detail::ListenerKey::Of(&owner, method)); }
 
-    // A callable held for an owner (skipped once an engine-object owner is destroyed); only
-    // RemoveAll(owner) takes it away.
-    template <class Owner, class F>
-    requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
-             std::is_invocable_v<F&, Args...>) void Add(Owner& owner, F&& handler) {
-        listeners_.AddOwned(owner, std::forward<F>(handler));
-    }
-    // Every registration of the owner.
-    template <class Owner>
-    void RemoveAll(const Owner& owner) {
-        listeners_.RemoveOwner(&owner);
-    }
+  // A callable held for an owner (skipped once an engine-object owner is destroyed); only
+  // RemoveAll(owner) takes it away.
+  template <class Owner, class F>
+  requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
+           std::is_invocable_v<F&, Args...>) void Add(Owner& owner, F&& handler) {
+    listeners_.AddOwned(owner, std::forward<F>(handler));
+  }
+  // Every registration of the owner.
+  template <class Owner>
+  void RemoveAll(const Owner& owner) {
+    listeners_.RemoveOwner(&owner);
+  }
 
-    // A free function; identity is the function.
-    void Add(void (*function)(Args...)) { listeners_.AddFunction(function); }
-    void Remove(void (*function)(Args...)) {
-        listeners_.Remove(detail::ListenerKey::Of(nullptr, function));
-    }
-    // An ownerless callable; only Clear takes it away.
-    template <class F>
-    requires(std::is_invocable_v<F&, Args...> &&
-             !std::is_pointer_v<std::decay_t<F>>) void Add(F&& handler) {
-        listeners_.AddFree(std::forward<F>(handler));
-    }
+  // A free function; identity is the function.
+  void Add(void (*function)(Args...)) { listeners_.AddFunction(function); }
+  void Remove(void (*function)(Args...)) { listeners_.Remove(detail::ListenerKey::Of(nullptr, function)); }
+  // An ownerless callable; only Clear takes it away.
+  template <class F>
+  requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>) void Add(F&& handler) {
+    listeners_.AddFree(std::forward<F>(handler));
+  }
 
-    void Raise(Args... args) { listeners_.Raise(std::forward<Args>(args)...); }
-    void operator()(Args... args) { listeners_.Raise(std::forward<Args>(args)...); }
+  void Raise(Args... args) { listeners_.Raise(std::forward<Args>(args)...); }
+  void operator()(Args... args) { listeners_.Raise(std::forward<Args>(args)...); }
 
-    void Clear() { listeners_.Clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
-    bool empty() const { return listenerCount() == 0; }
+  void Clear() { listeners_.Clear(); }
+  std::size_t listenerCount() const { return listeners_.size(); }
+  bool empty() const { return listenerCount() == 0; }
 
-    void Reset() override { listeners_.Clear(); }
+  void Reset() override { listeners_.Clear(); }
 
-  private:
-    detail::ListenerList<Args...> listeners_;
+ private:
+  detail::ListenerList<Args...> listeners_;
 };
 
 }  // namespace engine

@@ -19,19 +19,19 @@ std::vector<SceneObject*> ObjectsInHierarchyOrder(bool includeInactive);
 // not matter). Templates are never found.
 template <class T>
 Ref<T> FindObjectOfType(bool includeInactive = false) {
-    for (SceneObject* object : detail::ObjectsInHierarchyOrder(includeInactive)) {
-        if (Ref<T> found = object->GetComponent<T>()) return found;
-    }
-    return {};
+  for (SceneObject* object : detail::ObjectsInHierarchyOrder(includeInactive)) {
+    if (Ref<T> found = object->GetComponent<T>()) return found;
+  }
+  return {};
 }
 
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<Ref<T>> found;
-    for (SceneObject* object : detail::ObjectsInHierarchyOrder(includeInactive)) {
-        for (Ref<T>& component : object->GetComponents<T>()) found.push_back(component);
-    }
-    return found;
+  std::vector<Ref<T>> found;
+  for (SceneObject* object : detail::ObjectsInHierarchyOrder(includeInactive)) {
+    for (Ref<T>& component : object->GetComponents<T>()) found.push_back(component);
+  }
+  return found;
 }
 
 // An active object by name, or by "a/b" path (each step a child by name); a leading "/" makes the

@@ -7,88 +7,83 @@ namespace engine::detail {
 
 template <class Hook>
 void World::RunPhase(std::string_view what, FrameHook phase, Hook hook) {
-    // Components added during the phase wait for the next frame (they have not started yet).
-    // One guard spans the loop, so the common case pays nothing per component; after a failure the
-    // loop goes on with the next one.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        try {
-            for (; i < count; ++i) {
-                const FrameEntry entry = components_[i];
-                if (!(entry.hooks & phase)) continue;
-                Component* component = entry.component;
-                if (component && component->started_ && component->enableDelivered_)
-                    hook(*component);
-            }
-        } catch (...) {
-            CallGameCode(what, components_[i].component, [] { throw; });
-        }
+  // Components added during the phase wait for the next frame (they have not started yet).
+  // One guard spans the loop, so the common case pays nothing per component; after a failure the
+  // loop goes on with the next one.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    try {
+      for (; i < count; ++i) {
+        const FrameEntry entry = components_[i];
+        if (!(entry.hooks & phase)) continue;
+        Component* component = entry.component;
+        if (component && component->started_ && component->enableDelivered_) hook(*component);
+      }
+    } catch (...) {
+      CallGameCode(what, components_[i].component, [] { throw; });
     }
+  }
 }
 
 void World::Step(double seconds) {
-    if (hasQuit_) return;
-    clock.BeginFrame(seconds);
-    RunStarts();
-    while (clock.TakeFixedStep()) {
-        clock.inFixedStep = true;
-        RunPhase("FixedUpdate", kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
-        ForEachModule([](RuntimeModule& module) { module.OnFixedStep(); });
-        routines.Resume(RoutineScheduler::Phase::FixedStep);
-        clock.inFixedStep = false;
-    }
-    ForEachModule([](RuntimeModule& module) { module.OnInputSnapshot(); });
-    ForEachModule([](RuntimeModule& module) { module.OnBeforeUpdate(); });
-    RunStarts();
-    RunPhase("Update", kUpdateHook, [](Component& c) { c.Update(); });
-    invokes.RunDue(clock);
-    routines.Resume(RoutineScheduler::Phase::Routines);
-    ForEachModule([](RuntimeModule& module) { module.OnAnimation(); });
-    RunPhase("LateUpdate", kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
-    ForEachModule([](RuntimeModule& module) { module.OnRender(); });
-    ForEachModule([](RuntimeModule& module) { module.OnUiEvents(); });
-    routines.Resume(RoutineScheduler::Phase::EndOfFrame);
-    ForEachModule([](RuntimeModule& module) { module.OnEndOfFrame(); });
-    RunDestroys();
-    RunSceneOperations();
-    if (quitRequested_) Quit();
+  if (hasQuit_) return;
+  clock.BeginFrame(seconds);
+  RunStarts();
+  while (clock.TakeFixedStep()) {
+    clock.inFixedStep = true;
+    RunPhase("FixedUpdate", kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
+    ForEachModule([](RuntimeModule& module) { module.OnFixedStep(); });
+    routines.Resume(RoutineScheduler::Phase::FixedStep);
+    clock.inFixedStep = false;
+  }
+  ForEachModule([](RuntimeModule& module) { module.OnInputSnapshot(); });
+  ForEachModule([](RuntimeModule& module) { module.OnBeforeUpdate(); });
+  RunStarts();
+  RunPhase("Update", kUpdateHook, [](Component& c) { c.Update(); });
+  invokes.RunDue(clock);
+  routines.Resume(RoutineScheduler::Phase::Routines);
+  ForEachModule([](RuntimeModule& module) { module.OnAnimation(); });
+  RunPhase("LateUpdate", kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
+  ForEachModule([](RuntimeModule& module) { module.OnRender(); });
+  ForEachModule([](RuntimeModule& module) { module.OnUiEvents(); });
+  routines.Resume(RoutineScheduler::Phase::EndOfFrame);
+  ForEachModule([](RuntimeModule& module) { module.OnEndOfFrame(); });
+  RunDestroys();
+  RunSceneOperations();
+  if (quitRequested_) Quit();
 }
 
 template <class Hook>
 void World::ForEachActiveComponent(const char* what, Hook hook) {
-    std::vector<Ref<Component>> receivers;
-    for (SceneObject* object : ObjectsInHierarchyOrder(false)) {
-        for (const auto& component : object->components()) receivers.emplace_back(*component);
-    }
-    for (const Ref<Component>& receiver : receivers) {
-        if (Component* component = receiver.get())
-            CallGameCode(what, component, [&] { hook(*component); });
-    }
+  std::vector<Ref<Component>> receivers;
+  for (SceneObject* object : ObjectsInHierarchyOrder(false)) {
+    for (const auto& component : object->components()) receivers.emplace_back(*component);
+  }
+  for (const Ref<Component>& receiver : receivers) {
+    if (Component* component = receiver.get()) CallGameCode(what, component, [&] { hook(*component); });
+  }
 }
 
 void World::SetFocus(bool focused) {
-    focused_ = focused;
-    ForEachActiveComponent("OnApplicationFocus",
-                           [focused](Component& c) { c.OnApplicationFocus(focused); });
+  focused_ = focused;
+  ForEachActiveComponent("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::SetPause(bool paused) {
-    paused_ = paused;
-    ForEachActiveComponent("OnApplicationPause",
-                           [paused](Component& c) { c.OnApplicationPause(paused); });
+  paused_ = paused;
+  ForEachActiveComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::Quit() {
-    ForEachActiveComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
-    std::vector<Ref<SceneObject>> roots;
-    for (SceneData* scene : loaded_)
-        roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
-    roots.insert(roots.end(), persistent_->roots.begin(), persistent_->roots.end());
-    for (const Ref<SceneObject>& root : roots) {
-        if (root) DestroyObjectNow(*root);
-    }
-    CompactComponents();
-    hasQuit_ = true;
+  ForEachActiveComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+  std::vector<Ref<SceneObject>> roots;
+  for (SceneData* scene : loaded_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+  roots.insert(roots.end(), persistent_->roots.begin(), persistent_->roots.end());
+  for (const Ref<SceneObject>& root : roots) {
+    if (root) DestroyObjectNow(*root);
+  }
+  CompactComponents();
+  hasQuit_ = true;
 }
 
 }  // namespace engine::detail

@@ -23,8 +23,7 @@ SceneObject& CreateObject(std::string name, Transform& parent);
 // A template is a named object hierarchy outside every scene (scene() is invalid, it is never
 // active in the hierarchy, its components never awake). Content registers them with Resources;
 // code and tests can make their own here. The builder fills the root.
-Ref<SceneObject> CreateTemplate(std::string name,
-                                const std::function<void(SceneObject& root)>& builder);
+Ref<SceneObject> CreateTemplate(std::string name, const std::function<void(SceneObject& root)>& builder);
 
 // Copies of a template or of a live object, with all its children and components. The copy is
 // named "<original name> (Clone)", keeps the original's own active flag, and lands in the
@@ -40,20 +39,18 @@ SceneObject& Instantiate(const Ref<SceneObject>& original);
 SceneObject& Instantiate(const Ref<SceneObject>& original, const Ref<Transform>& parent,
                          bool instantiateInWorldSpace = false);
 // At a world position and rotation, optionally under a parent.
-SceneObject& Instantiate(const Ref<SceneObject>& original, const Vector3& position,
-                         const Quaternion& rotation, const Ref<Transform>& parent = {});
+SceneObject& Instantiate(const Ref<SceneObject>& original, const Vector3& position, const Quaternion& rotation,
+                         const Ref<Transform>& parent = {});
 
 // The same for a component: copies its object and answers the copy's matching component.
 template <class T, class... Placement>
-requires std::is_base_of_v<Component, T> T& Instantiate(const Ref<T>& original,
-                                                        Placement&&... placement) {
-    if (!original) detail::ThrowNothingToInstantiate();
-    const auto& components = original->sceneObject().components();
-    std::size_t index = 0;
-    while (components[index].get() != original.get()) ++index;
-    SceneObject& copy = Instantiate(Ref<SceneObject>(original->sceneObject()),
-                                    std::forward<Placement>(placement)...);
-    return dynamic_cast<T&>(*copy.components()[index]);
+requires std::is_base_of_v<Component, T> T& Instantiate(const Ref<T>& original, Placement&&... placement) {
+  if (!original) detail::ThrowNothingToInstantiate();
+  const auto& components = original->sceneObject().components();
+  std::size_t index = 0;
+  while (components[index].get() != original.get()) ++index;
+  SceneObject& copy = Instantiate(Ref<SceneObject>(original->sceneObject()), std::forward<Placement>(placement)...);
+  return dynamic_cast<T&>(*copy.components()[index]);
 }
 
 }  // namespace engine

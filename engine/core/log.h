@@ -17,52 +17,52 @@ enum class LogLevel { Info, Warning, Error };
 // The engine's log. Texts are formatted with fmt ("{}" and "{0}" fields); engine objects print as
 // "name (Kind)" (empty when absent) and vectors as "(x, y, z)" with two decimals.
 class Log {
-  public:
-    template <class... Args>
-    static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
-    }
-    template <class... Args>
-    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
-    }
-    template <class... Args>
-    static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
-    }
+ public:
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  }
 
-    // Info goes to standard output, warnings and errors to standard error, unless a capture
-    // that suppresses printing is active.
-    static void Write(LogLevel level, std::string text);
+  // Info goes to standard output, warnings and errors to standard error, unless a capture
+  // that suppresses printing is active.
+  static void Write(LogLevel level, std::string text);
 };
 
 struct LogLine {
-    LogLevel level;
-    std::string text;
-    bool operator==(const LogLine&) const = default;
+  LogLevel level;
+  std::string text;
+  bool operator==(const LogLine&) const = default;
 };
 
 // Records every line written while it lives (captures nest: each active one records).
 class LogCapture {
-  public:
-    enum class Printing { Suppressed, Kept };
+ public:
+  enum class Printing { Suppressed, Kept };
 
-    explicit LogCapture(Printing printing = Printing::Suppressed);
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+  explicit LogCapture(Printing printing = Printing::Suppressed);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogLine>& lines() const { return lines_; }
-    // The texts of the lines of one level, in order.
-    std::vector<std::string> Texts(LogLevel level) const;
-    bool HasLine(LogLevel level, std::string_view text) const;
-    void Clear() { lines_.clear(); }
+  const std::vector<LogLine>& lines() const { return lines_; }
+  // The texts of the lines of one level, in order.
+  std::vector<std::string> Texts(LogLevel level) const;
+  bool HasLine(LogLevel level, std::string_view text) const;
+  void Clear() { lines_.clear(); }
 
-  private:
-    friend class Log;
-    Printing printing_;
-    std::vector<LogLine> lines_;
-    LogCapture* outer_;
+ private:
+  friend class Log;
+  Printing printing_;
+  std::vector<LogLine> lines_;
+  LogCapture* outer_;
 };
 
 }  // namespace engine

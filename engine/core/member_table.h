@@ -26,11 +26,11 @@ struct MessageParameter;
 // Plain values: read when the argument holds that kind.
 template <class V, MessageArgumentKind Kind>
 struct ValueParameter {
-    static constexpr MessageArgumentKind kKind = Kind;
-    static std::optional<V> Read(const MessageArgument& arg) {
-        const V* value = arg.template Get<V>();
-        return value ? std::optional<V>(*value) : std::nullopt;
-    }
+  static constexpr MessageArgumentKind kKind = Kind;
+  static std::optional<V> Read(const MessageArgument& arg) {
+    const V* value = arg.template Get<V>();
+    return value ? std::optional<V>(*value) : std::nullopt;
+  }
 };
 
 template <>
@@ -43,21 +43,21 @@ template <>
 struct MessageParameter<std::string_view> : MessageParameter<std::string> {};
 template <>
 struct MessageParameter<Ref<SceneObject>> {
-    static constexpr MessageArgumentKind kKind = MessageArgumentKind::SceneObject;
-    static std::optional<Ref<SceneObject>> Read(const MessageArgument& arg) {
-        return arg.kind() == kKind ? std::optional(arg.sceneObject()) : std::nullopt;
-    }
+  static constexpr MessageArgumentKind kKind = MessageArgumentKind::SceneObject;
+  static std::optional<Ref<SceneObject>> Read(const MessageArgument& arg) {
+    return arg.kind() == kKind ? std::optional(arg.sceneObject()) : std::nullopt;
+  }
 };
 template <class C>
 requires std::derived_from<C, Component>
 struct MessageParameter<Ref<C>> {
-    static constexpr MessageArgumentKind kKind = MessageArgumentKind::Component;
-    static std::optional<Ref<C>> Read(const MessageArgument& arg) {
-        if (arg.kind() != kKind) return std::nullopt;
-        Ref<C> typed = arg.component().template As<C>();
-        if (arg.component() && !typed) return std::nullopt;
-        return typed;
-    }
+  static constexpr MessageArgumentKind kKind = MessageArgumentKind::Component;
+  static std::optional<Ref<C>> Read(const MessageArgument& arg) {
+    if (arg.kind() != kKind) return std::nullopt;
+    Ref<C> typed = arg.component().template As<C>();
+    if (arg.component() && !typed) return std::nullopt;
+    return typed;
+  }
 };
 
 template <class P>
@@ -76,73 +76,69 @@ using MessageParameterOf = MessageParameter<std::remove_cvref_t<P>>;
 // float, std::string (by value or const&), Ref<SceneObject>, Ref<SomeComponent>. A handler
 // without a parameter accepts any argument and ignores it.
 class MemberTable {
-  public:
-    using Message = std::function<bool(Component&, const MessageArgument&)>;
-    using RoutineStarter =
-        std::function<std::optional<Routine>(Component&, const MessageArgument&)>;
+ public:
+  using Message = std::function<bool(Component&, const MessageArgument&)>;
+  using RoutineStarter = std::function<std::optional<Routine>(Component&, const MessageArgument&)>;
 
-    struct Entry {
-        MessageArgumentKind parameter;  // None for handlers without a parameter
-        Message call;                   // false when the argument's kind does not fit
-    };
-    struct RoutineEntry {
-        MessageArgumentKind parameter;
-        RoutineStarter start;  // nullopt when the argument's kind does not fit
-    };
+  struct Entry {
+    MessageArgumentKind parameter;  // None for handlers without a parameter
+    Message call;                   // false when the argument's kind does not fit
+  };
+  struct RoutineEntry {
+    MessageArgumentKind parameter;
+    RoutineStarter start;  // nullopt when the argument's kind does not fit
+  };
 
-    template <class C>
-    void RegisterMessage(std::string name, void (C::*method)()) {
-        messages_[std::move(name)] =
-            Entry{MessageArgumentKind::None, [method](Component& target, const MessageArgument&) {
-                      (Cast<C>(target).*method)();
-                      return true;
-                  }};
-    }
-    template <class C, class P>
-    void RegisterMessage(std::string name, void (C::*method)(P)) {
-        using Parameter = detail::MessageParameterOf<P>;
-        messages_[std::move(name)] =
-            Entry{Parameter::kKind, [method](Component& target, const MessageArgument& arg) {
-                      auto value = Parameter::Read(arg);
-                      if (!value) return false;
-                      (Cast<C>(target).*method)(*value);
-                      return true;
-                  }};
-    }
-    template <class C>
-    void RegisterRoutine(std::string name, Routine (C::*method)()) {
-        routines_.insert_or_assign(
-            std::move(name),
-            RoutineEntry{MessageArgumentKind::None,
-                         [method](Component& target, const MessageArgument&)
-                             -> std::optional<Routine> { return (Cast<C>(target).*method)(); }});
-    }
-    template <class C, class P>
-    void RegisterRoutine(std::string name, Routine (C::*method)(P)) {
-        using Parameter = detail::MessageParameterOf<P>;
-        routines_.insert_or_assign(
-            std::move(name),
-            RoutineEntry{
-                Parameter::kKind,
-                [method](Component& target, const MessageArgument& arg) -> std::optional<Routine> {
-                    auto value = Parameter::Read(arg);
-                    if (!value) return std::nullopt;
-                    return (Cast<C>(target).*method)(*value);
-                }});
-    }
+  template <class C>
+  void RegisterMessage(std::string name, void (C::*method)()) {
+    messages_[std::move(name)] = Entry{MessageArgumentKind::None, [method](Component& target, const MessageArgument&) {
+                                         (Cast<C>(target).*method)();
+                                         return true;
+                                       }};
+  }
+  template <class C, class P>
+  void RegisterMessage(std::string name, void (C::*method)(P)) {
+    using Parameter = detail::MessageParameterOf<P>;
+    messages_[std::move(name)] = Entry{Parameter::kKind, [method](Component& target, const MessageArgument& arg) {
+                                         auto value = Parameter::Read(arg);
+                                         if (!value) return false;
+                                         (Cast<C>(target).*method)(*value);
+                                         return true;
+                                       }};
+  }
+  template <class C>
+  void RegisterRoutine(std::string name, Routine (C::*method)()) {
+    routines_.insert_or_assign(
+        std::move(name), RoutineEntry{MessageArgumentKind::None,
+                                      [method](Component& target, const MessageArgument&) -> std::optional<Routine> {
+                                        return (Cast<C>(target).*method)();
+                                      }});
+  }
+  template <class C, class P>
+  void RegisterRoutine(std::string name, Routine (C::*method)(P)) {
+    using Parameter = detail::MessageParameterOf<P>;
+    routines_.insert_or_assign(
+        std::move(name),
+        RoutineEntry{Parameter::kKind,
+                     [method](Component& target, const MessageArgument& arg) -> std::optional<Routine> {
+                       auto value = Parameter::Read(arg);
+                       if (!value) return std::nullopt;
+                       return (Cast<C>(target).*method)(*value);
+                     }});
+  }
 
-    const Entry* FindMessage(std::string_view name) const;
-    const RoutineEntry* FindRoutine(std::string_view name) const;
+  const Entry* FindMessage(std::string_view name) const;
+  const RoutineEntry* FindRoutine(std::string_view name) const;
 
-  private:
-    // Members are registered for the type being described or a base of it.
-    template <class C>
-    static C& Cast(Component& target) {
-        return dynamic_cast<C&>(target);
-    }
+ private:
+  // Members are registered for the type being described or a base of it.
+  template <class C>
+  static C& Cast(Component& target) {
+    return dynamic_cast<C&>(target);
+  }
 
-    std::map<std::string, Entry, std::less<>> messages_;
-    std::map<std::string, RoutineEntry, std::less<>> routines_;
+  std::map<std::string, Entry, std::less<>> messages_;
+  std::map<std::string, RoutineEntry, std::less<>> routines_;
 };
 
 }  // namespace engine

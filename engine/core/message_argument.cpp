@@ -4,25 +4,24 @@
 
 namespace engine {
 
-MessageArgument::MessageArgument(SceneObject& object)
-    : value_(ObjectRef{Ref<SceneObject>(object)}) {}
+MessageArgument::MessageArgument(SceneObject& object) : value_(ObjectRef{Ref<SceneObject>(object)}) {}
 
 std::string_view KindName(MessageArgumentKind kind) {
-    switch (kind) {
-        case MessageArgumentKind::None:
-            return "no argument";
-        case MessageArgumentKind::Integer:
-            return "an integer";
-        case MessageArgumentKind::Float:
-            return "a float";
-        case MessageArgumentKind::Text:
-            return "a text";
-        case MessageArgumentKind::SceneObject:
-            return "a scene object";
-        case MessageArgumentKind::Component:
-            return "a component";
-    }
-    return "";
+  switch (kind) {
+    case MessageArgumentKind::None:
+      return "no argument";
+    case MessageArgumentKind::Integer:
+      return "an integer";
+    case MessageArgumentKind::Float:
+      return "a float";
+    case MessageArgumentKind::Text:
+      return "a text";
+    case MessageArgumentKind::SceneObject:
+      return "a scene object";
+    case MessageArgumentKind::Component:
+      return "a component";
+  }
+  return "";
 }
 
 }  // namespace engine

@@ -15,31 +15,31 @@ namespace engine::detail {
 // The resources of one Runtime: registered templates and assets, and the data files of the
 // resources folder (listed on first use). Each is made on its first load and kept.
 class ResourceRegistry {
-  public:
-    void RegisterTemplate(std::string path, std::function<void(SceneObject& root)> builder);
-    void RegisterAsset(std::string path, std::function<std::shared_ptr<DataAsset>()> make);
-    void SetFolder(std::filesystem::path folder);
+ public:
+  void RegisterTemplate(std::string path, std::function<void(SceneObject& root)> builder);
+  void RegisterAsset(std::string path, std::function<std::shared_ptr<DataAsset>()> make);
+  void SetFolder(std::filesystem::path folder);
 
-    const Resource* Find(std::string_view path);
-    std::vector<const Resource*> In(std::string_view folder);
-    // Forgets what was made (at tear-down, before the objects go).
-    void Clear() { entries_.clear(); }
+  const Resource* Find(std::string_view path);
+  std::vector<const Resource*> In(std::string_view folder);
+  // Forgets what was made (at tear-down, before the objects go).
+  void Clear() { entries_.clear(); }
 
-  private:
-    struct Entry {
-        Resource resource;
-        std::function<void(SceneObject& root)> builder;
-        std::function<std::shared_ptr<DataAsset>()> make;
-        std::filesystem::path file;
-        bool made = false;
-    };
-    Entry& Add(std::string path);
-    void ListFiles();
-    const Resource* Made(Entry& entry);
+ private:
+  struct Entry {
+    Resource resource;
+    std::function<void(SceneObject& root)> builder;
+    std::function<std::shared_ptr<DataAsset>()> make;
+    std::filesystem::path file;
+    bool made = false;
+  };
+  Entry& Add(std::string path);
+  void ListFiles();
+  const Resource* Made(Entry& entry);
 
-    std::map<std::string, Entry, std::less<>> entries_;
-    std::filesystem::path folder_ = "content/resources";
-    bool filesListed_ = false;
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::filesystem::path folder_ = "content/resources";
+  bool filesListed_ = false;
 };
 
 }  // namespace engine::detail

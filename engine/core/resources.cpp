@@ -6,21 +6,19 @@ namespace engine {
 
 namespace detail {
 const Resource* FindResource(std::string_view path) { return CurrentWorld().resources.Find(path); }
-std::vector<const Resource*> ResourcesIn(std::string_view folder) {
-    return CurrentWorld().resources.In(folder);
-}
+std::vector<const Resource*> ResourcesIn(std::string_view folder) { return CurrentWorld().resources.In(folder); }
 }  // namespace detail
 
 void Resources::RegisterTemplate(std::string path, std::function<void(SceneObject& root)> builder) {
-    detail::CurrentWorld().resources.RegisterTemplate(std::move(path), std::move(builder));
+  detail::CurrentWorld().resources.RegisterTemplate(std::move(path), std::move(builder));
 }
 
 void Resources::RegisterAsset(std::string path, std::function<std::shared_ptr<DataAsset>()> make) {
-    detail::CurrentWorld().resources.RegisterAsset(std::move(path), std::move(make));
+  detail::CurrentWorld().resources.RegisterAsset(std::move(path), std::move(make));
 }
 
 void Resources::SetFolder(std::filesystem::path folder) {
-    detail::CurrentWorld().resources.SetFolder(std::move(folder));
+  detail::CurrentWorld().resources.SetFolder(std::move(folder));
 }
 
 }  // namespace engine

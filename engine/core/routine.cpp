@@ -5,61 +5,60 @@
 namespace engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
-    if (this != &other) {
-        if (handle_) handle_.destroy();
-        handle_ = std::exchange(other.handle_, {});
-    }
-    return *this;
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+  }
+  return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+  if (handle_) handle_.destroy();
 }
 
 Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(
-    std::coroutine_handle<detail::RoutinePromise> caller) {
-    detail::RoutinePromise& promise = nested.handle_.promise();
-    promise.run_ = caller.promise().run_;
-    promise.caller_ = caller;
-    promise.run_->current = nested.handle_;
-    promise.run_->checkOwners = true;
-    return nested.handle_;
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(std::coroutine_handle<detail::RoutinePromise> caller) {
+  detail::RoutinePromise& promise = nested.handle_.promise();
+  promise.run_ = caller.promise().run_;
+  promise.caller_ = caller;
+  promise.run_->current = nested.handle_;
+  promise.run_->checkOwners = true;
+  return nested.handle_;
 }
 
 namespace detail {
 
 std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(
     std::coroutine_handle<RoutinePromise> self) noexcept {
-    RoutinePromise& promise = self.promise();
-    RoutineRun& run = *promise.run_;
-    if (promise.caller_ && !run.error) {
-        run.current = promise.caller_;
-        return promise.caller_;
-    }
-    if (!promise.caller_) run.finished = true;
-    return std::noop_coroutine();
+  RoutinePromise& promise = self.promise();
+  RoutineRun& run = *promise.run_;
+  if (promise.caller_ && !run.error) {
+    run.current = promise.caller_;
+    return promise.caller_;
+  }
+  if (!promise.caller_) run.finished = true;
+  return std::noop_coroutine();
 }
 
 void RoutinePromise::unhandled_exception() { run_->error = std::current_exception(); }
 
 bool RoutinePromise::OwnersAlive() const {
-    for (const RoutinePromise* promise = this; promise;
-         promise = promise->caller_ ? &promise->caller_.promise() : nullptr) {
-        if (promise->hasOwner_ && !promise->owner_) return false;
-    }
-    return true;
+  for (const RoutinePromise* promise = this; promise;
+       promise = promise->caller_ ? &promise->caller_.promise() : nullptr) {
+    if (promise->hasOwner_ && !promise->owner_) return false;
+  }
+  return true;
 }
 
 void SetWait(RoutinePromise& promise, WaitKind kind, float seconds) {
-    RoutineRun& run = *promise.run();
-    run.scheduler->SetWait(run, kind, seconds);
+  RoutineRun& run = *promise.run();
+  run.scheduler->SetWait(run, kind, seconds);
 }
 
 void SetCondition(RoutinePromise& promise, std::function<bool()> condition, bool fromThisFrame) {
-    RoutineRun& run = *promise.run();
-    run.scheduler->SetCondition(run, std::move(condition), fromThisFrame);
+  RoutineRun& run = *promise.run();
+  run.scheduler->SetCondition(run, std::move(condition), fromThisFrame);
 }
 
 }  // namespace detail
@@ -67,11 +66,9 @@ void SetCondition(RoutinePromise& promise, std::function<bool()> condition, bool
 detail::Wait NextFrame() { return {detail::WaitKind::NextFrame, 0.0f}; }
 detail::Wait Seconds(float seconds) { return {detail::WaitKind::GameSeconds, seconds}; }
 detail::Wait RealSeconds(float seconds) { return {detail::WaitKind::RealSeconds, seconds}; }
-detail::ConditionWait Until(std::function<bool()> condition) {
-    return {std::move(condition), false};
-}
+detail::ConditionWait Until(std::function<bool()> condition) { return {std::move(condition), false}; }
 detail::ConditionWait While(std::function<bool()> condition) {
-    return Until([condition = std::move(condition)] { return !condition(); });
+  return Until([condition = std::move(condition)] { return !condition(); });
 }
 detail::Wait FixedStep() { return {detail::WaitKind::FixedStep, 0.0f}; }
 detail::Wait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0.0f}; }
@@ -79,7 +76,7 @@ detail::Wait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0.0f}; }
 bool RoutineHandle::IsRunning() const { return run_ && !run_->ended && !run_->stopRequested; }
 
 detail::ConditionWait RoutineHandle::operator co_await() const {
-    return Until([run = run_] { return !run || run->ended || run->stopRequested; });
+  return Until([run = run_] { return !run || run->ended || run->stopRequested; });
 }
 
 }  // namespace engine

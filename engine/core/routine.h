@@ -36,92 +36,88 @@ void SetCondition(RoutinePromise& promise, std::function<bool()> condition, bool
 // whose member it is is destroyed, or when stopped. An exception leaving a step is logged as an
 // error and ends the routine.
 class Routine {
-  public:
-    using promise_type = detail::RoutinePromise;
+ public:
+  using promise_type = detail::RoutinePromise;
 
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Routine& operator=(Routine&& other) noexcept;
-    ~Routine();
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept;
+  ~Routine();
 
-    struct NestedAwaiter;
-    NestedAwaiter operator co_await() &&;
+  struct NestedAwaiter;
+  NestedAwaiter operator co_await() &&;
 
-  private:
-    friend class detail::RoutinePromise;
-    friend class detail::RoutineRun;
-    explicit Routine(std::coroutine_handle<detail::RoutinePromise> handle) : handle_(handle) {}
-    std::coroutine_handle<detail::RoutinePromise> handle_;
+ private:
+  friend class detail::RoutinePromise;
+  friend class detail::RoutineRun;
+  explicit Routine(std::coroutine_handle<detail::RoutinePromise> handle) : handle_(handle) {}
+  std::coroutine_handle<detail::RoutinePromise> handle_;
 };
 
 namespace detail {
 
 class RoutinePromise {
-  public:
-    RoutinePromise() = default;
-    // The object whose member the coroutine is (its first parameter), so the routine ends with it.
-    // (GCC deduces Self as a reference type here, hence remove_cvref.)
-    template <class Self, class... Rest>
-    explicit RoutinePromise(Self& self, Rest&...) {
-        using Class = std::remove_cvref_t<Self>;
-        if constexpr (std::is_base_of_v<Object, Class>) {
-            owner_ = Ref<Object>(const_cast<Class&>(self));
-            hasOwner_ = true;
-        }
+ public:
+  RoutinePromise() = default;
+  // The object whose member the coroutine is (its first parameter), so the routine ends with it.
+  // (GCC deduces Self as a reference type here, hence remove_cvref.)
+  template <class Self, class... Rest>
+  explicit RoutinePromise(Self& self, Rest&...) {
+    using Class = std::remove_cvref_t<Self>;
+    if constexpr (std::is_base_of_v<Object, Class>) {
+      owner_ = Ref<Object>(const_cast<Class&>(self));
+      hasOwner_ = true;
     }
+  }
 
-    Routine get_return_object() {
-        return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
-    }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> self) noexcept;
-        void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
-    void return_void() {}
-    void unhandled_exception();
+  Routine get_return_object() { return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> self) noexcept;
+    void await_resume() noexcept {}
+  };
+  FinalAwaiter final_suspend() noexcept { return {}; }
+  void return_void() {}
+  void unhandled_exception();
 
-    RoutineRun* run() const { return run_; }
-    // False once the object whose member this coroutine is, or that of any caller, is gone.
-    bool OwnersAlive() const;
+  RoutineRun* run() const { return run_; }
+  // False once the object whose member this coroutine is, or that of any caller, is gone.
+  bool OwnersAlive() const;
 
-  private:
-    friend class RoutineScheduler;
-    friend struct engine::Routine::NestedAwaiter;
-    RoutineRun* run_ = nullptr;
-    std::coroutine_handle<RoutinePromise> caller_;
-    Ref<Object> owner_;
-    bool hasOwner_ = false;
+ private:
+  friend class RoutineScheduler;
+  friend struct engine::Routine::NestedAwaiter;
+  RoutineRun* run_ = nullptr;
+  std::coroutine_handle<RoutinePromise> caller_;
+  Ref<Object> owner_;
+  bool hasOwner_ = false;
 };
 
 // Awaiting one suspends the routine until the scheduler finds the wait satisfied.
 struct Wait {
-    WaitKind kind;
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
-        SetWait(routine.promise(), kind, seconds);
-    }
-    void await_resume() const noexcept {}
+  WaitKind kind;
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<RoutinePromise> routine) const { SetWait(routine.promise(), kind, seconds); }
+  void await_resume() const noexcept {}
 };
 struct ConditionWait {
-    std::function<bool()> condition;
-    bool fromThisFrame = false;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> routine) {
-        SetCondition(routine.promise(), std::move(condition), fromThisFrame);
-    }
-    void await_resume() const noexcept {}
+  std::function<bool()> condition;
+  bool fromThisFrame = false;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<RoutinePromise> routine) {
+    SetCondition(routine.promise(), std::move(condition), fromThisFrame);
+  }
+  void await_resume() const noexcept {}
 };
 
 }  // namespace detail
 
 struct Routine::NestedAwaiter {
-    Routine nested;
-    bool await_ready() const noexcept { return !nested.handle_; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<detail::RoutinePromise> caller);
-    void await_resume() const noexcept {}
+  Routine nested;
+  bool await_ready() const noexcept { return !nested.handle_; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<detail::RoutinePromise> caller);
+  void await_resume() const noexcept {}
 };
 
 // Waits. Each lets at least one frame pass unless stated otherwise.
@@ -142,19 +138,19 @@ detail::Wait EndOfFrame();
 // A started routine. Empty when the start was refused. Awaiting it from another routine waits
 // until it ends (tested once per frame in the routine phase).
 class RoutineHandle {
-  public:
-    RoutineHandle() = default;
+ public:
+  RoutineHandle() = default;
 
-    bool IsRunning() const;
-    explicit operator bool() const { return run_ != nullptr; }
-    bool operator==(const RoutineHandle& other) const { return run_ == other.run_; }
+  bool IsRunning() const;
+  explicit operator bool() const { return run_ != nullptr; }
+  bool operator==(const RoutineHandle& other) const { return run_ == other.run_; }
 
-    detail::ConditionWait operator co_await() const;
+  detail::ConditionWait operator co_await() const;
 
-  private:
-    friend class detail::RoutineRun;
-    explicit RoutineHandle(std::shared_ptr<detail::RoutineRun> run) : run_(std::move(run)) {}
-    std::shared_ptr<detail::RoutineRun> run_;
+ private:
+  friend class detail::RoutineRun;
+  explicit RoutineHandle(std::shared_ptr<detail::RoutineRun> run) : run_(std::move(run)) {}
+  std::shared_ptr<detail::RoutineRun> run_;
 };
 
 }  // namespace engine

@@ -23,107 +23,100 @@ namespace engine::detail {
 class RoutineScheduler;
 
 class RoutineRun {
-  public:
-    ~RoutineRun();
+ public:
+  ~RoutineRun();
 
-    static std::coroutine_handle<RoutinePromise> Take(Routine& routine) {
-        return std::exchange(routine.handle_, {});
-    }
-    static RoutineHandle HandleOf(std::shared_ptr<RoutineRun> run) {
-        return RoutineHandle(std::move(run));
-    }
-    static RoutineRun* RunOf(const RoutineHandle& handle) { return handle.run_.get(); }
+  static std::coroutine_handle<RoutinePromise> Take(Routine& routine) { return std::exchange(routine.handle_, {}); }
+  static RoutineHandle HandleOf(std::shared_ptr<RoutineRun> run) { return RoutineHandle(std::move(run)); }
+  static RoutineRun* RunOf(const RoutineHandle& handle) { return handle.run_.get(); }
 
-    RoutineScheduler* scheduler = nullptr;
-    Ref<Component> host;
-    const Component* hostAddress = nullptr;
-    // Whether some frame's owner is another object than the host (then each step checks them).
-    bool checkOwners = false;
-    std::string name;
-    std::coroutine_handle<RoutinePromise> root;
-    std::coroutine_handle<RoutinePromise> current;
+  RoutineScheduler* scheduler = nullptr;
+  Ref<Component> host;
+  const Component* hostAddress = nullptr;
+  // Whether some frame's owner is another object than the host (then each step checks them).
+  bool checkOwners = false;
+  std::string name;
+  std::coroutine_handle<RoutinePromise> root;
+  std::coroutine_handle<RoutinePromise> current;
 
-    WaitKind waitKind = WaitKind::NextFrame;
-    std::function<bool()> condition;
-    bool conditionFromThisFrame = false;
-    int waitFrame = 0;
-    double waitUntil = 0.0;
-    std::uint64_t waitFixedStep = 0;
-    int endOfFrameTarget = 0;
+  WaitKind waitKind = WaitKind::NextFrame;
+  std::function<bool()> condition;
+  bool conditionFromThisFrame = false;
+  int waitFrame = 0;
+  double waitUntil = 0.0;
+  std::uint64_t waitFixedStep = 0;
+  int endOfFrameTarget = 0;
 
-    // Counted among the routines that wait for the fixed step or the end of the frame.
-    bool waitsForPhase = false;
-    bool running = false;
-    bool finished = false;
-    bool stopRequested = false;
-    bool ended = false;
-    std::exception_ptr error;
+  // Counted among the routines that wait for the fixed step or the end of the frame.
+  bool waitsForPhase = false;
+  bool running = false;
+  bool finished = false;
+  bool stopRequested = false;
+  bool ended = false;
+  std::exception_ptr error;
 };
 
 // The routines of one Runtime, resumed in start order at the phase their wait belongs to.
 class RoutineScheduler {
-  public:
-    enum class Phase { Outside, FixedStep, Routines, EndOfFrame };
+ public:
+  enum class Phase { Outside, FixedStep, Routines, EndOfFrame };
 
-    explicit RoutineScheduler(const FrameClock& clock) : clock_(clock) {}
-    ~RoutineScheduler() { Clear(); }
+  explicit RoutineScheduler(const FrameClock& clock) : clock_(clock) {}
+  ~RoutineScheduler() { Clear(); }
 
-    RoutineHandle Start(Component& host, Routine routine, std::string name);
-    void Stop(RoutineRun& run);
-    void StopAll(const Component& host);
-    void StopNamed(const Component& host, std::string_view name);
-    // Resumes every routine whose wait is satisfied at this phase.
-    void Resume(Phase phase);
-    void SetWait(RoutineRun& run, WaitKind kind, float seconds);
-    void SetCondition(RoutineRun& run, std::function<bool()> condition, bool fromThisFrame);
-    // Ends every routine without resuming it.
-    void Clear();
+  RoutineHandle Start(Component& host, Routine routine, std::string name);
+  void Stop(RoutineRun& run);
+  void StopAll(const Component& host);
+  void StopNamed(const Component& host, std::string_view name);
+  // Resumes every routine whose wait is satisfied at this phase.
+  void Resume(Phase phase);
+  void SetWait(RoutineRun& run, WaitKind kind, float seconds);
+  void SetCondition(RoutineRun& run, std::function<bool()> condition, bool fromThisFrame);
+  // Ends every routine without resuming it.
+  void Clear();
 
-  private:
-    bool Ready(RoutineRun& run, Phase phase);
-    bool ConditionReady(RoutineRun& run);
-    void Step(RoutineRun& run);
-    // Reports a step's failure and ends the run once it has failed, finished or been stopped.
-    void AfterLastStep(RoutineRun& run);
-    void End(RoutineRun& run);
-    void StopWaiting(RoutineRun& run);
+ private:
+  bool Ready(RoutineRun& run, Phase phase);
+  bool ConditionReady(RoutineRun& run);
+  void Step(RoutineRun& run);
+  // Reports a step's failure and ends the run once it has failed, finished or been stopped.
+  void AfterLastStep(RoutineRun& run);
+  void End(RoutineRun& run);
+  void StopWaiting(RoutineRun& run);
 
-    const FrameClock& clock_;
-    std::vector<std::shared_ptr<RoutineRun>> runs_;
-    std::unordered_map<const Component*, int> perHost_;
-    Phase phase_ = Phase::Outside;
-    // Most frames no routine waits for these phases, and then their pass is skipped.
-    int fixedStepWaits_ = 0;
-    int endOfFrameWaits_ = 0;
-    bool hasEnded_ = false;
+  const FrameClock& clock_;
+  std::vector<std::shared_ptr<RoutineRun>> runs_;
+  std::unordered_map<const Component*, int> perHost_;
+  Phase phase_ = Phase::Outside;
+  // Most frames no routine waits for these phases, and then their pass is skipped.
+  int fixedStepWaits_ = 0;
+  int endOfFrameWaits_ = 0;
+  bool hasEnded_ = false;
 };
 
 // Inline: every resumed routine sets its next wait from inside its step.
 inline void RoutineScheduler::SetWait(RoutineRun& run, WaitKind kind, float seconds) {
-    run.waitKind = kind;
-    run.waitFrame = clock_.frameCount;
-    switch (kind) {
-        case WaitKind::GameSeconds:
-        case WaitKind::RealSeconds:
-            run.waitUntil =
-                clock_.Now(kind == WaitKind::GameSeconds ? TimeBase::Game : TimeBase::Real) +
-                seconds;
-            break;
-        case WaitKind::FixedStep:
-            run.waitFixedStep = clock_.fixedStepCount;
-            run.waitsForPhase = true;
-            ++fixedStepWaits_;
-            break;
-        case WaitKind::EndOfFrame:
-            run.endOfFrameTarget =
-                phase_ == Phase::EndOfFrame ? clock_.frameCount + 1 : clock_.frameCount;
-            run.waitsForPhase = true;
-            ++endOfFrameWaits_;
-            break;
-        case WaitKind::NextFrame:
-        case WaitKind::Until:
-            break;
-    }
+  run.waitKind = kind;
+  run.waitFrame = clock_.frameCount;
+  switch (kind) {
+    case WaitKind::GameSeconds:
+    case WaitKind::RealSeconds:
+      run.waitUntil = clock_.Now(kind == WaitKind::GameSeconds ? TimeBase::Game : TimeBase::Real) + seconds;
+      break;
+    case WaitKind::FixedStep:
+      run.waitFixedStep = clock_.fixedStepCount;
+      run.waitsForPhase = true;
+      ++fixedStepWaits_;
+      break;
+    case WaitKind::EndOfFrame:
+      run.endOfFrameTarget = phase_ == Phase::EndOfFrame ? clock_.frameCount + 1 : clock_.frameCount;
+      run.waitsForPhase = true;
+      ++endOfFrameWaits_;
+      break;
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+      break;
+  }
 }
 
 }  // namespace engine::detail

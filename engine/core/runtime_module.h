@@ -24,24 +24,24 @@ class Scene;
 //  12. scene activation (loads and unloads)
 // Game code that a module calls goes through CallGameCode, so its exceptions are logged.
 class RuntimeModule {
-  public:
-    virtual ~RuntimeModule() = default;
+ public:
+  virtual ~RuntimeModule() = default;
 
-    virtual void OnFixedStep() {}
-    virtual void OnInputSnapshot() {}
-    virtual void OnBeforeUpdate() {}
-    virtual void OnAnimation() {}
-    virtual void OnRender() {}
-    virtual void OnUiEvents() {}
-    virtual void OnEndOfFrame() {}
+  virtual void OnFixedStep() {}
+  virtual void OnInputSnapshot() {}
+  virtual void OnBeforeUpdate() {}
+  virtual void OnAnimation() {}
+  virtual void OnRender() {}
+  virtual void OnUiEvents() {}
+  virtual void OnEndOfFrame() {}
 
-    // Each time a component's OnEnable or OnDisable runs (also through activation changes and
-    // before a destroy).
-    virtual void OnComponentEnabled(Component& /*component*/) {}
-    virtual void OnComponentDisabled(Component& /*component*/) {}
-    // When the destroy takes effect, after OnDestroy, while the component still answers.
-    virtual void OnComponentDestroyed(Component& /*component*/) {}
-    virtual void OnSceneUnloaded(const Scene& /*scene*/) {}
+  // Each time a component's OnEnable or OnDisable runs (also through activation changes and
+  // before a destroy).
+  virtual void OnComponentEnabled(Component& /*component*/) {}
+  virtual void OnComponentDisabled(Component& /*component*/) {}
+  // When the destroy takes effect, after OnDestroy, while the component still answers.
+  virtual void OnComponentDestroyed(Component& /*component*/) {}
+  virtual void OnSceneUnloaded(const Scene& /*scene*/) {}
 };
 
 }  // namespace engine

@@ -13,20 +13,19 @@ namespace engine::detail {
 
 // What a Scene handle stands for. Kept for the Runtime's life, so stale handles stay answerable.
 class SceneData {
-  public:
-    SceneData(int id, std::string name, int buildIndex)
-        : id(id), name(std::move(name)), buildIndex(buildIndex) {}
+ public:
+  SceneData(int id, std::string name, int buildIndex) : id(id), name(std::move(name)), buildIndex(buildIndex) {}
 
-    Scene handle() const { return Scene(id); }
-    void RemoveRoot(SceneObject* object);
+  Scene handle() const { return Scene(id); }
+  void RemoveRoot(SceneObject* object);
 
-    const int id;
-    const std::string name;
-    const int buildIndex;
-    bool loaded = true;
-    // While its builder runs, its objects do not live yet.
-    bool building = false;
-    std::vector<SceneObject*> roots;
+  const int id;
+  const std::string name;
+  const int buildIndex;
+  bool loaded = true;
+  // While its builder runs, its objects do not live yet.
+  bool building = false;
+  std::vector<SceneObject*> roots;
 };
 
 }  // namespace engine::detail

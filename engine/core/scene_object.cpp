@@ -7,69 +7,67 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, detail::SceneData* scene)
-    : name_(std::move(name)), scene_(scene) {
-    SceneObject* previous = std::exchange(detail::ObjectUnderConstruction(), this);
-    std::unique_ptr<Transform> transform(new Transform());
-    detail::ObjectUnderConstruction() = previous;
-    transform_ = transform.get();
-    components_.push_back(std::move(transform));
+SceneObject::SceneObject(std::string name, detail::SceneData* scene) : name_(std::move(name)), scene_(scene) {
+  SceneObject* previous = std::exchange(detail::ObjectUnderConstruction(), this);
+  std::unique_ptr<Transform> transform(new Transform());
+  detail::ObjectUnderConstruction() = previous;
+  transform_ = transform.get();
+  components_.push_back(std::move(transform));
 }
 
 SceneObject::~SceneObject() {
-    // Later components may refer to earlier ones while they go, so they go last to first.
-    while (!components_.empty()) components_.pop_back();
+  // Later components may refer to earlier ones while they go, so they go last to first.
+  while (!components_.empty()) components_.pop_back();
 }
 
 void SceneObject::SetTag(std::string_view tag) {
-    if (!Tags::IsDefined(tag)) {
-        Log::Error("Tag: {} is not defined.", tag);
-        return;
-    }
-    tag_ = std::string(tag);
+  if (!Tags::IsDefined(tag)) {
+    Log::Error("Tag: {} is not defined.", tag);
+    return;
+  }
+  tag_ = std::string(tag);
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) {
-        Log::Error("A layer must be in 0..31, not {} ({})", layer, *this);
-        return;
-    }
-    layer_ = layer;
+  if (layer < 0 || layer > 31) {
+    Log::Error("A layer must be in 0..31, not {} ({})", layer, *this);
+    return;
+  }
+  layer_ = layer;
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
-    detail::CurrentWorld().RefreshActivation(*this);
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  detail::CurrentWorld().RefreshActivation(*this);
 }
 
 Scene SceneObject::scene() const { return scene_ ? scene_->handle() : Scene(); }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
-    return detail::CurrentWorld().Attach(*this, std::move(component));
+  return detail::CurrentWorld().Attach(*this, std::move(component));
 }
 
 void SceneObject::SendMessage(std::string_view name, SendMessageOptions options) const {
-    SendMessage(name, MessageArgument(), options);
+  SendMessage(name, MessageArgument(), options);
 }
 void SceneObject::SendMessage(std::string_view name, const MessageArgument& argument,
                               SendMessageOptions options) const {
-    detail::DispatchMessage(*this, detail::MessageReach::Object, name, argument, options);
+  detail::DispatchMessage(*this, detail::MessageReach::Object, name, argument, options);
 }
 void SceneObject::BroadcastMessage(std::string_view name, SendMessageOptions options) const {
-    BroadcastMessage(name, MessageArgument(), options);
+  BroadcastMessage(name, MessageArgument(), options);
 }
 void SceneObject::BroadcastMessage(std::string_view name, const MessageArgument& argument,
                                    SendMessageOptions options) const {
-    detail::DispatchMessage(*this, detail::MessageReach::ObjectAndDescendants, name, argument,
-                            options);
+  detail::DispatchMessage(*this, detail::MessageReach::ObjectAndDescendants, name, argument, options);
 }
 void SceneObject::SendMessageUpwards(std::string_view name, SendMessageOptions options) const {
-    SendMessageUpwards(name, MessageArgument(), options);
+  SendMessageUpwards(name, MessageArgument(), options);
 }
 void SceneObject::SendMessageUpwards(std::string_view name, const MessageArgument& argument,
                                      SendMessageOptions options) const {
-    detail::DispatchMessage(*this, detail::MessageReach::ObjectAndParents, name, argument, options);
+  detail::DispatchMessage(*this, detail::MessageReach::ObjectAndParents, name, argument, options);
 }
 
 }  // namespace engine

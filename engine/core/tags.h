@@ -7,9 +7,9 @@ namespace engine {
 
 // The tags objects may carry: "Untagged", "Player" and "MainCamera", plus those content adds.
 class Tags {
-  public:
-    static void Add(std::string tag);
-    static bool IsDefined(std::string_view tag);
+ public:
+  static void Add(std::string tag);
+  static bool IsDefined(std::string_view tag);
 };
 
 }  // namespace engine

@@ -9,12 +9,12 @@ namespace engine {
 namespace {
 
 std::string Components(std::initializer_list<float> values) {
-    std::string text = "(";
-    for (float value : values) {
-        if (text.size() > 1) text += ", ";
-        text += FormatFloat(value, "F2", Culture::Invariant());
-    }
-    return text + ")";
+  std::string text = "(";
+  for (float value : values) {
+    if (text.size() > 1) text += ", ";
+    text += FormatFloat(value, "F2", Culture::Invariant());
+  }
+  return text + ")";
 }
 
 }  // namespace

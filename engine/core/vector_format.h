@@ -20,25 +20,25 @@ std::string ToString(const Quaternion& q);
 // The same text in composite formats, so "{0}" of a vector reads as it does in the log.
 template <glm::length_t L>
 struct TextForm<glm::vec<L, float, glm::defaultp>> {
-    static std::string Of(const glm::vec<L, float, glm::defaultp>& v) { return ToString(v); }
+  static std::string Of(const glm::vec<L, float, glm::defaultp>& v) { return ToString(v); }
 };
 template <>
 struct TextForm<Quaternion> {
-    static std::string Of(const Quaternion& q) { return ToString(q); }
+  static std::string Of(const Quaternion& q) { return ToString(q); }
 };
 
 }  // namespace engine
 
 template <glm::length_t L>
 struct fmt::formatter<glm::vec<L, float, glm::defaultp>> : fmt::formatter<std::string> {
-    auto format(const glm::vec<L, float, glm::defaultp>& v, fmt::format_context& ctx) const {
-        return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
-    }
+  auto format(const glm::vec<L, float, glm::defaultp>& v, fmt::format_context& ctx) const {
+    return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
+  }
 };
 
 template <>
 struct fmt::formatter<engine::Quaternion> : fmt::formatter<std::string> {
-    auto format(const engine::Quaternion& q, fmt::format_context& ctx) const {
-        return fmt::formatter<std::string>::format(engine::ToString(q), ctx);
-    }
+  auto format(const engine::Quaternion& q, fmt::format_context& ctx) const {
+    return fmt::formatter<std::string>::format(engine::ToString(q), ctx);
+  }
 };

@@ -26,151 +26,151 @@ namespace engine::detail {
 
 // Everything one Runtime holds, and the mechanics of the frame. Internal to the core.
 class World {
-  public:
-    World();
-    ~World();
+ public:
+  World();
+  ~World();
 
-    FrameClock clock;
-    RoutineScheduler routines{clock};
-    InvokeQueue invokes;
-    ResourceRegistry resources;
+  FrameClock clock;
+  RoutineScheduler routines{clock};
+  InvokeQueue invokes;
+  ResourceRegistry resources;
 
-    // Objects.
-    SceneObject& NewObject(std::string name, SceneData* scene, Transform* parent);
-    Component& Attach(SceneObject& object, std::unique_ptr<Component> component);
-    // The scene new roots go to: the one being built, else the active one.
-    SceneData* DefaultScene();
-    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+  // Objects.
+  SceneObject& NewObject(std::string name, SceneData* scene, Transform* parent);
+  Component& Attach(SceneObject& object, std::unique_ptr<Component> component);
+  // The scene new roots go to: the one being built, else the active one.
+  SceneData* DefaultScene();
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-    // Lifecycle.
-    void RefreshActivation(SceneObject& object);
-    void SetEnabled(Component& component, bool enabled);
-    void RequestDestroy(Object& object, float delay);
-    void DestroyObjectNow(SceneObject& object);
-    void Reparent(Transform& child, Transform* parent, int siblingIndex);
-    void MoveToScene(SceneObject& root, SceneData* scene);
+  // Lifecycle.
+  void RefreshActivation(SceneObject& object);
+  void SetEnabled(Component& component, bool enabled);
+  void RequestDestroy(Object& object, float delay);
+  void DestroyObjectNow(SceneObject& object);
+  void Reparent(Transform& child, Transform* parent, int siblingIndex);
+  void MoveToScene(SceneObject& root, SceneData* scene);
 
-    // Copies (Instantiate). Without a world pose the copy keeps the original's local placement
-    // under a parent when asked, else the original's world placement.
-    struct CopyPlacement {
-        Transform* parent = nullptr;
-        bool keepLocal = true;
-        mutable std::optional<std::pair<Vector3, Quaternion>> worldPose;
-    };
-    SceneObject& Copy(const SceneObject& original, const CopyPlacement& placement);
+  // Copies (Instantiate). Without a world pose the copy keeps the original's local placement
+  // under a parent when asked, else the original's world placement.
+  struct CopyPlacement {
+    Transform* parent = nullptr;
+    bool keepLocal = true;
+    mutable std::optional<std::pair<Vector3, Quaternion>> worldPose;
+  };
+  SceneObject& Copy(const SceneObject& original, const CopyPlacement& placement);
 
-    // Scenes.
-    int AddToBuildList(std::string name, SceneBuilder builder);
-    int buildListSize() const { return static_cast<int>(buildList_.size()); }
-    int BuildIndexOf(std::string_view name) const;
-    AsyncOperation RequestLoad(int buildIndex, LoadSceneMode mode);
-    AsyncOperation RequestUnload(SceneData* scene);
-    SceneData* FindScene(int id) const;
-    SceneData* persistentScene() const { return persistent_; }
-    SceneData* activeScene() const { return active_; }
-    void SetActiveScene(SceneData* scene) { active_ = scene; }
-    const std::vector<SceneData*>& loadedScenes() const { return loaded_; }
+  // Scenes.
+  int AddToBuildList(std::string name, SceneBuilder builder);
+  int buildListSize() const { return static_cast<int>(buildList_.size()); }
+  int BuildIndexOf(std::string_view name) const;
+  AsyncOperation RequestLoad(int buildIndex, LoadSceneMode mode);
+  AsyncOperation RequestUnload(SceneData* scene);
+  SceneData* FindScene(int id) const;
+  SceneData* persistentScene() const { return persistent_; }
+  SceneData* activeScene() const { return active_; }
+  void SetActiveScene(SceneData* scene) { active_ = scene; }
+  const std::vector<SceneData*>& loadedScenes() const { return loaded_; }
 
-    // Frames.
-    void Step(double seconds);
-    void SetFocus(bool focused);
-    void SetPause(bool paused);
-    void RequestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
-    bool hasQuit() const { return hasQuit_; }
-    bool focused() const { return focused_; }
-    bool paused() const { return paused_; }
-    int targetFrameRate = -1;
-    int vSyncCount = 0;
+  // Frames.
+  void Step(double seconds);
+  void SetFocus(bool focused);
+  void SetPause(bool paused);
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool hasQuit() const { return hasQuit_; }
+  bool focused() const { return focused_; }
+  bool paused() const { return paused_; }
+  int targetFrameRate = -1;
+  int vSyncCount = 0;
 
-    // Tags and layers.
-    std::vector<std::string> tags{"Untagged", "Player", "MainCamera"};
-    std::vector<std::string> layerNames;
+  // Tags and layers.
+  std::vector<std::string> tags{"Untagged", "Player", "MainCamera"};
+  std::vector<std::string> layerNames;
 
-    // Wall clock.
-    DateTime WallClockNow() const;
-    void SetWallClock(DateTime now);
+  // Wall clock.
+  DateTime WallClockNow() const;
+  void SetWallClock(DateTime now);
 
-    // Modules.
-    RuntimeModule* FindModule(std::type_index type) const;
-    RuntimeModule& AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
-    template <class Hook>
-    void ForEachModule(Hook&& hook) {
-        for (std::size_t i = 0; i < modules_.size(); ++i) hook(*modules_[i].second);
-    }
-    // Frees every object without calling game code, then the modules.
-    void TearDown();
+  // Modules.
+  RuntimeModule* FindModule(std::type_index type) const;
+  RuntimeModule& AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
+  template <class Hook>
+  void ForEachModule(Hook&& hook) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) hook(*modules_[i].second);
+  }
+  // Frees every object without calling game code, then the modules.
+  void TearDown();
 
-  private:
-    struct DestroyRequest {
-        Ref<Object> target;  // cleared once carried out
-        double due;
-    };
-    struct SceneOperation {
-        bool load;
-        int buildIndex;
-        LoadSceneMode mode;
-        SceneData* unloadTarget;
-        std::shared_ptr<AsyncOperationState> state;
-    };
-    struct BuildEntry {
-        std::string name;
-        SceneBuilder builder;
-    };
+ private:
+  struct DestroyRequest {
+    Ref<Object> target;  // cleared once carried out
+    double due;
+  };
+  struct SceneOperation {
+    bool load;
+    int buildIndex;
+    LoadSceneMode mode;
+    SceneData* unloadTarget;
+    std::shared_ptr<AsyncOperationState> state;
+  };
+  struct BuildEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
 
-    void Activate(SceneObject& object);
-    void Deactivate(SceneObject& object);
-    void Enable(Component& component);
-    void Disable(Component& component);
-    void DestroyComponentNow(Component& component);
-    void Free(SceneObject& object);
-    void Forget(Component& component);
-    void CompactComponents();
-    static void CollectHierarchy(SceneObject& object, std::vector<SceneObject*>& into);
-    static void SetSceneOfHierarchy(SceneObject& object, SceneData* scene);
-    bool ShouldBeActive(const SceneObject& object) const;
+  void Activate(SceneObject& object);
+  void Deactivate(SceneObject& object);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void DestroyComponentNow(Component& component);
+  void Free(SceneObject& object);
+  void Forget(Component& component);
+  void CompactComponents();
+  static void CollectHierarchy(SceneObject& object, std::vector<SceneObject*>& into);
+  static void SetSceneOfHierarchy(SceneObject& object, SceneData* scene);
+  bool ShouldBeActive(const SceneObject& object) const;
 
-    void RunStarts();
-    template <class Hook>
-    void RunPhase(std::string_view what, FrameHook phase, Hook hook);
-    void RunDestroys();
-    void RunSceneOperations();
-    void LoadNow(int buildIndex, LoadSceneMode mode);
-    void UnloadNow(SceneData& scene);
-    void Quit();
-    template <class Hook>
-    void ForEachActiveComponent(const char* what, Hook hook);
+  void RunStarts();
+  template <class Hook>
+  void RunPhase(std::string_view what, FrameHook phase, Hook hook);
+  void RunDestroys();
+  void RunSceneOperations();
+  void LoadNow(int buildIndex, LoadSceneMode mode);
+  void UnloadNow(SceneData& scene);
+  void Quit();
+  template <class Hook>
+  void ForEachActiveComponent(const char* what, Hook hook);
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
-    // Components other than transforms, in creation order, with the frame hooks their kind
-    // overrides (so a pass touches only those it calls); entries of destroyed ones are null until
-    // the end of the destroy pass.
-    struct FrameEntry {
-        Component* component;
-        std::uint8_t hooks;
-    };
-    std::vector<FrameEntry> components_;
-    bool componentsHaveGaps_ = false;
-    std::vector<Component*> pendingStarts_;
-    std::vector<DestroyRequest> destroys_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  // Components other than transforms, in creation order, with the frame hooks their kind
+  // overrides (so a pass touches only those it calls); entries of destroyed ones are null until
+  // the end of the destroy pass.
+  struct FrameEntry {
+    Component* component;
+    std::uint8_t hooks;
+  };
+  std::vector<FrameEntry> components_;
+  bool componentsHaveGaps_ = false;
+  std::vector<Component*> pendingStarts_;
+  std::vector<DestroyRequest> destroys_;
 
-    std::vector<std::unique_ptr<SceneData>> scenes_;
-    std::vector<SceneData*> loaded_;
-    SceneData* persistent_ = nullptr;
-    SceneData* active_ = nullptr;
-    SceneData* building_ = nullptr;
-    std::vector<BuildEntry> buildList_;
-    std::deque<SceneOperation> sceneOperations_;
+  std::vector<std::unique_ptr<SceneData>> scenes_;
+  std::vector<SceneData*> loaded_;
+  SceneData* persistent_ = nullptr;
+  SceneData* active_ = nullptr;
+  SceneData* building_ = nullptr;
+  std::vector<BuildEntry> buildList_;
+  std::deque<SceneOperation> sceneOperations_;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeModule>>> modules_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeModule>>> modules_;
 
-    bool focused_ = true;
-    bool paused_ = false;
-    bool quitRequested_ = false;
-    bool hasQuit_ = false;
-    DateTime wallClockBase_;
-    double wallClockSetAt_ = 0.0;
-    bool wallClockSet_ = false;
+  bool focused_ = true;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool hasQuit_ = false;
+  DateTime wallClockBase_;
+  double wallClockSetAt_ = 0.0;
+  bool wallClockSet_ = false;
 };
 
 // The world of the current Runtime (throws std::logic_error when there is none).

@@ -1,9 +1,9 @@
 #include "engine/data/base64.h"
 
+#include <openssl/evp.h>
+
 #include <climits>
 #include <string>
-
-#include <openssl/evp.h>
 
 #include "engine/data/data_error.h"
 

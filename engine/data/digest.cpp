@@ -1,8 +1,8 @@
 #include "engine/data/digest.h"
 
-#include <stdexcept>
-
 #include <openssl/evp.h>
+
+#include <stdexcept>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/data/domain_name.h"
 
+#include <idn2.h>
+
 #include <cstdlib>
 #include <memory>
-
-#include <idn2.h>
 
 #include "engine/data/data_error.h"
 

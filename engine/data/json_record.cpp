@@ -15,9 +15,7 @@ ValueError ValueError::Prefixed(std::string segment) const {
 
 ValueError ValueError::Within(std::string_view member) const { return Prefixed(std::string(member)); }
 
-ValueError ValueError::WithinElement(std::size_t index) const {
-  return Prefixed("[" + std::to_string(index) + "]");
-}
+ValueError ValueError::WithinElement(std::size_t index) const { return Prefixed("[" + std::to_string(index) + "]"); }
 
 DataError ValueError::ToDataError() const {
   if (path_.empty()) return DataError("JSON value: " + problem_);

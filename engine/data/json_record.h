@@ -3,13 +3,12 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/data/data_error.h"
 #include "engine/data/json_writer.h"
@@ -58,7 +57,9 @@ constexpr auto JsonFields(Descriptors... descriptors) {
 }
 
 template <typename T>
-concept JsonRecord = requires { T::Fields(); };
+concept JsonRecord = requires {
+  T::Fields();
+};
 
 namespace json_detail {
 

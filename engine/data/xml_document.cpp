@@ -58,8 +58,7 @@ std::vector<pugi::xml_node> XmlDocument::ElementsNamed(std::string_view name) co
 std::string_view RequiredAttribute(pugi::xml_node element, std::string_view name) {
   const pugi::xml_attribute attribute = element.attribute(std::string(name).c_str());
   if (!attribute) {
-    throw DataError("XML element <" + std::string(element.name()) + "> has no attribute \"" + std::string(name) +
-                    "\"");
+    throw DataError("XML element <" + std::string(element.name()) + "> has no attribute \"" + std::string(name) + "\"");
   }
   return attribute.value();
 }

@@ -2,10 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <string_view>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace engine {
 

@@ -12,25 +12,23 @@ namespace {
 // Calls a render hook on each component of the object; by index, as a hook may add components.
 template <class Hook>
 void CallOnComponents(const SceneObject& object, std::string_view what, Hook hook) {
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
-        CallGameCode(what, component, [&] { hook(*component); });
-    }
+  const auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* component = components[i].get();
+    CallGameCode(what, component, [&] { hook(*component); });
+  }
 }
 
 }  // namespace
 
 Vector2 Camera::TargetSize() const {
-    if (targetTexture)
-        return {static_cast<float>(targetTexture->width()),
-                static_cast<float>(targetTexture->height())};
-    auto displays = Display::displays();
-    if (targetDisplay > 0 && targetDisplay < static_cast<int>(displays.size())) {
-        const Display& display = displays[static_cast<std::size_t>(targetDisplay)];
-        return {static_cast<float>(display.systemWidth), static_cast<float>(display.systemHeight)};
-    }
-    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  if (targetTexture) return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
+  auto displays = Display::displays();
+  if (targetDisplay > 0 && targetDisplay < static_cast<int>(displays.size())) {
+    const Display& display = displays[static_cast<std::size_t>(targetDisplay)];
+    return {static_cast<float>(display.systemWidth), static_cast<float>(display.systemHeight)};
+  }
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 float Camera::pixelWidth() const { return TargetSize().x * rect.width; }
@@ -38,40 +36,37 @@ float Camera::pixelWidth() const { return TargetSize().x * rect.width; }
 float Camera::pixelHeight() const { return TargetSize().y * rect.height; }
 
 float Camera::aspect() const {
-    if (aspect_) return *aspect_;
-    float height = pixelHeight();
-    return height > 0.0f ? pixelWidth() / height : 1.0f;
+  if (aspect_) return *aspect_;
+  float height = pixelHeight();
+  return height > 0.0f ? pixelWidth() / height : 1.0f;
 }
 
 CameraProjection Camera::Projection() const {
-    return CameraProjection(transform().position(), transform().rotation(), lens, aspect(),
-                            {pixelWidth(), pixelHeight()});
+  return CameraProjection(transform().position(), transform().rotation(), lens, aspect(),
+                          {pixelWidth(), pixelHeight()});
 }
 
 void Camera::Render() {
-    CallOnComponents(sceneObject(), "OnPreRender",
-                     [](Component& component) { component.OnPreRender(); });
-    // Headless, the background colour stands in for a sky as well.
-    bool clears =
-        clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox;
-    if (targetTexture && clears) targetTexture->Clear(backgroundColor);
-    CallOnComponents(sceneObject(), "OnPostRender",
-                     [](Component& component) { component.OnPostRender(); });
+  CallOnComponents(sceneObject(), "OnPreRender", [](Component& component) { component.OnPreRender(); });
+  // Headless, the background colour stands in for a sky as well.
+  bool clears = clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox;
+  if (targetTexture && clears) targetTexture->Clear(backgroundColor);
+  CallOnComponents(sceneObject(), "OnPostRender", [](Component& component) { component.OnPostRender(); });
 }
 
 Ref<Camera> Camera::main() {
-    for (const Ref<SceneObject>& object : FindGameObjectsWithTag("MainCamera")) {
-        for (const Ref<Camera>& camera : object->GetComponents<Camera>()) {
-            if (camera->enabled()) return camera;
-        }
+  for (const Ref<SceneObject>& object : FindGameObjectsWithTag("MainCamera")) {
+    for (const Ref<Camera>& camera : object->GetComponents<Camera>()) {
+      if (camera->enabled()) return camera;
     }
-    return {};
+  }
+  return {};
 }
 
 std::vector<Ref<Camera>> Camera::allCameras() {
-    std::vector<Ref<Camera>> cameras;
-    for (Camera* camera : FxModule::Current().cameras.entries()) cameras.emplace_back(camera);
-    return cameras;
+  std::vector<Ref<Camera>> cameras;
+  for (Camera* camera : FxModule::Current().cameras.entries()) cameras.emplace_back(camera);
+  return cameras;
 }
 
 void Camera::OnEnable() { FxModule::Current().cameras.Add(*this); }

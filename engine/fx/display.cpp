@@ -7,9 +7,9 @@ namespace engine {
 Resettable<std::vector<Display>> Display::displays_{Display::Connected(1)};
 
 std::vector<Display> Display::Connected(int count) {
-    std::vector<Display> displays{Display(true)};
-    displays.resize(static_cast<std::size_t>(std::max(count, 1)), Display(false));
-    return displays;
+  std::vector<Display> displays{Display(true)};
+  displays.resize(static_cast<std::size_t>(std::max(count, 1)), Display(false));
+  return displays;
 }
 
 void Display::SetConnectedCount(int count) { displays_ = Connected(count); }

@@ -24,47 +24,46 @@ FxModule& FxModule::Current() { return Runtime::Current().Module<FxModule>(); }
 void FxModule::OnBeforeUpdate() { Tweens::Advance(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
 void FxModule::OnAnimation() {
-    float game = Time::deltaTime();
-    float real = Time::unscaledDeltaTime();
-    // Particle systems call no game code, so the live list is walked directly.
-    for (ParticleSystem* system : particleSystems.entries()) system->Advance(game, real);
-    for (PlayableDirector* director : directors.Snapshot()) {
-        if (directors.Contains(*director)) director->Advance(game, real);
-    }
+  float game = Time::deltaTime();
+  float real = Time::unscaledDeltaTime();
+  // Particle systems call no game code, so the live list is walked directly.
+  for (ParticleSystem* system : particleSystems.entries()) system->Advance(game, real);
+  for (PlayableDirector* director : directors.Snapshot()) {
+    if (directors.Contains(*director)) director->Advance(game, real);
+  }
 }
 
 void FxModule::OnRender() {
-    float now = Time::time();
-    ImpulseSignals::Active().DropFinished(now);
-    for (CameraBrain* brain : brains.entries()) brain->UpdateRig(virtualCameras.entries(), now);
-    UpdateVisibility();
-    RenderCameras();
-    for (TrailRenderer* trail : trails.Snapshot()) {
-        if (trails.Contains(*trail)) trail->Record(now);
-    }
+  float now = Time::time();
+  ImpulseSignals::Active().DropFinished(now);
+  for (CameraBrain* brain : brains.entries()) brain->UpdateRig(virtualCameras.entries(), now);
+  UpdateVisibility();
+  RenderCameras();
+  for (TrailRenderer* trail : trails.Snapshot()) {
+    if (trails.Contains(*trail)) trail->Record(now);
+  }
 }
 
 void FxModule::UpdateVisibility() {
-    views_.clear();
-    for (const Camera* camera : cameras.entries())
-        views_.push_back({camera->CalculateFrustumPlanes(), camera->cullingMask});
-    for (Renderer* renderer : renderers.Snapshot()) {
-        if (!renderers.Contains(*renderer)) continue;
-        int layer = renderer->sceneObject().layer();
-        Bounds box = renderer->bounds();
-        bool seen = std::ranges::any_of(views_, [&](const View& view) {
-            return HasBit(view.cullingMask, layer) && TestPlanesAABB(view.planes, box);
-        });
-        renderer->SetVisible(seen);
-    }
+  views_.clear();
+  for (const Camera* camera : cameras.entries())
+    views_.push_back({camera->CalculateFrustumPlanes(), camera->cullingMask});
+  for (Renderer* renderer : renderers.Snapshot()) {
+    if (!renderers.Contains(*renderer)) continue;
+    int layer = renderer->sceneObject().layer();
+    Bounds box = renderer->bounds();
+    bool seen = std::ranges::any_of(
+        views_, [&](const View& view) { return HasBit(view.cullingMask, layer) && TestPlanesAABB(view.planes, box); });
+    renderer->SetVisible(seen);
+  }
 }
 
 void FxModule::RenderCameras() {
-    renderOrder_.assign(cameras.entries().begin(), cameras.entries().end());
-    std::ranges::stable_sort(renderOrder_, {}, [](const Camera* camera) { return camera->depth; });
-    for (Camera* camera : renderOrder_) {
-        if (cameras.Contains(*camera)) camera->Render();
-    }
+  renderOrder_.assign(cameras.entries().begin(), cameras.entries().end());
+  std::ranges::stable_sort(renderOrder_, {}, [](const Camera* camera) { return camera->depth; });
+  for (Camera* camera : renderOrder_) {
+    if (cameras.Contains(*camera)) camera->Render();
+  }
 }
 
 }  // namespace engine

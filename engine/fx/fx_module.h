@@ -24,33 +24,33 @@ class VirtualCamera;
 // them, every enabled camera renders in depth order (ties in the order they were enabled),
 // and trails record where their objects ended the frame.
 class FxModule final : public RuntimeModule {
-  public:
-    static FxModule& Current();
+ public:
+  static FxModule& Current();
 
-    void OnBeforeUpdate() override;
-    void OnAnimation() override;
-    void OnRender() override;
+  void OnBeforeUpdate() override;
+  void OnAnimation() override;
+  void OnRender() override;
 
-    ComponentRegistry<Camera> cameras;
-    ComponentRegistry<Renderer> renderers;
-    ComponentRegistry<TrailRenderer> trails;
-    ComponentRegistry<ParticleSystem> particleSystems;
-    ComponentRegistry<PlayableDirector> directors;
-    ComponentRegistry<CameraBrain> brains;
-    ComponentRegistry<VirtualCamera> virtualCameras;
+  ComponentRegistry<Camera> cameras;
+  ComponentRegistry<Renderer> renderers;
+  ComponentRegistry<TrailRenderer> trails;
+  ComponentRegistry<ParticleSystem> particleSystems;
+  ComponentRegistry<PlayableDirector> directors;
+  ComponentRegistry<CameraBrain> brains;
+  ComponentRegistry<VirtualCamera> virtualCameras;
 
-  private:
-    struct View {
-        FrustumPlanes planes;
-        std::int32_t cullingMask;
-    };
+ private:
+  struct View {
+    FrustumPlanes planes;
+    std::int32_t cullingMask;
+  };
 
-    void UpdateVisibility();
-    void RenderCameras();
+  void UpdateVisibility();
+  void RenderCameras();
 
-    // Kept between frames so the render point does not allocate.
-    std::vector<View> views_;
-    std::vector<Camera*> renderOrder_;
+  // Kept between frames so the render point does not allocate.
+  std::vector<View> views_;
+  std::vector<Camera*> renderOrder_;
 };
 
 }  // namespace engine

@@ -6,12 +6,12 @@
 namespace engine {
 
 void ImpulseSource::GenerateImpulse(const Vector3& velocity) {
-    ImpulseSignals::Active().Add(Impulse{velocity, Time::time(), impulseDuration, channels});
+  ImpulseSignals::Active().Add(Impulse{velocity, Time::time(), impulseDuration, channels});
 }
 
 Vector3 ImpulseListener::Signal(float now) const {
-    if (!isActiveAndEnabled()) return Vector3{0.0f};
-    return ImpulseSignals::Active().SignalAt(now, channelMask) * gain;
+  if (!isActiveAndEnabled()) return Vector3{0.0f};
+  return ImpulseSignals::Active().SignalAt(now, channelMask) * gain;
 }
 
 }  // namespace engine

@@ -10,50 +10,49 @@ namespace engine {
 // plays each time it becomes enabled; disabling it stops it and clears its particles. The
 // `withChildren` forms also reach the particle systems under its object.
 class ParticleSystem final : public Behaviour {
-    ENGINE_COMPONENT(ParticleSystem)
+  ENGINE_COMPONENT(ParticleSystem)
 
-  public:
-    ParticleSystem() = default;
+ public:
+  ParticleSystem() = default;
 
-    ParticleSystemMainModule& main() { return simulation_.main; }
-    const ParticleSystemMainModule& main() const { return simulation_.main; }
-    ParticleSystemEmissionModule& emission() { return simulation_.emission; }
-    const ParticleSystemEmissionModule& emission() const { return simulation_.emission; }
+  ParticleSystemMainModule& main() { return simulation_.main; }
+  const ParticleSystemMainModule& main() const { return simulation_.main; }
+  ParticleSystemEmissionModule& emission() { return simulation_.emission; }
+  const ParticleSystemEmissionModule& emission() const { return simulation_.emission; }
 
-    void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
-    void Pause(bool withChildren = true);
-    void Clear(bool withChildren = true);
-    void Emit(int count) { simulation_.Emit(count); }
-    bool IsAlive(bool withChildren = true) const;
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Pause(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  void Emit(int count) { simulation_.Emit(count); }
+  bool IsAlive(bool withChildren = true) const;
 
-    bool isPlaying() const { return simulation_.isPlaying(); }
-    bool isPaused() const { return simulation_.isPaused(); }
-    bool isStopped() const { return simulation_.isStopped(); }
-    bool isEmitting() const { return simulation_.isEmitting(); }
-    int particleCount() const { return simulation_.particleCount(); }
-    float time() const { return simulation_.time(); }
+  bool isPlaying() const { return simulation_.isPlaying(); }
+  bool isPaused() const { return simulation_.isPaused(); }
+  bool isStopped() const { return simulation_.isStopped(); }
+  bool isEmitting() const { return simulation_.isEmitting(); }
+  int particleCount() const { return simulation_.particleCount(); }
+  float time() const { return simulation_.time(); }
 
-    // The animation phase's step.
-    void Advance(float gameSeconds, float realSeconds);
+  // The animation phase's step.
+  void Advance(float gameSeconds, float realSeconds);
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-  private:
-    template <class Action>
-    void ForEach(bool withChildren, Action action);
+ private:
+  template <class Action>
+  void ForEach(bool withChildren, Action action);
 
-    ParticleSimulation simulation_;
+  ParticleSimulation simulation_;
 };
 
 // Draws a particle system's particles; only its renderer settings matter headless.
 class ParticleSystemRenderer final : public Renderer {
-    ENGINE_COMPONENT(ParticleSystemRenderer)
+  ENGINE_COMPONENT(ParticleSystemRenderer)
 
-  public:
-    ParticleSystemRenderer() = default;
+ public:
+  ParticleSystemRenderer() = default;
 };
 
 }  // namespace engine

@@ -11,23 +11,23 @@ namespace engine {
 // An off-screen target cameras render into: RGBA bytes, rows from the bottom. Headless
 // rendering only clears it, so what it holds is the last clear colour.
 class RenderTexture {
-  public:
-    // A size below 1 becomes 1, so the target always has pixels.
-    RenderTexture(int width, int height, int depthBits);
+ public:
+  // A size below 1 becomes 1, so the target always has pixels.
+  RenderTexture(int width, int height, int depthBits);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    int depth() const { return depthBits_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int depth() const { return depthBits_; }
 
-    void Clear(const Color& color);
-    Color GetPixel(int x, int y) const;
-    std::span<const std::uint8_t> rgba() const { return pixels_; }
+  void Clear(const Color& color);
+  Color GetPixel(int x, int y) const;
+  std::span<const std::uint8_t> rgba() const { return pixels_; }
 
-  private:
-    int width_;
-    int height_;
-    int depthBits_;
-    std::vector<std::uint8_t> pixels_;
+ private:
+  int width_;
+  int height_;
+  int depthBits_;
+  std::vector<std::uint8_t> pixels_;
 };
 
 // A channel in 0..1 as a byte, clamped and rounded.

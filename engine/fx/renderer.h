@@ -15,48 +15,46 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 // sees it is worked out at each frame's render point; when that changes the object gets the
 // named message "OnBecameVisible" or "OnBecameInvisible" (no receiver needed).
 class Renderer : public Behaviour {
-  public:
-    // The box around what it draws, in the object's local space, and that box in the world.
-    Bounds localBounds{Vector3{0.0f}, Vector3{1.0f}};
-    virtual Bounds bounds() const;
-    bool isVisible() const { return visible_; }
+ public:
+  // The box around what it draws, in the object's local space, and that box in the world.
+  Bounds localBounds{Vector3{0.0f}, Vector3{1.0f}};
+  virtual Bounds bounds() const;
+  bool isVisible() const { return visible_; }
 
-    MaterialPtr sharedMaterial() const;
-    void SetSharedMaterial(MaterialPtr material) { materials_.SetShared({std::move(material)}); }
-    const std::vector<MaterialPtr>& sharedMaterials() const { return materials_.shared(); }
-    void SetSharedMaterials(std::vector<MaterialPtr> materials) {
-        materials_.SetShared(std::move(materials));
-    }
-    // Its own copy of the first material, made on first use (see RendererMaterials).
-    MaterialPtr material() { return materials_.Instance(); }
-    void SetMaterial(MaterialPtr material) { materials_.SetInstance(std::move(material)); }
-    const std::vector<MaterialPtr>& materials() { return materials_.Instances(); }
+  MaterialPtr sharedMaterial() const;
+  void SetSharedMaterial(MaterialPtr material) { materials_.SetShared({std::move(material)}); }
+  const std::vector<MaterialPtr>& sharedMaterials() const { return materials_.shared(); }
+  void SetSharedMaterials(std::vector<MaterialPtr> materials) { materials_.SetShared(std::move(materials)); }
+  // Its own copy of the first material, made on first use (see RendererMaterials).
+  MaterialPtr material() { return materials_.Instance(); }
+  void SetMaterial(MaterialPtr material) { materials_.SetInstance(std::move(material)); }
+  const std::vector<MaterialPtr>& materials() { return materials_.Instances(); }
 
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
-    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
-    bool receiveShadows = true;
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+  bool receiveShadows = true;
 
-    // The render point's visibility pass.
-    void SetVisible(bool visible);
+  // The render point's visibility pass.
+  void SetVisible(bool visible);
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-  protected:
-    Renderer() = default;
-    Renderer(const Renderer&) = default;
+ protected:
+  Renderer() = default;
+  Renderer(const Renderer&) = default;
 
-  private:
-    RendererMaterials materials_;
-    bool visible_ = false;
+ private:
+  RendererMaterials materials_;
+  bool visible_ = false;
 };
 
 class MeshRenderer final : public Renderer {
-    ENGINE_COMPONENT(MeshRenderer)
+  ENGINE_COMPONENT(MeshRenderer)
 
-  public:
-    MeshRenderer() = default;
+ public:
+  MeshRenderer() = default;
 };
 
 }  // namespace engine

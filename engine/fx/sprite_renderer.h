@@ -9,15 +9,15 @@ namespace engine {
 
 // Draws a sprite (by name) tinted by `color`.
 class SpriteRenderer final : public Renderer {
-    ENGINE_COMPONENT(SpriteRenderer)
+  ENGINE_COMPONENT(SpriteRenderer)
 
-  public:
-    SpriteRenderer() = default;
+ public:
+  SpriteRenderer() = default;
 
-    std::string sprite;
-    Color color = Color::White();
-    bool flipX = false;
-    bool flipY = false;
+  std::string sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
 };
 
 }  // namespace engine

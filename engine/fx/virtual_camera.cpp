@@ -12,16 +12,16 @@ Resettable<long long> enables{0};
 }  // namespace
 
 bool VirtualCamera::isLive() const {
-    for (const CameraBrain* brain : FxModule::Current().brains.entries()) {
-        if (brain->IsLive(*this)) return true;
-    }
-    return false;
+  for (const CameraBrain* brain : FxModule::Current().brains.entries()) {
+    if (brain->IsLive(*this)) return true;
+  }
+  return false;
 }
 
 void VirtualCamera::OnEnable() {
-    enables = enables + 1;
-    activationOrder_ = enables;
-    FxModule::Current().virtualCameras.Add(*this);
+  enables = enables + 1;
+  activationOrder_ = enables;
+  FxModule::Current().virtualCameras.Add(*this);
 }
 
 void VirtualCamera::OnDisable() { FxModule::Current().virtualCameras.Remove(*this); }

@@ -10,28 +10,28 @@ namespace engine {
 // its lens and shake. Among the enabled ones the brain goes live on the highest priority, the
 // most recently enabled on a tie.
 class VirtualCamera final : public Behaviour {
-    ENGINE_COMPONENT(VirtualCamera)
+  ENGINE_COMPONENT(VirtualCamera)
 
-  public:
-    VirtualCamera() = default;
+ public:
+  VirtualCamera() = default;
 
-    int priority = 10;
-    CameraLens lens;
-    CameraNoise noise;
-    // What the shot is about; kept for game code, the headless rig does not aim by them.
-    Ref<Transform> follow;
-    Ref<Transform> lookAt;
+  int priority = 10;
+  CameraLens lens;
+  CameraNoise noise;
+  // What the shot is about; kept for game code, the headless rig does not aim by them.
+  Ref<Transform> follow;
+  Ref<Transform> lookAt;
 
-    // Whether some brain is showing this camera.
-    bool isLive() const;
-    // Grows with every enable, so later enables win ties.
-    long long activationOrder() const { return activationOrder_; }
+  // Whether some brain is showing this camera.
+  bool isLive() const;
+  // Grows with every enable, so later enables win ties.
+  long long activationOrder() const { return activationOrder_; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-  private:
-    long long activationOrder_ = 0;
+ private:
+  long long activationOrder_ = 0;
 };
 
 }  // namespace engine

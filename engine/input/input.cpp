@@ -57,9 +57,7 @@ Touch Input::GetTouch(int index) {
 }
 std::span<const Touch> Input::touches() { return State().touches(); }
 bool Input::touchesActAsMouse() { return State().touchesActAsMouse(); }
-void Input::SetTouchesActAsMouse(bool on) {
-  InputModule::Current().state().SetTouchesActAsMouse(on);
-}
+void Input::SetTouchesActAsMouse(bool on) { InputModule::Current().state().SetTouchesActAsMouse(on); }
 
 InputFeed& Input::Feed() { return InputModule::Current().feed(); }
 

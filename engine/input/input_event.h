@@ -37,7 +37,6 @@ struct TouchEnd {
   int fingerId = 0;
 };
 
-using InputEvent = std::variant<ButtonChange, KeyChange, AxisChange, PointerMove, PointerClick,
-                                TouchMove, TouchEnd>;
+using InputEvent = std::variant<ButtonChange, KeyChange, AxisChange, PointerMove, PointerClick, TouchMove, TouchEnd>;
 
 }  // namespace engine

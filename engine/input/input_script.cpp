@@ -84,8 +84,7 @@ ParsedCommand ParseMouse(Arguments args) {
   auto down = args.size() == 2 ? ParseDirection(args[0]) : std::nullopt;
   auto button = args.size() == 2 ? ParseNumber<int>(args[1]) : std::nullopt;
   if (!down || !button || *button < 0 || *button >= kMouseButtonCount) {
-    return Fail(fmt::format("\"mouse\" needs \"down\" or \"up\" and a button from 0 to {}",
-                            kMouseButtonCount - 1));
+    return Fail(fmt::format("\"mouse\" needs \"down\" or \"up\" and a button from 0 to {}", kMouseButtonCount - 1));
   }
   return {KeyChange{MouseButtonKey(*button), *down}, {}};
 }
@@ -122,9 +121,8 @@ struct Command {
 };
 
 constexpr std::array kCommands = {
-    Command{"press", ParsePress}, Command{"release", ParseRelease},
-    Command{"axis", ParseAxis},   Command{"key", ParseKey},
-    Command{"mouse", ParseMouse}, Command{"pointer", ParsePointer},
+    Command{"press", ParsePress}, Command{"release", ParseRelease}, Command{"axis", ParseAxis},
+    Command{"key", ParseKey},     Command{"mouse", ParseMouse},     Command{"pointer", ParsePointer},
     Command{"click", ParseClick}, Command{"touch", ParseTouch},
 };
 
@@ -159,8 +157,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 ParsedCommand ParseLine(const std::vector<std::string_view>& words, InputScriptTime& when) {
   auto time = ParseTime(words[0]);
   if (!time) {
-    return Fail(
-        fmt::format("\"{}\" is not a frame number or a time in seconds (such as 2.5s)", words[0]));
+    return Fail(fmt::format("\"{}\" is not a frame number or a time in seconds (such as 2.5s)", words[0]));
   }
   when = *time;
   if (words.size() < 2) return Fail("a command must follow the time");

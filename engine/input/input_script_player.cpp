@@ -14,8 +14,7 @@ void InputScriptPlayer::Feed(InputFeed& feed, float unscaledDeltaTime) {
 bool InputScriptPlayer::IsDue(const InputScriptTime& when) const {
   // The tolerance keeps a sum of float frame steps from landing a frame late ("1s" at 60 Hz).
   constexpr double kTolerance = 1e-6;
-  return when.unit == InputScriptTime::Unit::Frame ? frame_ >= when.frame
-                                                   : seconds_ + kTolerance >= when.seconds;
+  return when.unit == InputScriptTime::Unit::Frame ? frame_ >= when.frame : seconds_ + kTolerance >= when.seconds;
 }
 
 }  // namespace engine

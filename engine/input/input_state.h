@@ -19,9 +19,7 @@ class InputState {
 
   float GetAxis(std::string_view name) const { return axes_.Smoothed(name); }
   float GetAxisRaw(std::string_view name) const { return axes_.Raw(name); }
-  void SetAxisSmoothing(std::string_view name, float unitsPerSecond) {
-    axes_.SetSmoothing(name, unitsPerSecond);
-  }
+  void SetAxisSmoothing(std::string_view name, float unitsPerSecond) { axes_.SetSmoothing(name, unitsPerSecond); }
 
   bool GetButton(std::string_view name) const { return buttons_.Held(name); }
   bool GetButtonDown(std::string_view name) const { return buttons_.Pressed(name); }

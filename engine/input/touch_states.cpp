@@ -5,9 +5,7 @@
 namespace engine {
 namespace {
 
-bool IsOver(const Touch& touch) {
-  return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
+bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
 }  // namespace
 
@@ -37,16 +35,14 @@ void TouchStates::End(int fingerId) {
 }
 
 const Touch* TouchStates::Primary() const {
-  auto found = std::find_if(touches_.begin(), touches_.end(),
-                            [](const Touch& touch) { return !IsOver(touch); });
+  auto found = std::find_if(touches_.begin(), touches_.end(), [](const Touch& touch) { return !IsOver(touch); });
   return found == touches_.end() ? nullptr : &*found;
 }
 
 Touch* TouchStates::Find(int fingerId) {
   // A finger that ends and touches again within one frame shows as an ended and a new touch.
-  auto found = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& touch) {
-    return touch.fingerId == fingerId && !IsOver(touch);
-  });
+  auto found = std::find_if(touches_.begin(), touches_.end(),
+                            [&](const Touch& touch) { return touch.fingerId == fingerId && !IsOver(touch); });
   return found == touches_.end() ? nullptr : &*found;
 }
 

@@ -19,15 +19,24 @@ bool IsNumberSeparator(char32_t c) { return c == U'.' || c == U',' || c == U':' 
 
 char32_t Mirrored(char32_t c) {
   switch (c) {
-    case U'(': return U')';
-    case U')': return U'(';
-    case U'[': return U']';
-    case U']': return U'[';
-    case U'{': return U'}';
-    case U'}': return U'{';
-    case U'<': return U'>';
-    case U'>': return U'<';
-    default: return c;
+    case U'(':
+      return U')';
+    case U')':
+      return U'(';
+    case U'[':
+      return U']';
+    case U']':
+      return U'[';
+    case U'{':
+      return U'}';
+    case U'}':
+      return U'{';
+    case U'<':
+      return U'>';
+    case U'>':
+      return U'<';
+    default:
+      return c;
   }
 }
 
@@ -102,8 +111,8 @@ void FixLine(const std::u32string& line, std::u32string& out) {
     const bool reversed_inside = units[block.first].kind == Kind::RightToLeft && !right_to_left;
     for (std::size_t k = 0; k <= block.last - block.first; ++k) {
       const std::size_t j = reversed_inside ? block.last - k : block.first + k;
-      append(units[j], (reversed_inside || (right_to_left && block.first == block.last)) &&
-                           units[j].kind == Kind::Neutral);
+      append(units[j],
+             (reversed_inside || (right_to_left && block.first == block.last)) && units[j].kind == Kind::Neutral);
     }
   };
   if (right_to_left) {

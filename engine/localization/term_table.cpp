@@ -42,10 +42,18 @@ std::optional<std::string> Unescape(std::string_view cell, std::string& problem)
     }
     const char next = i + 1 < cell.size() ? cell[i + 1] : '\0';
     switch (next) {
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
-      case 't': out.push_back('\t'); break;
-      case '\\': out.push_back('\\'); break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
       default:
         problem = next == '\0' ? "a cell ends in a lone backslash" : std::string("unknown escape \\") + next;
         return std::nullopt;

@@ -41,9 +41,8 @@ void Gradient::SetKeys(std::vector<GradientColorKey> color_keys, std::vector<Gra
 
 Color Gradient::Evaluate(float time) const {
   time = Clamp01(time);
-  Color color = Sample(color_keys_, time, mode_, Color::White(), [](const GradientColorKey& key) {
-    return Color(key.color.r, key.color.g, key.color.b, 0.0f);
-  });
+  Color color = Sample(color_keys_, time, mode_, Color::White(),
+                       [](const GradientColorKey& key) { return Color(key.color.r, key.color.g, key.color.b, 0.0f); });
   color.a = Sample(alpha_keys_, time, mode_, 1.0f, [](const GradientAlphaKey& key) { return key.alpha; });
   return color;
 }

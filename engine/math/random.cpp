@@ -1,7 +1,6 @@
 #include "engine/math/random.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/math/scalar_math.h"

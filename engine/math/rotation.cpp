@@ -1,7 +1,6 @@
 #include "engine/math/rotation.h"
 
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/scalar_math.h"

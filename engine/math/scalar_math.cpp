@@ -36,8 +36,7 @@ float SmoothStep(float from, float to, float t) {
   return to * t + from * (1.0f - t);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smooth_time, float max_speed,
-                 float delta_time) {
+float SmoothDamp(float current, float target, float& velocity, float smooth_time, float max_speed, float delta_time) {
   return math_detail::SmoothDampValue(current, target, velocity, smooth_time, max_speed, delta_time);
 }
 

@@ -33,8 +33,7 @@ float SmoothStep(float from, float to, float t);
 // Critically damped smoothing towards target: w = 2 / T, x = w dt,
 // k = 1 / (1 + x + 0.48 x^2 + 0.235 x^3), the change clamped to max_speed * T, never past the
 // target. T is at least 0.0001; a zero or negative dt leaves value and velocity as they are.
-float SmoothDamp(float current, float target, float& velocity, float smooth_time, float max_speed,
-                 float delta_time);
+float SmoothDamp(float current, float target, float& velocity, float smooth_time, float max_speed, float delta_time);
 inline float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time) {
   return SmoothDamp(current, target, velocity, smooth_time, kInfinity, delta_time);
 }
@@ -44,8 +43,8 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 
 // |a - b| < max(1e-6 * max(|a|, |b|), 8 * the smallest positive float).
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)),
-                                      std::numeric_limits<float>::denorm_min() * 8.0f);
+  return std::fabs(b - a) <
+         std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace engine::math_detail {

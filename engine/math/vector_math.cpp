@@ -87,12 +87,12 @@ Vector2 MoveTowards(const Vector2& current, const Vector2& target, float max_dis
   return MoveTowardsImpl(current, target, max_distance);
 }
 
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smooth_time,
-                   float max_speed, float delta_time) {
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smooth_time, float max_speed,
+                   float delta_time) {
   return math_detail::SmoothDampValue(current, target, velocity, smooth_time, max_speed, delta_time);
 }
-Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smooth_time,
-                   float max_speed, float delta_time) {
+Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smooth_time, float max_speed,
+                   float delta_time) {
   return math_detail::SmoothDampValue(current, target, velocity, smooth_time, max_speed, delta_time);
 }
 

@@ -36,9 +36,9 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float max_dis
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float max_distance);
 
 // The critically damped smoothing of scalar_math.h, on the vector as a whole.
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smooth_time,
-                   float max_speed, float delta_time);
-Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smooth_time,
-                   float max_speed, float delta_time);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smooth_time, float max_speed,
+                   float delta_time);
+Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smooth_time, float max_speed,
+                   float delta_time);
 
 }  // namespace engine

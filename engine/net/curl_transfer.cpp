@@ -42,8 +42,8 @@ std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest::
   std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(std::move(state)));
   // The parsed address itself is handed to the transfer, so what is checked is what is reached.
   transfer->address_ = curl_url();
-  const CURLUcode parsed = curl_url_set(transfer->address_, CURLUPART_URL, transfer->state_->url.c_str(),
-                                        CURLU_NON_SUPPORT_SCHEME);
+  const CURLUcode parsed =
+      curl_url_set(transfer->address_, CURLUPART_URL, transfer->state_->url.c_str(), CURLU_NON_SUPPORT_SCHEME);
   if (parsed != CURLUE_OK) {
     refusal = fmt::format("{}: {}", curl_url_strerror(parsed), transfer->state_->url);
     return nullptr;

@@ -15,8 +15,8 @@ namespace engine {
 class CurlTransfer {
  public:
   // Fails (returns the reason) when the address may not be reached under `settings`.
-  static std::unique_ptr<CurlTransfer> Create(std::shared_ptr<HttpRequest::State> state,
-                                              const HttpSettings& settings, std::string& refusal);
+  static std::unique_ptr<CurlTransfer> Create(std::shared_ptr<HttpRequest::State> state, const HttpSettings& settings,
+                                              std::string& refusal);
   ~CurlTransfer();
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;

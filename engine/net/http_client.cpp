@@ -25,8 +25,7 @@ struct HttpClient::Transfers {
     curl_multi_cleanup(multi);
   }
 
-  HttpRequest Start(const HttpSettings& settings, std::string url, HttpCallback onComplete,
-                    const WebForm* form) {
+  HttpRequest Start(const HttpSettings& settings, std::string url, HttpCallback onComplete, const WebForm* form) {
     auto state = std::make_shared<HttpRequest::State>();
     state->url = std::move(url);
     state->onComplete = std::move(onComplete);
@@ -66,8 +65,7 @@ struct HttpClient::Transfers {
 
 HttpClient& HttpClient::Current() { return Runtime::Current().Module<HttpClient>(); }
 
-HttpClient::HttpClient(HttpSettings settings)
-    : settings_(settings), transfers_(std::make_unique<Transfers>()) {}
+HttpClient::HttpClient(HttpSettings settings) : settings_(settings), transfers_(std::make_unique<Transfers>()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -89,8 +87,6 @@ void HttpClient::Poll() {
   }
 }
 
-std::size_t HttpClient::pendingCount() const {
-  return transfers_->running.size() + transfers_->refused.size();
-}
+std::size_t HttpClient::pendingCount() const { return transfers_->running.size() + transfers_->refused.size(); }
 
 }  // namespace engine

@@ -110,8 +110,7 @@ std::string ResolveUriReference(std::string_view base, std::string_view referenc
       path = baseParts.path;
       target.query = ref.query ? ref.query : baseParts.query;
     } else {
-      path = RemoveDotSegments(ref.path.starts_with('/') ? std::string(ref.path)
-                                                          : Merge(baseParts, ref.path));
+      path = RemoveDotSegments(ref.path.starts_with('/') ? std::string(ref.path) : Merge(baseParts, ref.path));
       target.query = ref.query;
     }
   }

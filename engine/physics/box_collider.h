@@ -6,15 +6,15 @@
 namespace engine {
 
 class BoxCollider final : public ShapedCollider<BoxShape> {
-    ENGINE_COMPONENT(BoxCollider)
+  ENGINE_COMPONENT(BoxCollider)
 
-  public:
-    BoxCollider() = default;
+ public:
+  BoxCollider() = default;
 
-    Vector3 center() const { return shape_.center; }
-    void SetCenter(Vector3 center) { Set(&BoxShape::center, center); }
-    Vector3 size() const { return shape_.size; }
-    void SetSize(Vector3 size) { Set(&BoxShape::size, size); }
+  Vector3 center() const { return shape_.center; }
+  void SetCenter(Vector3 center) { Set(&BoxShape::center, center); }
+  Vector3 size() const { return shape_.size; }
+  void SetSize(Vector3 size) { Set(&BoxShape::size, size); }
 };
 
 }  // namespace engine

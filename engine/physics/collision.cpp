@@ -8,7 +8,7 @@ namespace engine {
 SceneObject& Collision::sceneObject() const { return collider_->sceneObject(); }
 
 Transform& Collision::transform() const {
-    return rigidbody_ != nullptr ? rigidbody_->transform() : collider_->transform();
+  return rigidbody_ != nullptr ? rigidbody_->transform() : collider_->transform();
 }
 
 }  // namespace engine

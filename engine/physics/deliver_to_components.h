@@ -11,10 +11,10 @@ namespace engine {
 // included. Components that a hook adds are reached too: the list is read afresh each time.
 template <class Hook>
 void DeliverToComponents(const SceneObject& object, std::string_view what, Hook&& hook) {
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Component& component = *object.components()[i];
-        CallGameCode(what, &component, [&] { hook(component); });
-    }
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    Component& component = *object.components()[i];
+    CallGameCode(what, &component, [&] { hook(component); });
+  }
 }
 
 }  // namespace engine

@@ -18,53 +18,53 @@ class Terrain;
 // fixed step the transforms of colliders and bodies that game code moved are pushed; after it,
 // dynamic bodies are pulled into their transforms and then the contact callbacks run.
 class PhysicsModule final : public RuntimeModule, private ContactListener {
-  public:
-    PhysicsModule();
-    ~PhysicsModule() override;
+ public:
+  PhysicsModule();
+  ~PhysicsModule() override;
 
-    // The current Runtime's module, created on first use.
-    static PhysicsModule& Current();
+  // The current Runtime's module, created on first use.
+  static PhysicsModule& Current();
 
-    PhysicsWorld& world() { return world_; }
+  PhysicsWorld& world() { return world_; }
 
-    // Pushes every collider and body whose transform, scale or layer changed since the last push.
-    void SyncTransforms();
-    Collider* ColliderOf(ColliderId id) const;
-    Rigidbody* BodyOf(BodyId id) const;
-    // The body a collider moves with: its own object's or its nearest parent's.
-    Rigidbody* AttachedBody(const Collider& collider) const;
-    // The earliest enabled terrain still enabled.
-    Ref<Terrain> activeTerrain() const;
+  // Pushes every collider and body whose transform, scale or layer changed since the last push.
+  void SyncTransforms();
+  Collider* ColliderOf(ColliderId id) const;
+  Rigidbody* BodyOf(BodyId id) const;
+  // The body a collider moves with: its own object's or its nearest parent's.
+  Rigidbody* AttachedBody(const Collider& collider) const;
+  // The earliest enabled terrain still enabled.
+  Ref<Terrain> activeTerrain() const;
 
-    // For component destructors: out of the world without raising callbacks, since a Runtime
-    // being torn down frees objects without calling game code.
-    void Forget(Collider& collider);
-    void Forget(Rigidbody& body);
-    void Forget(Terrain& terrain);
+  // For component destructors: out of the world without raising callbacks, since a Runtime
+  // being torn down frees objects without calling game code.
+  void Forget(Collider& collider);
+  void Forget(Rigidbody& body);
+  void Forget(Terrain& terrain);
 
-    void OnFixedStep() override;
-    void OnComponentEnabled(Component& component) override;
-    void OnComponentDisabled(Component& component) override;
+  void OnFixedStep() override;
+  void OnComponentEnabled(Component& component) override;
+  void OnComponentDisabled(Component& component) override;
 
-  private:
-    void OnTrigger(ContactPhase phase, const ContactView& view) override;
-    void OnCollision(ContactPhase phase, const ContactView& view) override;
-    template <class Call>
-    void DeliverContact(const ContactView& view, std::string_view what, Call&& call);
+ private:
+  void OnTrigger(ContactPhase phase, const ContactView& view) override;
+  void OnCollision(ContactPhase phase, const ContactView& view) override;
+  template <class Call>
+  void DeliverContact(const ContactView& view, std::string_view what, Call&& call);
 
-    void Enable(Collider& collider);
-    void Disable(Collider& collider);
-    void Enable(Rigidbody& body);
-    void Disable(Rigidbody& body);
-    void AttachToNearestBody(Collider& collider);
-    void SyncCollider(Collider& collider);
-    void PullDynamicBodies();
+  void Enable(Collider& collider);
+  void Disable(Collider& collider);
+  void Enable(Rigidbody& body);
+  void Disable(Rigidbody& body);
+  void AttachToNearestBody(Collider& collider);
+  void SyncCollider(Collider& collider);
+  void PullDynamicBodies();
 
-    PhysicsWorld world_;
-    // Those in the simulation, in the order they joined.
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
-    std::vector<Terrain*> terrains_;
+  PhysicsWorld world_;
+  // Those in the simulation, in the order they joined.
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Terrain*> terrains_;
 };
 
 }  // namespace engine

@@ -35,10 +35,8 @@ Task<ConfigResponse> RemoteConfigService::FetchConfigs() {
 
 void RemoteConfigService::OnBeforeUpdate() {
   for (auto& pending : std::exchange(withoutRequest_, {})) {
-    const ConfigResponse response =
-        store_.Fallback(std::move(pending.second), Services::DataFile(kCacheFileName));
-    CallGameCode("Remote configuration fetch completion", nullptr,
-                 [&] { Complete(pending.first, response); });
+    const ConfigResponse response = store_.Fallback(std::move(pending.second), Services::DataFile(kCacheFileName));
+    CallGameCode("Remote configuration fetch completion", nullptr, [&] { Complete(pending.first, response); });
   }
 }
 

@@ -82,8 +82,7 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
 }
 
 SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
-  Check(sqlite3_bind_blob64(statement_.get(), index, bytes.empty() ? "" : bytes.data(), bytes.size(),
-                            SQLITE_TRANSIENT),
+  Check(sqlite3_bind_blob64(statement_.get(), index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_TRANSIENT),
         "write to");
   return *this;
 }
@@ -107,7 +106,8 @@ std::string_view SqliteStatement::TextColumn(int column) const {
 
 std::string_view SqliteStatement::BlobColumn(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
-  return bytes == nullptr ? std::string_view() : std::string_view(bytes, sqlite3_column_bytes(statement_.get(), column));
+  return bytes == nullptr ? std::string_view()
+                          : std::string_view(bytes, sqlite3_column_bytes(statement_.get(), column));
 }
 
 }  // namespace engine

@@ -18,13 +18,11 @@ struct CasePairs {
 };
 
 constexpr CasePairs kCasePairs[] = {
-    {0x0041, 0x005A, 0x0061, 1}, {0x00C0, 0x00D6, 0x00E0, 1}, {0x00D8, 0x00DE, 0x00F8, 1},
-    {0x0100, 0x012E, 0x0101, 2}, {0x0132, 0x0136, 0x0133, 2}, {0x0139, 0x0147, 0x013A, 2},
-    {0x014A, 0x0176, 0x014B, 2}, {0x0178, 0x0178, 0x00FF, 1}, {0x0179, 0x017D, 0x017A, 2},
-    {0x0386, 0x0386, 0x03AC, 1}, {0x0388, 0x038A, 0x03AD, 1}, {0x038C, 0x038C, 0x03CC, 1},
-    {0x038E, 0x038F, 0x03CD, 1}, {0x0391, 0x03A1, 0x03B1, 1}, {0x03A3, 0x03AB, 0x03C3, 1},
-    {0x0400, 0x040F, 0x0450, 1}, {0x0410, 0x042F, 0x0430, 1}, {0x0460, 0x0480, 0x0461, 2},
-    {0x048A, 0x04BE, 0x048B, 2}};
+    {0x0041, 0x005A, 0x0061, 1}, {0x00C0, 0x00D6, 0x00E0, 1}, {0x00D8, 0x00DE, 0x00F8, 1}, {0x0100, 0x012E, 0x0101, 2},
+    {0x0132, 0x0136, 0x0133, 2}, {0x0139, 0x0147, 0x013A, 2}, {0x014A, 0x0176, 0x014B, 2}, {0x0178, 0x0178, 0x00FF, 1},
+    {0x0179, 0x017D, 0x017A, 2}, {0x0386, 0x0386, 0x03AC, 1}, {0x0388, 0x038A, 0x03AD, 1}, {0x038C, 0x038C, 0x03CC, 1},
+    {0x038E, 0x038F, 0x03CD, 1}, {0x0391, 0x03A1, 0x03B1, 1}, {0x03A3, 0x03AB, 0x03C3, 1}, {0x0400, 0x040F, 0x0450, 1},
+    {0x0410, 0x042F, 0x0430, 1}, {0x0460, 0x0480, 0x0461, 2}, {0x048A, 0x04BE, 0x048B, 2}};
 
 bool InPair(const CasePairs& pairs, char32_t first, char32_t c) {
   return c >= first && c <= first + (pairs.upper_last - pairs.upper_first) && (c - first) % pairs.stride == 0;
@@ -32,10 +30,14 @@ bool InPair(const CasePairs& pairs, char32_t first, char32_t c) {
 
 char32_t UpperOf(char32_t c) {
   switch (c) {
-    case 0x03C2: return 0x03A3;  // final sigma
-    case 0x0131: return U'I';    // dotless i
-    case 0x017F: return U'S';    // long s
-    default: break;
+    case 0x03C2:
+      return 0x03A3;  // final sigma
+    case 0x0131:
+      return U'I';  // dotless i
+    case 0x017F:
+      return U'S';  // long s
+    default:
+      break;
   }
   for (const CasePairs& pairs : kCasePairs) {
     if (InPair(pairs, pairs.lower_first, c)) return c - pairs.lower_first + pairs.upper_first;
@@ -63,8 +65,7 @@ std::string MapCodePoints(std::string_view text, Map map) {
 
 // The plain letter an accented Latin letter sorts with.
 char32_t BaseLetter(char32_t lower) {
-  static constexpr std::u32string_view kLatin1Bases =
-      U"aaaaaaaceeeeiiiidnooooo\u00F7ouuuuyty";  // U+00E0..U+00FF
+  static constexpr std::u32string_view kLatin1Bases = U"aaaaaaaceeeeiiiidnooooo\u00F7ouuuuyty";  // U+00E0..U+00FF
   if (lower >= 0x00E0 && lower <= 0x00FF && lower != 0x00F7) return kLatin1Bases[lower - 0x00E0];
   if (lower == 0x00DF) return U's';
   return lower;
@@ -144,7 +145,8 @@ int CompareText(std::string_view a, std::string_view b, const Culture&) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 }  // namespace engine

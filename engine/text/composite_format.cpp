@@ -18,8 +18,8 @@ template <typename... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
 [[noreturn]] void ThrowMalformed(std::string_view format, std::size_t at, std::string_view why) {
-  throw FormatError("Input string was not in a correct format: " + std::string(why) + " at " +
-                    std::to_string(at) + " in \"" + std::string(format) + "\"");
+  throw FormatError("Input string was not in a correct format: " + std::string(why) + " at " + std::to_string(at) +
+                    " in \"" + std::string(format) + "\"");
 }
 
 class ItemReader {
@@ -75,22 +75,21 @@ void AppendAligned(std::string& out, const std::string& text, int alignment) {
 }  // namespace
 
 std::string FormatArg::ToText(std::string_view format, const Culture& culture) const {
-  return std::visit(
-      Overloaded{
-          [&](IntegerValue value) { return FormatInteger(value, format, culture); },
-          [&](float value) { return FormatFloat(value, format, culture); },
-          [&](double value) { return FormatDouble(value, format, culture); },
-          [](std::string_view text) { return std::string(text); },
-          [](const std::string& text) { return text; },
-          [&](DateTime value) { return value.ToText(format, culture); },
-          [&](TimeSpan value) {
-            if (!format.empty() && format != "c") {
-              throw FormatError("Unsupported time span format: \"" + std::string(format) + "\"");
-            }
-            return value.ToText();
-          },
-      },
-      value_);
+  return std::visit(Overloaded{
+                        [&](IntegerValue value) { return FormatInteger(value, format, culture); },
+                        [&](float value) { return FormatFloat(value, format, culture); },
+                        [&](double value) { return FormatDouble(value, format, culture); },
+                        [](std::string_view text) { return std::string(text); },
+                        [](const std::string& text) { return text; },
+                        [&](DateTime value) { return value.ToText(format, culture); },
+                        [&](TimeSpan value) {
+                          if (!format.empty() && format != "c") {
+                            throw FormatError("Unsupported time span format: \"" + std::string(format) + "\"");
+                          }
+                          return value.ToText();
+                        },
+                    },
+                    value_);
 }
 
 std::string FormatComposite(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {

@@ -29,8 +29,7 @@ concept HasTextForm = requires(const T& value) {
 class FormatArg {
  public:
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  FormatArg(T value) : value_(ToIntegerValue(value)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) : value_(ToIntegerValue(value)) {}
   FormatArg(char value) : value_(std::string(1, value)) {}
   FormatArg(bool value) : value_(std::string_view(value ? "True" : "False")) {}
   FormatArg(float value) : value_(value) {}

@@ -3,9 +3,9 @@
 namespace engine {
 namespace {
 
-const std::array<std::string, 12> kEnglishMonths = {"January", "February", "March",     "April",
-                                                    "May",     "June",     "July",      "August",
-                                                    "September", "October", "November", "December"};
+const std::array<std::string, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 const std::array<std::string, 12> kEnglishShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<std::string, 7> kEnglishDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -59,10 +59,9 @@ Culture MakeGerman() {
   c.currency_pattern = "n €";
   c.negative_currency_pattern = "-n €";
   c.percent_pattern = "n %";
-  c.month_names = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+  c.month_names = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-  c.abbreviated_month_names = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                               "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  c.abbreviated_month_names = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
   c.day_names = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
   c.abbreviated_day_names = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
   c.date_separator = ".";

@@ -24,8 +24,7 @@ class DateTime {
   // Throws std::out_of_range outside 0..kMaxTicks.
   explicit DateTime(std::int64_t ticks);
   // Throws std::out_of_range for a field outside its range (month 13, February 30, hour 24...).
-  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-           int millisecond = 0);
+  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
   // The local wall-clock reading of a system clock time, in the machine's time zone.
   static DateTime FromLocalTime(std::chrono::system_clock::time_point time);

@@ -33,7 +33,8 @@ std::vector<PatternToken> Tokenize(std::string_view pattern, const Culture& cult
       i = end - 1;
     } else if (c == '\'' || c == '"') {
       const std::size_t close = pattern.find(c, i + 1);
-      if (close == std::string_view::npos) throw FormatError("Unterminated quote in date format \"" + std::string(pattern) + "\"");
+      if (close == std::string_view::npos)
+        throw FormatError("Unterminated quote in date format \"" + std::string(pattern) + "\"");
       literal(pattern.substr(i + 1, close - i - 1));
       i = close;
     } else if (c == '\\') {
@@ -64,25 +65,42 @@ ResolvedPattern Resolve(std::string_view format, const Culture& culture) {
   if (format.size() != 1) return {std::string(format), &culture};
   const auto join = [](const std::string& a, const std::string& b) { return a + " " + b; };
   switch (format[0]) {
-    case 'd': return {culture.short_date_pattern, &culture};
-    case 'D': return {culture.long_date_pattern, &culture};
-    case 't': return {culture.short_time_pattern, &culture};
-    case 'T': return {culture.long_time_pattern, &culture};
-    case 'f': return {join(culture.long_date_pattern, culture.short_time_pattern), &culture};
-    case 'F': return {join(culture.long_date_pattern, culture.long_time_pattern), &culture};
-    case 'g': return {join(culture.short_date_pattern, culture.short_time_pattern), &culture};
-    case 'G': return {join(culture.short_date_pattern, culture.long_time_pattern), &culture};
-    case 'm': case 'M': return {culture.month_day_pattern, &culture};
-    case 'y': case 'Y': return {culture.year_month_pattern, &culture};
-    case 's': return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss", &Culture::Invariant()};
-    case 'o': case 'O': return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff", &Culture::Invariant()};
-    default: throw FormatError("Unknown date format \"" + std::string(format) + "\"");
+    case 'd':
+      return {culture.short_date_pattern, &culture};
+    case 'D':
+      return {culture.long_date_pattern, &culture};
+    case 't':
+      return {culture.short_time_pattern, &culture};
+    case 'T':
+      return {culture.long_time_pattern, &culture};
+    case 'f':
+      return {join(culture.long_date_pattern, culture.short_time_pattern), &culture};
+    case 'F':
+      return {join(culture.long_date_pattern, culture.long_time_pattern), &culture};
+    case 'g':
+      return {join(culture.short_date_pattern, culture.short_time_pattern), &culture};
+    case 'G':
+      return {join(culture.short_date_pattern, culture.long_time_pattern), &culture};
+    case 'm':
+    case 'M':
+      return {culture.month_day_pattern, &culture};
+    case 'y':
+    case 'Y':
+      return {culture.year_month_pattern, &culture};
+    case 's':
+      return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss", &Culture::Invariant()};
+    case 'o':
+    case 'O':
+      return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff", &Culture::Invariant()};
+    default:
+      throw FormatError("Unknown date format \"" + std::string(format) + "\"");
   }
 }
 
 void AppendNumber(std::string& out, long value, int min_digits) {
   std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < min_digits) out.append(static_cast<std::size_t>(min_digits) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < min_digits)
+    out.append(static_cast<std::size_t>(min_digits) - digits.size(), '0');
   out += digits;
 }
 
@@ -117,10 +135,18 @@ void AppendField(std::string& out, const PatternToken& token, DateTime value, co
         AppendNumber(out, value.Day(), count);
       }
       break;
-    case 'h': AppendNumber(out, (value.Hour() + 11) % 12 + 1, two); break;
-    case 'H': AppendNumber(out, value.Hour(), two); break;
-    case 'm': AppendNumber(out, value.Minute(), two); break;
-    case 's': AppendNumber(out, value.Second(), two); break;
+    case 'h':
+      AppendNumber(out, (value.Hour() + 11) % 12 + 1, two);
+      break;
+    case 'H':
+      AppendNumber(out, value.Hour(), two);
+      break;
+    case 'm':
+      AppendNumber(out, value.Minute(), two);
+      break;
+    case 's':
+      AppendNumber(out, value.Second(), two);
+      break;
     case 't': {
       const std::string& designator = value.Hour() < 12 ? culture.am_designator : culture.pm_designator;
       out += count == 1 ? designator.substr(0, 1) : designator;
@@ -129,7 +155,8 @@ void AppendField(std::string& out, const PatternToken& token, DateTime value, co
     case 'f':
     case 'F': {
       if (count > kMaxFractionDigits) throw FormatError("Too many fraction digits in a date format");
-      std::string digits = std::to_string(value.Ticks() % TimeSpan::kTicksPerSecond + TimeSpan::kTicksPerSecond).substr(1);
+      std::string digits =
+          std::to_string(value.Ticks() % TimeSpan::kTicksPerSecond + TimeSpan::kTicksPerSecond).substr(1);
       digits.resize(static_cast<std::size_t>(count));
       if (token.field == 'F') {
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
@@ -223,7 +250,7 @@ class DateReader {
         }
         return value.has_value();
       case 'M':
-        value = count >= 4 ? ReadName(culture_.month_names)
+        value = count >= 4   ? ReadName(culture_.month_names)
                 : count == 3 ? ReadName(culture_.abbreviated_month_names)
                              : ReadDigits(min_digits, 2);
         if (value) fields.month = count >= 3 ? *value + 1 : *value;
@@ -325,7 +352,8 @@ std::string DateTime::ToText(std::string_view format, const Culture& culture) co
   return out;
 }
 
-std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format, const Culture& culture) {
+std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format,
+                                                const Culture& culture) {
   try {
     return ParseWith(text, format, culture, false);
   } catch (const FormatError&) {
@@ -340,10 +368,24 @@ DateTime DateTime::ParseExact(std::string_view text, std::string_view format, co
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text, const Culture& culture) {
-  static constexpr std::string_view kUsualForms[] = {
-      "yyyy-M-d", "yyyy-M-d H:m", "yyyy-M-d H:m:s", "yyyy-M-d H:m:s.FFFFFFF", "yyyy-M-dTH:m:s",
-      "yyyy-M-dTH:m:s.FFFFFFF", "yyyy'/'M'/'d", "yyyy'/'M'/'d H:m:s", "d MMMM yyyy", "d MMM yyyy", "MMMM d, yyyy",
-      "MMM d, yyyy", "d", "g", "G", "D", "f", "F"};
+  static constexpr std::string_view kUsualForms[] = {"yyyy-M-d",
+                                                     "yyyy-M-d H:m",
+                                                     "yyyy-M-d H:m:s",
+                                                     "yyyy-M-d H:m:s.FFFFFFF",
+                                                     "yyyy-M-dTH:m:s",
+                                                     "yyyy-M-dTH:m:s.FFFFFFF",
+                                                     "yyyy'/'M'/'d",
+                                                     "yyyy'/'M'/'d H:m:s",
+                                                     "d MMMM yyyy",
+                                                     "d MMM yyyy",
+                                                     "MMMM d, yyyy",
+                                                     "MMM d, yyyy",
+                                                     "d",
+                                                     "g",
+                                                     "G",
+                                                     "D",
+                                                     "f",
+                                                     "F"};
   text = TrimBlanks(text);
   for (const std::string_view form : kUsualForms) {
     if (auto value = ParseWith(text, form, culture, true)) return value;

@@ -85,8 +85,8 @@ DecimalDigits NumberSource::ForFraction(int fraction_digits) const {
   // digit 2q + 17, so that many digits decide the rounding at q correctly.
   const int precision = std::clamp(2 * std::max(fraction_digits, 0) + 20, 0, kMaxFixedPrecision);
   CharsBuffer buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude_,
-                                    std::chars_format::fixed, precision);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude_, std::chars_format::fixed, precision);
   return ParseChars(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 

@@ -19,8 +19,8 @@ constexpr int kDoubleGeneralPrecision = 15;
 constexpr int kFloatScientificFrom = 9;  // shortest float digits stay positional below 1e9
 
 struct StandardFormat {
-  char letter;                  // upper case
-  bool lower;                   // "x", "e": lower-case letters in the output
+  char letter;  // upper case
+  bool lower;   // "x", "e": lower-case letters in the output
   std::optional<int> precision;
 };
 
@@ -59,7 +59,8 @@ std::string ExponentText(int exponent, int min_digits, bool lower, bool plus_sig
   std::string text(1, lower ? 'e' : 'E');
   if (exponent < 0 || plus_sign) text.push_back(exponent < 0 ? '-' : '+');
   std::string value = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (static_cast<int>(value.size()) < min_digits) value.insert(0, static_cast<std::size_t>(min_digits) - value.size(), '0');
+  if (static_cast<int>(value.size()) < min_digits)
+    value.insert(0, static_cast<std::size_t>(min_digits) - value.size(), '0');
   return text + value;
 }
 
@@ -122,8 +123,8 @@ std::optional<std::string> CommonStandard(const NumberSource& number, const Stan
                                           const Culture& culture) {
   switch (format.letter) {
     case 'C':
-      return PatternedText(number, format.precision.value_or(culture.currency_decimals), 0,
-                           culture.currency_pattern, culture.negative_currency_pattern, culture);
+      return PatternedText(number, format.precision.value_or(culture.currency_decimals), 0, culture.currency_pattern,
+                           culture.negative_currency_pattern, culture);
     case 'E':
       return ScientificText(number, format.precision.value_or(6), format.lower, culture);
     case 'F':
@@ -149,7 +150,8 @@ std::string HexText(IntegerValue value, int min_digits, bool lower) {
     text.insert(text.begin(), alphabet[bits & 0xF]);
     bits >>= 4;
   } while (bits != 0);
-  if (static_cast<int>(text.size()) < min_digits) text.insert(0, static_cast<std::size_t>(min_digits) - text.size(), '0');
+  if (static_cast<int>(text.size()) < min_digits)
+    text.insert(0, static_cast<std::size_t>(min_digits) - text.size(), '0');
   return text;
 }
 

@@ -26,26 +26,23 @@ std::string FormatDouble(double value, std::string_view format, const Culture& c
 std::string FormatFloat(float value, std::string_view format, const Culture& culture);
 
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-constexpr IntegerValue ToIntegerValue(T value) {
+requires(!std::same_as<T, bool>) constexpr IntegerValue ToIntegerValue(T value) {
   const bool negative = value < 0;
   // Negate in unsigned arithmetic so the most negative value has a magnitude too.
-  const auto magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                  : static_cast<std::uint64_t>(value);
+  const auto magnitude =
+      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   return {magnitude, negative, static_cast<int>(sizeof(T) * 8)};
 }
 
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string ToText(T value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
+requires(!std::same_as<T, bool>) std::string
+    ToText(T value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
   return FormatInteger(ToIntegerValue(value), format, culture);
 }
-inline std::string ToText(double value, std::string_view format = {},
-                          const Culture& culture = Culture::Current()) {
+inline std::string ToText(double value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
   return FormatDouble(value, format, culture);
 }
-inline std::string ToText(float value, std::string_view format = {},
-                          const Culture& culture = Culture::Current()) {
+inline std::string ToText(float value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
   return FormatFloat(value, format, culture);
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr auto kMaxTicks = std::numeric_limits<std::int64_t>::max();
 constexpr auto kMinTicks = std::numeric_limits<std::int64_t>::min();
 
-[[noreturn]] void ThrowOverflow() { throw std::overflow_error("TimeSpan overflowed because the duration is too long."); }
+[[noreturn]] void ThrowOverflow() {
+  throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+}
 
 TimeSpan FromUnits(double value, std::int64_t ticks_per_unit) {
   if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
@@ -59,8 +61,8 @@ TimeSpan TimeSpan::operator-() const {
 std::string TimeSpan::ToText() const {
   const bool negative = ticks_ < 0;
   // Parts of the magnitude, taken in unsigned arithmetic so the most negative span works too.
-  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(ticks_)
-                                           : static_cast<std::uint64_t>(ticks_);
+  const std::uint64_t magnitude =
+      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
   const auto part = [&](std::int64_t unit, std::int64_t modulo) {
     return (magnitude / static_cast<std::uint64_t>(unit)) % static_cast<std::uint64_t>(modulo);
   };
@@ -69,8 +71,8 @@ std::string TimeSpan::ToText() const {
   if (const auto days = magnitude / static_cast<std::uint64_t>(kTicksPerDay); days > 0) {
     text += engine::ToText(days, {}, Culture::Invariant()) + ".";
   }
-  text += Digits2(part(kTicksPerHour, 24)) + ":" + Digits2(part(kTicksPerMinute, 60)) +
-          ":" + Digits2(part(kTicksPerSecond, 60));
+  text += Digits2(part(kTicksPerHour, 24)) + ":" + Digits2(part(kTicksPerMinute, 60)) + ":" +
+          Digits2(part(kTicksPerSecond, 60));
   if (const auto fraction = magnitude % static_cast<std::uint64_t>(kTicksPerSecond); fraction > 0) {
     text += "." + engine::ToText(fraction, "D7", Culture::Invariant());
   }

@@ -28,8 +28,6 @@ int Canvas::effectiveSortingOrder() const {
   return canvas->sortingOrder;
 }
 
-Vector2 Canvas::pixelRectSize() const {
-  return UiScreen::size() / (scaleFactor > 0 ? scaleFactor : 1.0f);
-}
+Vector2 Canvas::pixelRectSize() const { return UiScreen::size() / (scaleFactor > 0 ? scaleFactor : 1.0f); }
 
 }  // namespace engine

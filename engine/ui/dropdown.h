@@ -13,10 +13,7 @@ namespace engine {
 // when there are none), and raised through `onValueChanged` only when it changes. A click or
 // submit opens or closes the list; cancel closes it. Nothing is drawn headless: `isExpanded`
 // tells whether a renderer would show the list.
-class DropdownControl : public Selectable,
-                        public IPointerClickHandler,
-                        public ISubmitHandler,
-                        public ICancelHandler {
+class DropdownControl : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
  public:
   struct OptionData {
     std::string text;

@@ -39,8 +39,7 @@ std::vector<SceneObject*> ChainUpFrom(SceneObject* object) {
 MoveDirection DirectionOf(Vector2 move) {
   constexpr float kDeadZone = 0.6f;
   if (move.x * move.x + move.y * move.y < kDeadZone * kDeadZone) return MoveDirection::None;
-  if (std::abs(move.x) > std::abs(move.y))
-    return move.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+  if (std::abs(move.x) > std::abs(move.y)) return move.x > 0 ? MoveDirection::Right : MoveDirection::Left;
   return move.y > 0 ? MoveDirection::Up : MoveDirection::Down;
 }
 
@@ -139,8 +138,7 @@ void EventSystem::Click(const Ref<SceneObject>& element) {
 }
 
 template <class Handler, class Data>
-void EventSystem::SendToSelected(void (Handler::*method)(Data&), Data& eventData,
-                                 std::string_view what) {
+void EventSystem::SendToSelected(void (Handler::*method)(Data&), Data& eventData, std::string_view what) {
   if (SceneObject* selected = selected_.get()) {
     ExecuteEvents::Execute(*selected, method, eventData, what);
   }
@@ -210,17 +208,14 @@ void EventSystem::HandleEnterAndExit(SceneObject* entered, PointerEventData& eve
   for (const Ref<SceneObject>& object : previous) {
     SceneObject* left = object.get();
     if (left && !inChain(left)) {
-      ExecuteEvents::Execute(*left, &IPointerExitHandler::OnPointerExit, eventData,
-                             "OnPointerExit");
+      ExecuteEvents::Execute(*left, &IPointerExitHandler::OnPointerExit, eventData, "OnPointerExit");
     }
   }
   for (SceneObject* object : chain) {
-    const bool wasOver =
-        std::any_of(previous.begin(), previous.end(),
-                    [&](const Ref<SceneObject>& kept) { return kept.get() == object; });
+    const bool wasOver = std::any_of(previous.begin(), previous.end(),
+                                     [&](const Ref<SceneObject>& kept) { return kept.get() == object; });
     if (!wasOver) {
-      ExecuteEvents::Execute(*object, &IPointerEnterHandler::OnPointerEnter, eventData,
-                             "OnPointerEnter");
+      ExecuteEvents::Execute(*object, &IPointerEnterHandler::OnPointerEnter, eventData, "OnPointerEnter");
     }
     hovered_.emplace_back(*object);
   }
@@ -239,8 +234,8 @@ void EventSystem::Press(PointerEventData& eventData, const RaycastResult& hit) {
   if (ExecuteEvents::GetEventHandler<ISelectHandler>(target) != selected_.get()) {
     SetSelectedGameObject({});
   }
-  SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(
-      target, &IPointerDownHandler::OnPointerDown, eventData, "OnPointerDown");
+  SceneObject* pressed =
+      ExecuteEvents::ExecuteHierarchy(target, &IPointerDownHandler::OnPointerDown, eventData, "OnPointerDown");
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
   eventData.pointerPress = Ref<SceneObject>(pressed);
   eventData.pointerDrag = Ref<SceneObject>(ExecuteEvents::GetEventHandler<IDragHandler>(target));
@@ -271,11 +266,9 @@ void EventSystem::Release(PointerEventData& eventData, const RaycastResult& hit)
   if (SceneObject* pressed = eventData.pointerPress.get()) {
     ExecuteEvents::Execute(*pressed, &IPointerUpHandler::OnPointerUp, eventData, "OnPointerUp");
     // A click needs the release over the same handler that took the press.
-    if (eventData.eligibleForClick &&
-        pressed == ExecuteEvents::GetEventHandler<IPointerClickHandler>(target)) {
+    if (eventData.eligibleForClick && pressed == ExecuteEvents::GetEventHandler<IPointerClickHandler>(target)) {
       ++eventData.clickCount;
-      ExecuteEvents::Execute(*pressed, &IPointerClickHandler::OnPointerClick, eventData,
-                             "OnPointerClick");
+      ExecuteEvents::Execute(*pressed, &IPointerClickHandler::OnPointerClick, eventData, "OnPointerClick");
     }
   }
   if (SceneObject* dragged = eventData.pointerDrag.get(); dragged && eventData.dragging) {

@@ -16,8 +16,7 @@ class ExecuteEvents {
  public:
   // Calls the handler on every receiving component of `target`; answers whether there was one.
   template <class Handler, class Data>
-  static bool Execute(SceneObject& target, void (Handler::*method)(Data&), Data& eventData,
-                      std::string_view what);
+  static bool Execute(SceneObject& target, void (Handler::*method)(Data&), Data& eventData, std::string_view what);
 
   // The first object from `target` up its parents with a receiving component, or none.
   template <class Handler>
@@ -25,8 +24,8 @@ class ExecuteEvents {
 
   // Executes on the first object up the parent chain that handles the event; answers it.
   template <class Handler, class Data>
-  static SceneObject* ExecuteHierarchy(SceneObject* target, void (Handler::*method)(Data&),
-                                       Data& eventData, std::string_view what);
+  static SceneObject* ExecuteHierarchy(SceneObject* target, void (Handler::*method)(Data&), Data& eventData,
+                                       std::string_view what);
 
  private:
   template <class Handler>
@@ -71,8 +70,8 @@ SceneObject* ExecuteEvents::GetEventHandler(SceneObject* target) {
 }
 
 template <class Handler, class Data>
-SceneObject* ExecuteEvents::ExecuteHierarchy(SceneObject* target, void (Handler::*method)(Data&),
-                                             Data& eventData, std::string_view what) {
+SceneObject* ExecuteEvents::ExecuteHierarchy(SceneObject* target, void (Handler::*method)(Data&), Data& eventData,
+                                             std::string_view what) {
   SceneObject* handler = GetEventHandler<Handler>(target);
   if (handler) Execute(*handler, method, eventData, what);
   return handler;

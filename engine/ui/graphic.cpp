@@ -12,8 +12,7 @@ void Graphic::Awake() {
   if (!GetComponent<RectTransform>()) sceneObject().AddComponent<RectTransform>();
 }
 
-void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
-                             bool useRGB) {
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
   if (!useRGB && !useAlpha) return;
   if (!useRGB) target = Color(tint_.r, tint_.g, tint_.b, target.a);
   if (!useAlpha) target.a = tint_.a;
@@ -41,20 +40,16 @@ bool Graphic::AdvanceFade(float deltaTime, float unscaledDeltaTime) {
 
 Ref<RectTransform> Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
-Ref<Canvas> Graphic::canvas() const {
-  return GetComponentInParent<Canvas>(/*includeInactive=*/true);
-}
+Ref<Canvas> Graphic::canvas() const { return GetComponentInParent<Canvas>(/*includeInactive=*/true); }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!raycastTarget || !isActiveAndEnabled()) return false;
   Canvas* onCanvas = canvas().get();
-  if (!onCanvas || !onCanvas->isActiveAndEnabled() ||
-      onCanvas->rootCanvas()->renderMode == RenderMode::WorldSpace) {
+  if (!onCanvas || !onCanvas->isActiveAndEnabled() || onCanvas->rootCanvas()->renderMode == RenderMode::WorldSpace) {
     return false;
   }
   RectTransform* rect = rectTransform().get();
-  return rect && rect->ContainsScreenPoint(screenPoint) &&
-         CanvasGroupsAbove(sceneObject()).blocksRaycasts;
+  return rect && rect->ContainsScreenPoint(screenPoint) && CanvasGroupsAbove(sceneObject()).blocksRaycasts;
 }
 
 }  // namespace engine

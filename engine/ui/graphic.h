@@ -27,8 +27,7 @@ class Graphic : public Behaviour {
   // Fades the tint to `target` over `duration` seconds of real time (`ignoreTimeScale`) or game
   // time; 0, or an inactive element, sets it at once. `useAlpha` false keeps the tint's alpha,
   // `useRGB` false its red, green and blue.
-  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
-                      bool useRGB = true);
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   Color tint() const { return tint_; }
   // What a renderer draws: the colour times the tint.

@@ -26,9 +26,7 @@ class Image : public Graphic {
   bool fillCenter = true;
   bool preserveAspect = false;
 
-  const std::string& activeSprite() const {
-    return overrideSprite.empty() ? sprite : overrideSprite;
-  }
+  const std::string& activeSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
   float fillAmount() const { return fillAmount_; }
   // Kept within 0..1; NaN is ignored.
   void SetFillAmount(float amount);

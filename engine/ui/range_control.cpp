@@ -18,12 +18,10 @@ void RangeControl::SetFromPointer(const PointerEventData& eventData) {
   Ref<RectTransform> rect = GetComponent<RectTransform>();
   if (!rect) return;
   const Rect area = rect->screenRect();
-  const bool horizontal =
-      direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
   const float length = horizontal ? area.width : area.height;
   if (!(length > 0)) return;
-  float along = horizontal ? (eventData.position.x - area.x) / length
-                           : (eventData.position.y - area.y) / length;
+  float along = horizontal ? (eventData.position.x - area.x) / length : (eventData.position.y - area.y) / length;
   if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) along = 1 - along;
   Notify(range_.SetNormalized(along));
 }

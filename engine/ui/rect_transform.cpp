@@ -24,9 +24,7 @@ Rect RectTransform::screenRect() const {
   return {min.x, min.y, size.x, size.y};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-  return screenRect().Contains(screenPoint);
-}
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
 
 std::optional<Vector2> RectTransform::ScreenToLocalPoint(Vector2 screenPoint) const {
   const Frame frame = ScreenFrame();
@@ -52,8 +50,7 @@ RectTransform::Frame RectTransform::ScreenFrame() const {
   if (!parent) return {anchoredPosition, localScale, sizeDelta};
   const Frame outer = parent->ScreenFrame();
   const RectPlacement placed = PlaceRect(anchoring(), -parent->pivot * outer.size, outer.size);
-  return {outer.pivotOnScreen + outer.scale * placed.pivotPosition, outer.scale * localScale,
-          placed.size};
+  return {outer.pivotOnScreen + outer.scale * placed.pivotPosition, outer.scale * localScale, placed.size};
 }
 
 RectTransform* RectTransform::Parent() const {
@@ -69,8 +66,6 @@ Canvas* RectTransform::RootCanvasHere() const {
   return canvas;
 }
 
-RectAnchoring RectTransform::anchoring() const {
-  return {anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot};
-}
+RectAnchoring RectTransform::anchoring() const { return {anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot}; }
 
 }  // namespace engine

@@ -8,9 +8,7 @@
 
 namespace engine {
 
-RectTransform* ScrollRect::View() const {
-  return viewport ? viewport.get() : GetComponent<RectTransform>().get();
-}
+RectTransform* ScrollRect::View() const { return viewport ? viewport.get() : GetComponent<RectTransform>().get(); }
 
 float ScrollRect::NormalizedOn(int axis) const {
   RectTransform* view = View();

@@ -39,12 +39,8 @@ class ScrollRect : public Behaviour {
   void SetNormalizedPosition(Vector2 position);
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
-  void SetHorizontalNormalizedPosition(float x) {
-    SetNormalizedPosition({x, normalizedPosition().y});
-  }
-  void SetVerticalNormalizedPosition(float y) {
-    SetNormalizedPosition({normalizedPosition().x, y});
-  }
+  void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+  void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
 
  private:
   RectTransform* View() const;

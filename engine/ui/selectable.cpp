@@ -47,9 +47,7 @@ void Selectable::SetInteractable(bool interactable) {
   UpdateState(false);
 }
 
-bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroupsAbove(sceneObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroupsAbove(sceneObject()).interactable; }
 
 SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -61,8 +59,7 @@ SelectionState Selectable::currentSelectionState() const {
 
 void Selectable::Select() {
   Ref<EventSystem> events = EventSystem::current();
-  if (events && !events->alreadySelecting())
-    events->SetSelectedGameObject(Ref<SceneObject>(sceneObject()));
+  if (events && !events->alreadySelecting()) events->SetSelectedGameObject(Ref<SceneObject>(sceneObject()));
 }
 
 void Selectable::Awake() {
@@ -140,14 +137,13 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   switch (transition) {
     case Transition::ColorTint:
       if (Graphic* graphic = targetGraphic.get()) {
-        graphic->CrossFadeColor(colors.ForState(state) * colors.colorMultiplier,
-                                instant ? 0.0f : colors.fadeDuration, /*ignoreTimeScale=*/true,
+        graphic->CrossFadeColor(colors.ForState(state) * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration,
+                                /*ignoreTimeScale=*/true,
                                 /*useAlpha=*/true);
       }
       break;
     case Transition::SpriteSwap:
-      if (Ref<Image> image = targetGraphic.As<Image>())
-        image->overrideSprite = SpriteFor(spriteState, state);
+      if (Ref<Image> image = targetGraphic.As<Image>()) image->overrideSprite = SpriteFor(spriteState, state);
       break;
     case Transition::Animation:
     case Transition::None:
@@ -155,18 +151,10 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   }
 }
 
-Ref<Selectable> Selectable::FindSelectableOnLeft() const {
-  return Navigate(&Navigation::selectOnLeft, {-1, 0}, true);
-}
-Ref<Selectable> Selectable::FindSelectableOnRight() const {
-  return Navigate(&Navigation::selectOnRight, {1, 0}, true);
-}
-Ref<Selectable> Selectable::FindSelectableOnUp() const {
-  return Navigate(&Navigation::selectOnUp, {0, 1}, false);
-}
-Ref<Selectable> Selectable::FindSelectableOnDown() const {
-  return Navigate(&Navigation::selectOnDown, {0, -1}, false);
-}
+Ref<Selectable> Selectable::FindSelectableOnLeft() const { return Navigate(&Navigation::selectOnLeft, {-1, 0}, true); }
+Ref<Selectable> Selectable::FindSelectableOnRight() const { return Navigate(&Navigation::selectOnRight, {1, 0}, true); }
+Ref<Selectable> Selectable::FindSelectableOnUp() const { return Navigate(&Navigation::selectOnUp, {0, 1}, false); }
+Ref<Selectable> Selectable::FindSelectableOnDown() const { return Navigate(&Navigation::selectOnDown, {0, -1}, false); }
 
 Ref<Selectable> Selectable::Navigate(Ref<Selectable> Navigation::*explicitTarget, Vector2 direction,
                                      bool horizontal) const {

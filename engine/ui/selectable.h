@@ -109,8 +109,7 @@ class Selectable : public Behaviour,
   // Sets one of the interaction flags below and shows the resulting state.
   void SetFlag(bool Selectable::*flag, bool on);
   Ref<Selectable> FindSelectable(Vector2 direction) const;
-  Ref<Selectable> Navigate(Ref<Selectable> Navigation::*explicitTarget, Vector2 direction,
-                           bool horizontal) const;
+  Ref<Selectable> Navigate(Ref<Selectable> Navigation::*explicitTarget, Vector2 direction, bool horizontal) const;
 
   bool interactable_ = true;
   bool isPointerInside_ = false;

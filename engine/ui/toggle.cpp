@@ -15,8 +15,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
   if (on == isOn_) return;
-  ToggleGroup* inGroup =
-      group_ && group_->isActiveAndEnabled() && IsActive() ? group_.get() : nullptr;
+  ToggleGroup* inGroup = group_ && group_->isActiveAndEnabled() && IsActive() ? group_.get() : nullptr;
   if (!on && inGroup && !inGroup->MayTurnOff(*this)) return;
   isOn_ = on;
   if (on && inGroup) inGroup->NotifyToggleOn(*this, notify);

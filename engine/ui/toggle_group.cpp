@@ -8,13 +8,11 @@ namespace engine {
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
   const Ref<Toggle> entry(toggle);
-  if (std::find(toggles_.begin(), toggles_.end(), entry) == toggles_.end())
-    toggles_.push_back(entry);
+  if (std::find(toggles_.begin(), toggles_.end(), entry) == toggles_.end()) toggles_.push_back(entry);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {
-  std::erase_if(toggles_,
-                [&](const Ref<Toggle>& entry) { return entry.get() == &toggle || !entry; });
+  std::erase_if(toggles_, [&](const Ref<Toggle>& entry) { return entry.get() == &toggle || !entry; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
@@ -27,8 +25,7 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
 }
 
 bool ToggleGroup::MayTurnOff(const Toggle& toggle) const {
-  return allowSwitchOff ||
-         std::any_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& other) {
+  return allowSwitchOff || std::any_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& other) {
            return other && other.get() != &toggle && other->isOn();
          });
 }

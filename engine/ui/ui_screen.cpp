@@ -17,8 +17,7 @@ Resettable<Vector2>& ScreenSize() {
 Vector2 UiScreen::size() { return ScreenSize(); }
 
 void UiScreen::SetSize(Vector2 pixels) {
-  const bool valid =
-      std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x > 0 && pixels.y > 0;
+  const bool valid = std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x > 0 && pixels.y > 0;
   if (valid) ScreenSize() = pixels;
 }
 

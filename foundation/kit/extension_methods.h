@@ -47,11 +47,9 @@ class ExtensionMethods {
   // Whether the direction to the target lies strictly within the dot-product threshold of the
   // transform's forward direction; a target at the transform's own position has no direction
   // (dot product 0).
-  static bool IsFacingTarget(const engine::Transform& transform, const engine::Transform& target,
-                             float dot_threshold);
+  static bool IsFacingTarget(const engine::Transform& transform, const engine::Transform& target, float dot_threshold);
   // The same with the threshold as the largest angle in whole degrees.
-  static bool IsFacingTarget(const engine::Transform& transform, const engine::Transform& target,
-                             int angleThreshold);
+  static bool IsFacingTarget(const engine::Transform& transform, const engine::Transform& target, int angleThreshold);
 
   // Line of sight: one ray from `from` toward the target, without length limit, against the
   // default query layers, triggers counted as the physics setting says; true only when the

@@ -29,7 +29,8 @@ engine::Ref<engine::SceneObject> GameObjectPool::Get() { return _pool->Get(); }
 void GameObjectPool::Release(const engine::Ref<engine::SceneObject>& object) { _pool->Release(object); }
 
 engine::Ref<engine::SceneObject> GameObjectPool::Make() {
-  engine::Ref<engine::SceneObject> made(engine::Instantiate(_gameObjectTemplate, engine::Ref<engine::Transform>(transform())));
+  engine::Ref<engine::SceneObject> made(
+      engine::Instantiate(_gameObjectTemplate, engine::Ref<engine::Transform>(transform())));
   _pooledObjects.push_back(made);
   return made;
 }
@@ -40,7 +41,8 @@ void GameObjectPool::Deactivate(const engine::Ref<engine::SceneObject>& object) 
 }
 
 void GameObjectPool::DestroyMade(const engine::Ref<engine::SceneObject>& object) {
-  std::erase_if(_pooledObjects, [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == object.get(); });
+  std::erase_if(_pooledObjects,
+                [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == object.get(); });
   engine::Destroy(engine::Ref<engine::Object>(object));
 }
 

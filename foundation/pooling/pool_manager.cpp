@@ -18,7 +18,8 @@ engine::Ref<engine::SceneObject> PoolManager::GetGameObjectFromPool(const engine
   if (element) {
     for (const Registration& registration : _gameObjectPools.get()) {
       GameObjectPool* pool = registration.pool.get();
-      const engine::Ref<engine::SceneObject>& made = pool ? pool->gameObjectTemplate() : registration.gameObjectTemplate;
+      const engine::Ref<engine::SceneObject>& made =
+          pool ? pool->gameObjectTemplate() : registration.gameObjectTemplate;
       if (made.get() != element.get()) continue;
       if (!pool) break;
       return pool->Get();

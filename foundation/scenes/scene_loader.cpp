@@ -56,7 +56,8 @@ void SceneLoader::OnDestroy() { StopListening(); }
 void SceneLoader::Listen() {
   SceneEvents::loadSceneByIndex.Add(*this, &SceneLoader::LoadSceneByIndex);
   SceneEvents::loadSceneByIndexSilent.Add(*this, &SceneLoader::LoadSceneByIndexSilent);
-  SceneEvents::loadScenenByIndexAdditive.Add(*this, static_cast<void (SceneLoader::*)(int)>(&SceneLoader::LoadSceneAdditive));
+  SceneEvents::loadScenenByIndexAdditive.Add(*this,
+                                             static_cast<void (SceneLoader::*)(int)>(&SceneLoader::LoadSceneAdditive));
   SceneEvents::loadScenenByIndexAdditiveSilent.Add(*this, &SceneLoader::LoadSceneAdditiveSilent);
   SceneEvents::unloadSceneByIndex.Add(*this, &SceneLoader::UnloadSceneByIndex);
   SceneEvents::showLoadingScreen.Add(*this, &SceneLoader::OnEventShowLoadingScreen);
@@ -76,18 +77,27 @@ void SceneLoader::StopListening() {
 }
 
 void SceneLoader::LoadSceneByIndex(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Single, false); }
-void SceneLoader::LoadSceneByIndexSilent(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Single, true); }
-void SceneLoader::LoadSceneByName(const std::string& sceneName) { RequestLoad(sceneName, engine::LoadSceneMode::Single, false); }
+void SceneLoader::LoadSceneByIndexSilent(int buildIndex) {
+  RequestLoad(buildIndex, engine::LoadSceneMode::Single, true);
+}
+void SceneLoader::LoadSceneByName(const std::string& sceneName) {
+  RequestLoad(sceneName, engine::LoadSceneMode::Single, false);
+}
 void SceneLoader::LoadSceneAdditive(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Additive, false); }
-void SceneLoader::LoadSceneAdditive(const std::string& sceneName) { RequestLoad(sceneName, engine::LoadSceneMode::Additive, false); }
-void SceneLoader::LoadSceneAdditiveSilent(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Additive, true); }
+void SceneLoader::LoadSceneAdditive(const std::string& sceneName) {
+  RequestLoad(sceneName, engine::LoadSceneMode::Additive, false);
+}
+void SceneLoader::LoadSceneAdditiveSilent(int buildIndex) {
+  RequestLoad(buildIndex, engine::LoadSceneMode::Additive, true);
+}
 
 void SceneLoader::RequestLoad(SceneTarget target, engine::LoadSceneMode mode, bool silent) {
   if (isLoading_) return;
   isLoading_ = true;
   SceneEvents::sceneLoadStarted.Raise();
   eventLoadStart.Invoke();
-  sceneLoadOperation_ = std::visit([mode](const auto& scene) { return engine::SceneManager::LoadSceneAsync(scene, mode); }, target);
+  sceneLoadOperation_ =
+      std::visit([mode](const auto& scene) { return engine::SceneManager::LoadSceneAsync(scene, mode); }, target);
   if (!sceneLoadOperation_) {
     isLoading_ = false;
     SceneEvents::sceneLoadFail.Raise();

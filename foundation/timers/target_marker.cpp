@@ -4,8 +4,10 @@
 #include "engine/fx/sprite_renderer.h"
 
 void TargetMarker::Awake() {
-  innerRenderer = innerMarker ? innerMarker->GetComponent<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>();
-  outerRenderer = outerMarker ? outerMarker->GetComponent<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>();
+  innerRenderer =
+      innerMarker ? innerMarker->GetComponent<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>();
+  outerRenderer =
+      outerMarker ? outerMarker->GetComponent<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>();
 }
 
 void TargetMarker::TargetLock() {

@@ -20,7 +20,7 @@ void TransformBob::Update() {
   if (std::abs(position.y - localTargetPosition.y) > snapDistance) return;
   transform().SetLocalPosition(localTargetPosition);
   localTargetPosition = engine::NearlyEqual(localTargetPosition, localStartPosition) ? localStartPosition + bobVector
-                                                                                      : localStartPosition;
+                                                                                     : localStartPosition;
 }
 
 engine::Vector3 TransformBob::Step(const engine::Vector3& current, float amount) const {

@@ -8,8 +8,10 @@ engine::MessageArgument CallbackTrigger::Argument() const {
   if (gameObjectParameter) return engine::MessageArgument(gameObjectParameter);
   if (!stringParameter.empty()) return engine::MessageArgument(stringParameter);
   // Scene content is authored once for every player, so its numbers never follow the culture.
-  if (!floatParameter.empty()) return engine::MessageArgument(engine::ParseFloat(floatParameter, engine::Culture::Invariant()));
-  if (!intParameter.empty()) return engine::MessageArgument(engine::ParseInt32(intParameter, engine::Culture::Invariant()));
+  if (!floatParameter.empty())
+    return engine::MessageArgument(engine::ParseFloat(floatParameter, engine::Culture::Invariant()));
+  if (!intParameter.empty())
+    return engine::MessageArgument(engine::ParseInt32(intParameter, engine::Culture::Invariant()));
   return {};
 }
 

@@ -10,8 +10,8 @@ engine::SceneObject& SceneObjectUtils::CreateGameObject(std::string_view resourc
 }
 
 engine::SceneObject& SceneObjectUtils::CreateGameObject(const engine::Ref<engine::SceneObject>& original,
-                                                         const engine::Vector3& position,
-                                                         const engine::Quaternion& rotation) {
+                                                        const engine::Vector3& position,
+                                                        const engine::Quaternion& rotation) {
   return engine::Instantiate(original, position, rotation);
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
-#include "engine/core/event.h"
 #include "game/game_state.h"
 
 namespace engine {
@@ -113,8 +113,7 @@ struct GameEvents {
   struct Player {
     class EventInitializePlayerCharacter : public engine::Event<> {};
     class EventSavePlayerCharacter : public engine::Event<> {};
-    class EventPlayerCharacterDataLoaded
-        : public engine::Event<std::shared_ptr<KORVEX::Actors::ActorCharacterData>> {};
+    class EventPlayerCharacterDataLoaded : public engine::Event<std::shared_ptr<KORVEX::Actors::ActorCharacterData>> {};
     class EventPlayerKilled : public engine::Event<> {};
     class EventSavePlayerData : public engine::Event<> {};
     class EventPlayerScoreIncrease : public engine::Event<int> {};

@@ -67,7 +67,8 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::LoadTermTables() const {
-  for (const std::shared_ptr<engine::TextAsset>& file : engine::Resources::LoadAll<engine::TextAsset>(termTablesFolder)) {
+  for (const std::shared_ptr<engine::TextAsset>& file :
+       engine::Resources::LoadAll<engine::TextAsset>(termTablesFolder)) {
     engine::TermTableLoad load = engine::TermTable::Parse(file->text(), file->name);
     for (const engine::TermTableProblem& problem : load.problems) engine::Log::Warning("{}", problem.ToText());
     if (!load.table.Languages().empty()) engine::Localization::Shared().AddTable(std::move(load.table));

@@ -43,7 +43,9 @@ void PlayerManager::Update() { CashOut(); }
 
 std::int32_t PlayerManager::credits() const { return playerInfo ? playerInfo->credits : 0; }
 
-void PlayerManager::AddCredits(std::int32_t value) { GameEvents::Player::playerCreditsIncrease.Raise(std::max(value, 0)); }
+void PlayerManager::AddCredits(std::int32_t value) {
+  GameEvents::Player::playerCreditsIncrease.Raise(std::max(value, 0));
+}
 
 void PlayerManager::SubtractCredits(std::int32_t value) {
   GameEvents::Player::playerCreditsDecrease.Raise(std::max(value, 0));

@@ -142,7 +142,9 @@ void UIManager::SpawnRewardsLeaderboard() {
   rewardsLeaderboardInstance_ = Spawn(rewardsLeaderboardPrefab, "rewards leaderboard");
 }
 
-void UIManager::SpawnRewardsScreen() { rewardsOnboardingInstance_ = Spawn(rewardsOnboardingPrefab, "rewards onboarding"); }
+void UIManager::SpawnRewardsScreen() {
+  rewardsOnboardingInstance_ = Spawn(rewardsOnboardingPrefab, "rewards onboarding");
+}
 
 void UIManager::DestroySceneObject(const engine::Ref<engine::SceneObject>& object) { DestroyIfAlive(object); }
 

@@ -141,8 +141,8 @@ void UserManager::ShowMyAccount() {
 }
 
 void UserManager::HideUserScreens() {
-  for (const auto* panel : {&preLoginPanel, &loginPanel, &registerPanel, &ResetPasswordPanel, &accountPanel,
-                            &privacyPolicyButton}) {
+  for (const auto* panel :
+       {&preLoginPanel, &loginPanel, &registerPanel, &ResetPasswordPanel, &accountPanel, &privacyPolicyButton}) {
     Show(*panel, false);
   }
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/accounts/social_manager_scene.h"
-#include "engine/core/event.h"
 
 // The login gate and account manager, on the persistent object beside the player manager and
 // the profile. It drives the login scene's panels, logs the player in (or as the shared guest),

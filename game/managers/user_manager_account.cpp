@@ -71,8 +71,8 @@ std::optional<std::string_view> RegistrationProblem(const std::string& userName,
 
 void UserManager::UserRegister() {
   const std::string password = TextOf(registerPassword);
-  if (const auto problem = RegistrationProblem(TextOf(registerUsername), password, TextOf(confirmPassword),
-                                               TextOf(registerEmail))) {
+  if (const auto problem =
+          RegistrationProblem(TextOf(registerUsername), password, TextOf(confirmPassword), TextOf(registerEmail))) {
     SetLabel(registerStatusText, Localized(*problem));
     return;
   }
@@ -104,19 +104,20 @@ void UserManager::UserRegister() {
 void UserManager::RequestCode() {
   const std::string userName = TextOf(ChangePasswordUsername);
   if (userName.empty()) return;
-  Drennic::User::ResetPassword(userName, [self = engine::Ref<UserManager>(this)](bool success, const std::string& error) {
-    if (!self) return;
-    if (!success) {
-      Dialog("Attention", error, DialogTypes::Alert);
-      return;
-    }
-    ShowField(self->NewPassword, true);
-    if (self->NewPassword) self->NewPassword->SetInteractable(true);
-    ShowField(self->Code, true);
-    ShowField(self->ChangePasswordUsername, false);
-    Show(self->RequestCodeButton, false);
-    Show(self->ChangePasswordButton, true);
-  });
+  Drennic::User::ResetPassword(userName,
+                               [self = engine::Ref<UserManager>(this)](bool success, const std::string& error) {
+                                 if (!self) return;
+                                 if (!success) {
+                                   Dialog("Attention", error, DialogTypes::Alert);
+                                   return;
+                                 }
+                                 ShowField(self->NewPassword, true);
+                                 if (self->NewPassword) self->NewPassword->SetInteractable(true);
+                                 ShowField(self->Code, true);
+                                 ShowField(self->ChangePasswordUsername, false);
+                                 Show(self->RequestCodeButton, false);
+                                 Show(self->ChangePasswordButton, true);
+                               });
 }
 
 void UserManager::ChangePassword() {

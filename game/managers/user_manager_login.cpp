@@ -58,8 +58,7 @@ void UserManager::UserLogin() {
   Drennic::DrennicManager::Initialized();
   Credentials sent{userName_, passWord_};
   Drennic::DrennicManager::platform()->Authenticate<Drennic::DrennicDemoUser>(
-      userName_, passWord_,
-      [self = engine::Ref<UserManager>(this), sent](bool success, const std::string& error) {
+      userName_, passWord_, [self = engine::Ref<UserManager>(this), sent](bool success, const std::string& error) {
         if (!self) return;
         if (success) self->authenticated_ = sent;
         self->OnUserLogin(success, error);
@@ -110,8 +109,9 @@ void UserManager::UserLogout() {
 engine::RoutineHandle UserManager::LogOutPlayer(bool /*registerNewPlayer*/) { return StartRoutine(AskToLogOut()); }
 
 engine::Routine UserManager::AskToLogOut() {
-  const QuestionAnswer answer(MessageDialogManager::NewMessageDialog(
-      engine::ToUpper(LocalizationManager::GetLocalizedTextOrKey("attention")), Localized("msg_logout"), MessageDialog::DialogTypes::Question, ""));
+  const QuestionAnswer answer(
+      MessageDialogManager::NewMessageDialog(engine::ToUpper(LocalizationManager::GetLocalizedTextOrKey("attention")),
+                                             Localized("msg_logout"), MessageDialog::DialogTypes::Question, ""));
   while (!answer.answered()) co_await engine::NextFrame();
   if (!answer.yes()) co_return;
   co_await engine::RealSeconds(kLogoutDelaySeconds);

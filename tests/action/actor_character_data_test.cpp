@@ -13,9 +13,18 @@ TEST(ActorCharacterDataTest, RecordListsThePublicFieldsInDeclarationOrder) {
   data.levelUps.push_back({});
   data.hasSeenHowToPlay = true;
   const std::string json = engine::ToJson(data);
-  const char* order[] = {"\"avatarImage\"", "\"strength\"", "\"maxAgility\"", "\"level\":2", "\"extraLives\"",
-                         "\"health\"", "\"encumbrance\"", "\"premiumCurrency\":7", "\"serializedInventory\"",
-                         "\"levelUps\":[{\"maxHealth\"", "\"additionalLives\"", "\"hasSeenHowToPlay\":true",
+  const char* order[] = {"\"avatarImage\"",
+                         "\"strength\"",
+                         "\"maxAgility\"",
+                         "\"level\":2",
+                         "\"extraLives\"",
+                         "\"health\"",
+                         "\"encumbrance\"",
+                         "\"premiumCurrency\":7",
+                         "\"serializedInventory\"",
+                         "\"levelUps\":[{\"maxHealth\"",
+                         "\"additionalLives\"",
+                         "\"hasSeenHowToPlay\":true",
                          "\"actor\":{\"instanceID\":0}"};
   std::size_t from = 0;
   for (const char* member : order) {

@@ -1,10 +1,10 @@
 #include "action/quarn_actor.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"
@@ -69,8 +69,8 @@ struct LayerCase {
 
 TEST(LayerExtensionsTest, LayerBitModulo32) {
   const LayerCase cases[] = {
-      {1, 0, true}, {1, 1, false}, {0b100, 2, true}, {INT_MIN, 31, true},
-      {0b10, 33, true}, {0, 5, false}, {-1, 17, true}, {~(1 << 4), 36, false},
+      {1, 0, true},     {1, 1, false}, {0b100, 2, true}, {INT_MIN, 31, true},
+      {0b10, 33, true}, {0, 5, false}, {-1, 17, true},   {~(1 << 4), 36, false},
   };
   for (const auto& [mask, layer, inMask] : cases) {
     EXPECT_EQ(LayerExtensions::IsLayerInMask(mask, layer), inMask) << "mask " << mask << " layer " << layer;

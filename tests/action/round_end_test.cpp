@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "action/actor_character_data.h"
 #include "action/damage_info.h"
@@ -34,7 +34,8 @@ TEST_F(RoundEndTest, SummaryClearsTheRoundTakesTheUIDownSavesThenReturnsToPregam
   engine::CreateObject("_UIManager").AddComponent<SolvaneGames::Managers::UIManager>();
   auto& summary = engine::CreateObject("GameOverScreen").AddComponent<SolvaneGames::GameOverScreen>();
   std::vector<std::string> raised;
-  GameEvents::Player::playerCreditsIncrease.Add([&](int amount) { raised.push_back("bonus " + std::to_string(amount)); });
+  GameEvents::Player::playerCreditsIncrease.Add(
+      [&](int amount) { raised.push_back("bonus " + std::to_string(amount)); });
   GameEvents::Player::savePlayerData.Add([&] { raised.push_back("save"); });
   GameEvents::Gameplay::changeGameState.Add([&](GameState state) { raised.push_back(GameStateName(state)); });
 

@@ -1,8 +1,8 @@
 #include "content/build_list.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/find.h"
 #include "engine/core/runtime.h"
@@ -28,9 +28,10 @@ class BuildListTest : public ::testing::Test {
 // Scenes are loaded from the last to the first: the splash moves on to the login by itself.
 TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGame) {
   ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 4);
-  const std::pair<int, std::string> scenes[] = {
-      {content::kGameScene, "Game"}, {content::kMainMenuScene, "MainMenu"},
-      {content::kLoginScene, "Login"}, {content::kSplashScene, "Splash"}};
+  const std::pair<int, std::string> scenes[] = {{content::kGameScene, "Game"},
+                                                {content::kMainMenuScene, "MainMenu"},
+                                                {content::kLoginScene, "Login"},
+                                                {content::kSplashScene, "Splash"}};
   EXPECT_EQ(content::kSplashScene, 0);
   for (const auto& [index, name] : scenes) {
     Load(index);

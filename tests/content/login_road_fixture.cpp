@@ -1,7 +1,6 @@
 #include "tests/content/login_road_fixture.h"
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "backend/drennic_manager.h"

@@ -1,10 +1,10 @@
 // The road from the first scene to the main menu and back, over loopback HTTP.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "backend/drennic_manager.h"
 #include "engine/core/time.h"

@@ -34,8 +34,7 @@ bool ReadPasswordFile(std::string_view path, std::string& password) {
   return file && std::getline(file, password) && !password.empty();
 }
 
-bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options,
-                    Drennic::DrennicSettings& backend) {
+bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options, Drennic::DrennicSettings& backend) {
   if (argc % 2 == 0) return false;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view name = argv[i];

@@ -52,7 +52,8 @@ TEST_F(BackendPeerTest, AClearPasswordIsRefused) {
 }
 
 TEST_F(BackendPeerTest, AMissingOrWrongSignatureIsRefused) {
-  const FormFields login{{"action", "login"}, {"Username", kGuestName}, {"Password", peers::PasswordDigest(kGuestPassword)}};
+  const FormFields login{
+      {"action", "login"}, {"Username", kGuestName}, {"Password", peers::PasswordDigest(kGuestPassword)}};
   EXPECT_EQ(Post("users.php", login), R"({"message":"Invalid signature","success":false})");
   FormFields forged = Signed(login);
   forged.back().second = peers::Sha1Hex("638000000000000000other-key");
@@ -73,7 +74,8 @@ TEST_F(BackendPeerTest, ASignedInActionNeedsTheSessionOfThatAccount) {
 }
 
 TEST_F(BackendPeerTest, AnUnknownActionFails) {
-  EXPECT_EQ(Post("contacts.php", Signed({{"action", "poke"}})), R"({"message":"Unknown action: poke","success":false})");
+  EXPECT_EQ(Post("contacts.php", Signed({{"action", "poke"}})),
+            R"({"message":"Unknown action: poke","success":false})");
 }
 
 }  // namespace

@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, PingReplyTest,
                                            PingCase{R"({"success":" TRUE "})", true},
                                            PingCase{R"({"success":"maybe"})", false},
                                            PingCase{R"({"message":"hello"})", false},
-                                           PingCase{R"({"success":false})", false},
-                                           PingCase{R"([true])", false},
+                                           PingCase{R"({"success":false})", false}, PingCase{R"([true])", false},
                                            PingCase{"not json", false}));
 
 TEST_F(DrennicManagerTest, APingOnlyIfAuthenticatedWithNobodySignedInAnswersFalseWithoutARequest) {
@@ -155,7 +154,8 @@ TEST_F(DrennicManagerTest, TheAutomaticPingRunsOnRealTimeAndDropsTheUserWhenItFa
   const std::shared_ptr<User> signedIn = SignIn("pinger", "pw");
   auto pings = [&] {
     std::size_t count = 0;
-    for (const auto& request : peers.server().Requests(kServerPath)) count += request.body.find("action=ping") != std::string::npos;
+    for (const auto& request : peers.server().Requests(kServerPath))
+      count += request.body.find("action=ping") != std::string::npos;
     return count;
   };
   const std::size_t before = pings();
@@ -245,7 +245,8 @@ TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheLocalUsersToken) {
   user->Update(saved.Callback());
   EXPECT_TRUE(Awaited(saved).success) << saved.error;
   fields = LastFields("users.php");
-  EXPECT_EQ(fields.back().second, peers::Sha1Hex(fields[fields.size() - 2].second + user->sessionToken + "deployment-key"));
+  EXPECT_EQ(fields.back().second,
+            peers::Sha1Hex(fields[fields.size() - 2].second + user->sessionToken + "deployment-key"));
 }
 
 TEST_F(DrennicManagerTest, ThePeerRefusesABadSignature) {
@@ -279,8 +280,7 @@ TEST_F(DrennicManagerTest, TheDebugLogShowsNoSecret) {
   }
   EXPECT_TRUE(sawLoginReply);
   EXPECT_TRUE(log.HasLine(engine::LogLevel::Info,
-                          "Sending: " + peers.Url("/backend/users.php") +
-                              "?UID=" + user->IdText() +
+                          "Sending: " + peers.Url("/backend/users.php") + "?UID=" + user->IdText() +
                               "&UGUID=********&action=change_pwd&Password=********&Username=logged&Code=********"));
 }
 

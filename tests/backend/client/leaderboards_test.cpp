@@ -95,9 +95,10 @@ TEST_F(LeaderboardsTest, LoadScoresRanksThePageAndTheLocalEntry) {
   EXPECT_EQ(shared->localUserScore()->value(), 400);
   EXPECT_EQ(shared->localUserScore()->userID(), DrennicManager::localUser()->IdText());
   EXPECT_THAT(LastFields("leaderboards.php"),
-              ElementsAre(Pair("UID", DrennicManager::localUser()->IdText()), Pair("UGUID", DrennicManager::localUser()->sessionToken),
-                          Pair("action", "highscore"), Pair("IdLeaderboard", "slots"), Pair("Interval", "2"),
-                          Pair("Page", "1"), Pair("Limit", "2"), Pair("GroupPlayer", "1")));
+              ElementsAre(Pair("UID", DrennicManager::localUser()->IdText()),
+                          Pair("UGUID", DrennicManager::localUser()->sessionToken), Pair("action", "highscore"),
+                          Pair("IdLeaderboard", "slots"), Pair("Interval", "2"), Pair("Page", "1"), Pair("Limit", "2"),
+                          Pair("GroupPlayer", "1")));
 }
 
 struct IntervalCase {
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Scopes, LeaderboardIntervalTest,
                                            IntervalCase{engine::TimeScope::Week, eLeaderboardTimeScope::None, "2"},
                                            IntervalCase{engine::TimeScope::Today, eLeaderboardTimeScope::None, "3"},
                                            IntervalCase{engine::TimeScope::Today, eLeaderboardTimeScope::Month, "1"},
-                                           IntervalCase{engine::TimeScope::AllTime, eLeaderboardTimeScope::Month, "1"}));
+                                           IntervalCase{engine::TimeScope::AllTime, eLeaderboardTimeScope::Month,
+                                                        "1"}));
 
 TEST_F(LeaderboardsTest, ARangeCountOf0SendsNoLimitAndTheFiltersGoLast) {
   auto board = std::make_shared<Leaderboard>();
@@ -143,12 +145,14 @@ TEST_F(LeaderboardsTest, ARepliesWithoutLocalScoreOrReadableCountsReplaceTheOldP
   ASSERT_TRUE(Load(*board));
   ASSERT_NE(board->localUserScore(), nullptr);
 
-  peers.server().SetFault("/backend/leaderboards.php", peers::PeerFault::Body(R"({"total":"1","pages":1,"results":[]})"));
+  peers.server().SetFault("/backend/leaderboards.php",
+                          peers::PeerFault::Body(R"({"total":"1","pages":1,"results":[]})"));
   EXPECT_TRUE(Load(*board));
   EXPECT_EQ(board->localUserScore(), nullptr);
   EXPECT_TRUE(board->scores().empty());
 
-  for (const std::string body : {R"({"total":"many","pages":1})", R"({"pages":1})", R"({"total":1,"pages":"x"})", "[]"}) {
+  for (const std::string body :
+       {R"({"total":"many","pages":1})", R"({"pages":1})", R"({"total":1,"pages":"x"})", "[]"}) {
     peers.server().SetFault("/backend/leaderboards.php", peers::PeerFault::Body(body));
     EXPECT_FALSE(Load(*board)) << body;
     EXPECT_EQ(board->maxRange(), 0u);
@@ -230,10 +234,12 @@ TEST_F(LeaderboardsTest, AchievementsComeBackWithTheAccountsProgress) {
   platform().ReportProgress("2", 0.5, [&](bool success) { reported = success; });
   ASSERT_TRUE(Await([&] { return reported.has_value(); }));
   EXPECT_TRUE(*reported);
-  EXPECT_THAT(LastFields("achievements.php"), testing::IsSupersetOf({Pair("IdAchievement", "2"), Pair("Progress", "50")}));
+  EXPECT_THAT(LastFields("achievements.php"),
+              testing::IsSupersetOf({Pair("IdAchievement", "2"), Pair("Progress", "50")}));
 
   std::optional<std::vector<std::shared_ptr<engine::IAchievement>>> list;
-  platform().LoadAchievements([&](std::vector<std::shared_ptr<engine::IAchievement>> loaded) { list = std::move(loaded); });
+  platform().LoadAchievements(
+      [&](std::vector<std::shared_ptr<engine::IAchievement>> loaded) { list = std::move(loaded); });
   ASSERT_TRUE(Await([&] { return list.has_value(); }));
   ASSERT_EQ(list->size(), 2u);
   EXPECT_EQ((*list)[0]->id(), "1");
@@ -246,7 +252,8 @@ TEST_F(LeaderboardsTest, OneAchievementRemainsPerIdTheOneWithTheLowestProgress) 
                           peers::PeerFault::Body(R"({"results":[{"Id":"7","Progress":"50"},{"Id":"7","Progress":10},)"
                                                  R"({"Id":"3","Progress":"x","Title":"T"},"junk"]})"));
   std::optional<std::vector<std::shared_ptr<Achievement>>> list;
-  platform().LoadAchievements<Achievement>([&](std::vector<std::shared_ptr<Achievement>> loaded) { list = std::move(loaded); });
+  platform().LoadAchievements<Achievement>(
+      [&](std::vector<std::shared_ptr<Achievement>> loaded) { list = std::move(loaded); });
   ASSERT_TRUE(Await([&] { return list.has_value(); }));
   ASSERT_EQ(list->size(), 2u);
   EXPECT_EQ((*list)[0]->id(), "3");

@@ -38,8 +38,8 @@ TEST_F(UserOperationsTest, LoginSignsTheGamesAccountInFromTheReply) {
   EXPECT_EQ(user->id, id);
   EXPECT_EQ(user->coins(), 5);
   EXPECT_EQ(user->sessionToken.size(), 32u);
-  EXPECT_THAT(LastFields("users.php"),
-              ElementsAre(Pair("action", "login"), Pair("Username", "Ann"), Pair("Password", peers::PasswordDigest("pa55"))));
+  EXPECT_THAT(LastFields("users.php"), ElementsAre(Pair("action", "login"), Pair("Username", "Ann"),
+                                                   Pair("Password", peers::PasswordDigest("pa55"))));
 }
 
 TEST_F(UserOperationsTest, ALoginFormIsBareEvenWhileAnotherUserIsSignedIn) {
@@ -71,8 +71,9 @@ TEST_F(UserOperationsTest, AFailedLoginReportsTheMessageAndLeavesTheNewUserSigne
 
 // A reply that reads as success without a stored account signs nobody in.
 TEST_F(UserOperationsTest, ASuccessWithoutAnAccountIsAnInvalidAccount) {
-  for (const std::string body : {R"({"success":true})", R"({"success":true,"message":"{\"Id\":\"0\"}"})",
-                                 R"({"success":true,"message":"{\"Id\":\"abc\"}"})", R"({"success":true,"message":"[]"})"}) {
+  for (const std::string body :
+       {R"({"success":true})", R"({"success":true,"message":"{\"Id\":\"0\"}"})",
+        R"({"success":true,"message":"{\"Id\":\"abc\"}"})", R"({"success":true,"message":"[]"})"}) {
     peers.server().SetFault("/backend/users.php", peers::PeerFault::Body(body));
     Outcome outcome;
     platform().Authenticate("Ann", "pw", outcome.Callback());
@@ -106,9 +107,9 @@ TEST_F(UserOperationsTest, UpdateSavesTheSignedInAccountWithItsSessionFirst) {
   Outcome outcome;
   user->Update(outcome.Callback());
   EXPECT_TRUE(Awaited(outcome).success) << outcome.error;
-  EXPECT_THAT(LastFields("users.php"),
-              ElementsAre(Pair("UID", user->IdText()), Pair("UGUID", user->sessionToken), Pair("action", "update"),
-                          Pair("Id", user->IdText()), Pair("Username", "saver"), Pair("CustomData", R"({"Coins":250})")));
+  EXPECT_THAT(LastFields("users.php"), ElementsAre(Pair("UID", user->IdText()), Pair("UGUID", user->sessionToken),
+                                                   Pair("action", "update"), Pair("Id", user->IdText()),
+                                                   Pair("Username", "saver"), Pair("CustomData", R"({"Coins":250})")));
   EXPECT_EQ(peers.backend().accounts().FindById(user->id)->customData["Coins"], 250);
 }
 
@@ -148,7 +149,8 @@ TEST_F(UserOperationsTest, AResetCodeChangesThePasswordOnce) {
   User::ResetPassword("forgetful", reset.Callback());
   EXPECT_TRUE(Awaited(reset).success) << reset.error;
   EXPECT_THAT(LastFields("users.php"), ElementsAre(Pair("action", "reset_pwd"), Pair("Username", "forgetful")));
-  const std::string code = peers.server().database().Query("SELECT reset_code FROM backend_accounts WHERE id = ?", {id})[0][0];
+  const std::string code =
+      peers.server().database().Query("SELECT reset_code FROM backend_accounts WHERE id = ?", {id})[0][0];
 
   Outcome changed;
   User::ChangePassword(id, "", code, "new", changed.Callback());
@@ -231,7 +233,8 @@ TEST_F(UserOperationsTest, SearchPagesThroughTheMatchingAccounts) {
   std::optional<std::int32_t> total;
   std::int32_t pages = 0;
   std::vector<std::shared_ptr<DrennicDemoUser>> found;
-  User::Load<DrennicDemoUser>("slot", "", {{"Coins", eSearchOperator::GreaterOrEquals, "5"}, {"", eSearchOperator::Equals, "x"}},
+  User::Load<DrennicDemoUser>("slot", "",
+                              {{"Coins", eSearchOperator::GreaterOrEquals, "5"}, {"", eSearchOperator::Equals, "x"}},
                               false, 2, 2, [&](const auto& items, std::int32_t count, std::int32_t pageCount) {
                                 found = items;
                                 total = count;
@@ -312,8 +315,9 @@ TEST_F(UserOperationsTest, ContactsAreSavedListedAndRemoved) {
   Outcome added;
   user->AddContact("pal", eContactType::Friend, added.Callback());
   EXPECT_TRUE(Awaited(added).success) << added.error;
-  EXPECT_THAT(LastFields("contacts.php"), ElementsAre(Pair("UID", user->IdText()), Pair("UGUID", user->sessionToken),
-                                                      Pair("action", "save"), Pair("Username", "pal"), Pair("State", "0")));
+  EXPECT_THAT(LastFields("contacts.php"),
+              ElementsAre(Pair("UID", user->IdText()), Pair("UGUID", user->sessionToken), Pair("action", "save"),
+                          Pair("Username", "pal"), Pair("State", "0")));
   Profile pest;
   pest.id = peers.backend().accounts().FindByName("pest")->id;
   Outcome ignored;
@@ -328,8 +332,9 @@ TEST_F(UserOperationsTest, ContactsAreSavedListedAndRemoved) {
   ASSERT_EQ(user->friends.size(), 1u);
   EXPECT_EQ(user->friends[0].id, pal);
   EXPECT_TRUE(user->ignored.empty());
-  EXPECT_THAT(LastFields("contacts.php"), ElementsAre(Pair("UID", user->IdText()), Pair("UGUID", user->sessionToken),
-                                                      Pair("action", "list"), Pair("Id", user->IdText()), Pair("State", "0")));
+  EXPECT_THAT(LastFields("contacts.php"),
+              ElementsAre(Pair("UID", user->IdText()), Pair("UGUID", user->sessionToken), Pair("action", "list"),
+                          Pair("Id", user->IdText()), Pair("State", "0")));
 
   Outcome removed;
   user->RemoveContact("pal", removed.Callback());

@@ -65,7 +65,7 @@ TEST_F(BackendJsonTest, TextOfAValue) {
       {1500, "1500"},
       {-7, "-7"},
       {9007199254740992.0, "9007199254740992"},  // whole numbers keep every digit
-      {1e20, "1e+20"},                            // beyond 64-bit integers
+      {1e20, "1e+20"},                           // beyond 64-bit integers
       {1.25, "1.25"},
       {true, "true"},
       {JsonTable{{"a", 1}}, "{\"a\":1}"},

@@ -122,18 +122,18 @@ struct TextCase {
 TEST(JsonReader, TextsAreValidUtf8) {
   const std::vector<TextCase> cases = {
       {"\"\\u00e9\\u20AC\"", "\u00e9\u20ac"},
-      {"\"\\ud83d\\ude00\"", "\U0001F600"},                     // a surrogate pair is joined
-      {"\"\\ud83d\"", "\uFFFD"},                                 // lone high surrogate
-      {"\"\\ude00x\"", "\uFFFDx"},                               // lone low surrogate
-      {"\"\\ud83d\\u0041\"", "\uFFFDA"},                         // high followed by no low
-      {"\"\\ud83d\\ud83d\\ude00\"", "\uFFFD\U0001F600"},         // the second high pairs
+      {"\"\\ud83d\\ude00\"", "\U0001F600"},               // a surrogate pair is joined
+      {"\"\\ud83d\"", "\uFFFD"},                          // lone high surrogate
+      {"\"\\ude00x\"", "\uFFFDx"},                        // lone low surrogate
+      {"\"\\ud83d\\u0041\"", "\uFFFDA"},                  // high followed by no low
+      {"\"\\ud83d\\ud83d\\ude00\"", "\uFFFD\U0001F600"},  // the second high pairs
       {"\"\\u0000\"", std::string(1, '\0')},
       {"\"raw \xc3\xa9 \xf0\x9f\x98\x80\"", "raw \u00e9 \U0001F600"},  // raw UTF-8 kept
-      {"\"\xff\"", "\uFFFD"},                                    // invalid byte
-      {"\"\xc3\"", "\uFFFD"},                                    // truncated sequence
-      {"\"\xc0\xaf\"", "\uFFFD\uFFFD"},                          // overlong form
-      {"\"\xed\xa0\x80\"", "\uFFFD\uFFFD\uFFFD"},                // encoded surrogate
-      {"\"\xc3\\n\"", "\uFFFD\n"},                               // cut by an escape
+      {"\"\xff\"", "\uFFFD"},                                          // invalid byte
+      {"\"\xc3\"", "\uFFFD"},                                          // truncated sequence
+      {"\"\xc0\xaf\"", "\uFFFD\uFFFD"},                                // overlong form
+      {"\"\xed\xa0\x80\"", "\uFFFD\uFFFD\uFFFD"},                      // encoded surrogate
+      {"\"\xc3\\n\"", "\uFFFD\n"},                                     // cut by an escape
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(Read(c.json), JsonValue(c.expected)) << c.json;

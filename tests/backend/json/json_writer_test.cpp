@@ -32,7 +32,9 @@ TEST(JsonWriter, EscapesTextsToAscii) {
       {" ~\x7f", "\" ~\\u007f\""},
       {"\u00e9\u20ac", "\"\\u00e9\\u20ac\""},
       {"\U0001F600", "\"\\ud83d\\ude00\""},  // above U+FFFF: a surrogate pair
-      {"a\xff" "b", "\"a\\ufffdb\""},        // invalid UTF-8 is replaced
+      {"a\xff"
+       "b",
+       "\"a\\ufffdb\""},  // invalid UTF-8 is replaced
   };
   for (const EscapeCase& c : cases) {
     EXPECT_EQ(toJson(JsonValue(c.text)), c.json) << c.json;

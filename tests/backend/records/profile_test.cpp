@@ -62,12 +62,8 @@ struct IdCase {
 
 TEST(Profile, IdsReadFromTheirText) {
   const std::vector<IdCase> cases = {
-      {R"({"Id":"12"})", 12},
-      {R"({"Id":12})", 12},
-      {R"({"Id":" 9007199254740993 "})", 9007199254740993},
-      {R"({"Id":"twelve"})", 0},
-      {R"({"Id":12.5})", 0},
-      {R"({"Id":true})", 0},
+      {R"({"Id":"12"})", 12},    {R"({"Id":12})", 12},  {R"({"Id":" 9007199254740993 "})", 9007199254740993},
+      {R"({"Id":"twelve"})", 0}, {R"({"Id":12.5})", 0}, {R"({"Id":true})", 0},
   };
   for (const IdCase& c : cases) {
     Profile profile;
@@ -78,7 +74,8 @@ TEST(Profile, IdsReadFromTheirText) {
 }
 
 TEST(Profile, LastSeenOnlyInTheDateForm) {
-  for (const std::string text : {"", "2024-05-17", "2024-5-17 12:00:00", "2024-05-17T12:00:00", "17/05/2024 12:00:00"}) {
+  for (const std::string text :
+       {"", "2024-05-17", "2024-5-17 12:00:00", "2024-05-17T12:00:00", "17/05/2024 12:00:00"}) {
     Profile profile;
     profile.lastSeen = kNoon;
     profile.FromHashtable({{"LastSeen", text}});
@@ -109,12 +106,9 @@ struct StateCase {
 TEST(Profile, StateBySecondsSinceLastSeen) {
   using engine::UserState;
   const std::vector<StateCase> cases = {
-      {100, 120, 120, UserState::Playing},
-      {100, 120, 0, UserState::Online},
-      {100, 120, 60, UserState::Online},
-      {120, 120, 120, UserState::Playing},
-      {121, 120, 120, UserState::Offline},
-      {std::nullopt, 120, 120, UserState::Offline},
+      {100, 120, 120, UserState::Playing}, {100, 120, 0, UserState::Online},
+      {100, 120, 60, UserState::Online},   {120, 120, 120, UserState::Playing},
+      {121, 120, 120, UserState::Offline}, {std::nullopt, 120, 120, UserState::Offline},
   };
   for (const StateCase& c : cases) {
     Profile profile;

@@ -21,8 +21,8 @@ TEST(SearchCustomData, TermsBecomeAnArrayOfObjects) {
 
 TEST(SearchCustomData, OperatorSymbols) {
   const std::vector<std::pair<eSearchOperator, std::string_view>> symbols = {
-      {eSearchOperator::Equals, "="},  {eSearchOperator::Disequals, "!"},       {eSearchOperator::Like, "%"},
-      {eSearchOperator::Greater, ">"}, {eSearchOperator::GreaterOrEquals, ">="}, {eSearchOperator::Lower, "<"},
+      {eSearchOperator::Equals, "="},         {eSearchOperator::Disequals, "!"},        {eSearchOperator::Like, "%"},
+      {eSearchOperator::Greater, ">"},        {eSearchOperator::GreaterOrEquals, ">="}, {eSearchOperator::Lower, "<"},
       {eSearchOperator::LowerOrEquals, "<="},
   };
   for (const auto& [op, symbol] : symbols) {

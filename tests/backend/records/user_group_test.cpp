@@ -32,7 +32,8 @@ TEST(UserGroup, NestedDataMayTravelAsJsonText) {
 }
 
 TEST(UserGroup, DefaultsForAbsentOrUnreadableKeys) {
-  for (const std::string json : {R"({})", R"({"Id":"x", "IdOwner":"y", "CustomData":"[]", "Users":"nope"})", "not json"}) {
+  for (const std::string json :
+       {R"({})", R"({"Id":"x", "IdOwner":"y", "CustomData":"[]", "Users":"nope"})", "not json"}) {
     const UserGroup group(json);
     EXPECT_EQ(group.id, 0) << json;
     EXPECT_EQ(group.idOwner, 0) << json;

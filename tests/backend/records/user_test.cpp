@@ -76,12 +76,9 @@ struct CoinsCase {
 
 TEST(DrennicDemoUser, CoinsThatDoNotReadKeepTheCount) {
   const std::vector<CoinsCase> cases = {
-      {R"({"CustomData":{"Coins":"77"}})", 77},
-      {R"({"CustomData":{"Coins":"lots"}})", 5},
-      {R"({"CustomData":{"Coins":2147483648}})", 5},
-      {R"({"CustomData":{"Coins":1.5}})", 5},
-      {R"({"CustomData":{"Coins":null}})", 5},
-      {R"({"CustomData":{}})", 5},
+      {R"({"CustomData":{"Coins":"77"}})", 77},      {R"({"CustomData":{"Coins":"lots"}})", 5},
+      {R"({"CustomData":{"Coins":2147483648}})", 5}, {R"({"CustomData":{"Coins":1.5}})", 5},
+      {R"({"CustomData":{"Coins":null}})", 5},       {R"({"CustomData":{}})", 5},
   };
   for (const CoinsCase& c : cases) {
     DrennicDemoUser user;

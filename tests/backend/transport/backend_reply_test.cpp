@@ -27,14 +27,16 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, OperationReplyTest,
     ::testing::Values(OperationCase{"Success", R"({"success":true,"message":"ok"})", "", true, "", "ok"},
                       OperationCase{"SuccessAsText", R"({"success":" True ","message":"ok"})", "", true, "", "ok"},
-                      OperationCase{"Failure", R"({"success":false,"message":"No such user"})", "", false, "No such user", "No such user"},
+                      OperationCase{"Failure", R"({"success":false,"message":"No such user"})", "", false,
+                                    "No such user", "No such user"},
                       OperationCase{"NullMessage", R"({"success":false,"message":null})", "", false, "", std::nullopt},
                       OperationCase{"NotABoolean", R"({"success":"maybe","message":"m"})", "", false, "m", "m"},
                       OperationCase{"NoSuccess", R"({"message":"m"})", "", false, "m", "m"},
                       OperationCase{"NumberMessage", R"({"success":true,"message":12})", "", true, "", "12"},
                       OperationCase{"NotAnObject", R"(["success"])", "", false, "", std::nullopt},
                       OperationCase{"NotJson", "<html>", "", false, "", std::nullopt},
-                      OperationCase{"Transport", "", "HTTP/1.1 502 Bad Gateway", false, "HTTP/1.1 502 Bad Gateway", std::nullopt}),
+                      OperationCase{"Transport", "", "HTTP/1.1 502 Bad Gateway", false, "HTTP/1.1 502 Bad Gateway",
+                                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BackendReply, AnAccountNeedsAnIdAbove0) {
@@ -57,7 +59,8 @@ TEST(BackendReply, AListNeedsIntegerCounts) {
   EXPECT_EQ(read.pages, 2);
   EXPECT_EQ(read.results.size(), 2u);
   EXPECT_TRUE(ReadListReply(R"({"total":1,"results":[]})", "").readable);
-  for (const std::string text : {R"({"pages":1})", R"({"total":"x","pages":1})", R"({"total":1,"pages":1.5})", "[]", ""}) {
+  for (const std::string text :
+       {R"({"pages":1})", R"({"total":"x","pages":1})", R"({"total":1,"pages":1.5})", "[]", ""}) {
     const ListReply reply = ReadListReply(text, "");
     EXPECT_FALSE(reply.readable) << text;
     EXPECT_EQ(reply.total, 0);

@@ -18,177 +18,171 @@ using Type = AnimatorControllerParameterType;
 
 // Records the animation events and root-motion callbacks its object receives.
 class StepListener final : public Behaviour {
-    ENGINE_COMPONENT(StepListener)
+  ENGINE_COMPONENT(StepListener)
 
-  public:
-    StepListener() = default;
+ public:
+  StepListener() = default;
 
-    std::vector<std::string> heard;
-    int moves = 0;
+  std::vector<std::string> heard;
+  int moves = 0;
 
-    void OnAnimatorMove() override { ++moves; }
+  void OnAnimatorMove() override { ++moves; }
 
-    static void RegisterMembers(MemberTable& table) {
-        table.RegisterMessage("Footstep", &StepListener::Footstep);
-        table.RegisterMessage("Land", &StepListener::Land);
-    }
+  static void RegisterMembers(MemberTable& table) {
+    table.RegisterMessage("Footstep", &StepListener::Footstep);
+    table.RegisterMessage("Land", &StepListener::Land);
+  }
 
-  private:
-    void Footstep(int foot) { heard.push_back("Footstep " + std::to_string(foot)); }
-    void Land() { heard.push_back("Land"); }
+ private:
+  void Footstep(int foot) { heard.push_back("Footstep " + std::to_string(foot)); }
+  void Land() { heard.push_back("Land"); }
 };
 
 std::shared_ptr<AnimatorController> DoorController() {
-    auto walkCycle = std::make_shared<AnimationClip>(
-        "walk", 1.0f, true,
-        std::vector<AnimationEvent>{{0.25f, "Footstep", 1}, {0.75f, "Footstep", 2}});
-    auto controller = std::make_shared<AnimatorController>();
-    controller->parameters = {{"Open", Type::Trigger}, {"Speed", Type::Float}};
-    AnimatorState closed;
-    closed.name = "Closed";
-    closed.motion = walkCycle;
-    closed.transitions.push_back({"Open", {{Mode::If, "Open", 0.0f}}, false, 1.0f, 0.25f});
-    AnimatorState open;
-    open.name = "Open";
-    open.tag = "Ajar";
-    open.rootVelocity = Vector3{0.0f, 0.0f, 2.0f};
-    open.motion = std::make_shared<AnimationClip>("open", 0.5f);
-    controller->layers.push_back(
-        AnimatorControllerLayer{"Base Layer", 1.0f, {closed, open}, "", {}});
-    return controller;
+  auto walkCycle = std::make_shared<AnimationClip>(
+      "walk", 1.0f, true, std::vector<AnimationEvent>{{0.25f, "Footstep", 1}, {0.75f, "Footstep", 2}});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->parameters = {{"Open", Type::Trigger}, {"Speed", Type::Float}};
+  AnimatorState closed;
+  closed.name = "Closed";
+  closed.motion = walkCycle;
+  closed.transitions.push_back({"Open", {{Mode::If, "Open", 0.0f}}, false, 1.0f, 0.25f});
+  AnimatorState open;
+  open.name = "Open";
+  open.tag = "Ajar";
+  open.rootVelocity = Vector3{0.0f, 0.0f, 2.0f};
+  open.motion = std::make_shared<AnimationClip>("open", 0.5f);
+  controller->layers.push_back(AnimatorControllerLayer{"Base Layer", 1.0f, {closed, open}, "", {}});
+  return controller;
 }
 
 class AnimatorTest : public ::testing::Test {
-  protected:
-    AnimatorTest() : object(CreateObject("Door")) {
-        runtime.SetFrameStep(0.125);
-        listener = &object.AddComponent<StepListener>();
-        animator = &object.AddComponent<Animator>();
-        animator->SetController(DoorController());
-    }
+ protected:
+  AnimatorTest() : object(CreateObject("Door")) {
+    runtime.SetFrameStep(0.125);
+    listener = &object.AddComponent<StepListener>();
+    animator = &object.AddComponent<Animator>();
+    animator->SetController(DoorController());
+  }
 
-    bool IsIn(std::string_view state) const {
-        return animator->GetCurrentAnimatorStateInfo(0).IsName(state);
-    }
+  bool IsIn(std::string_view state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
 
-    Runtime runtime;
-    SceneObject& object;
-    StepListener* listener;
-    Animator* animator;
+  Runtime runtime;
+  SceneObject& object;
+  StepListener* listener;
+  Animator* animator;
 };
 
 TEST_F(AnimatorTest, TriggerByIdMovesToTheNextStateAfterTheTransitionDuration) {
-    animator->SetTrigger(Animator::StringToHash("Open"));
-    runtime.Step();
-    EXPECT_TRUE(animator->IsInTransition(0));
-    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsTag("Ajar"));
-    runtime.Step();
-    EXPECT_TRUE(IsIn("Closed"));
-    runtime.Step();
-    EXPECT_TRUE(IsIn("Open"));
-    EXPECT_FALSE(animator->IsInTransition(0));
-    EXPECT_FALSE(animator->GetBool("Open"));
+  animator->SetTrigger(Animator::StringToHash("Open"));
+  runtime.Step();
+  EXPECT_TRUE(animator->IsInTransition(0));
+  EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsTag("Ajar"));
+  runtime.Step();
+  EXPECT_TRUE(IsIn("Closed"));
+  runtime.Step();
+  EXPECT_TRUE(IsIn("Open"));
+  EXPECT_FALSE(animator->IsInTransition(0));
+  EXPECT_FALSE(animator->GetBool("Open"));
 }
 
 TEST_F(AnimatorTest, EventsReachTheObjectsComponentsOncePerLoop) {
-    runtime.StepFrames(13);  // 1.625 s: the second loop is short of its second step
-    EXPECT_EQ(listener->heard,
-              (std::vector<std::string>{"Footstep 1", "Footstep 2", "Footstep 1"}));
-    EXPECT_EQ(listener->moves, 13);
+  runtime.StepFrames(13);  // 1.625 s: the second loop is short of its second step
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"Footstep 1", "Footstep 2", "Footstep 1"}));
+  EXPECT_EQ(listener->moves, 13);
 }
 
 TEST_F(AnimatorTest, RootMotionMovesTheObjectOnlyWhenApplied) {
-    animator->Play("Open");
-    runtime.StepFrames(2);
-    EXPECT_EQ(object.transform().position(), Vector3{0.0f});
-    EXPECT_FLOAT_EQ(animator->deltaPosition().z, 0.25f);
-    animator->applyRootMotion = true;
-    object.transform().SetRotation(FromEuler(0.0f, 90.0f, 0.0f));
-    runtime.StepFrames(2);
-    EXPECT_NEAR(object.transform().position().x, 0.5f, 1e-5f);
+  animator->Play("Open");
+  runtime.StepFrames(2);
+  EXPECT_EQ(object.transform().position(), Vector3{0.0f});
+  EXPECT_FLOAT_EQ(animator->deltaPosition().z, 0.25f);
+  animator->applyRootMotion = true;
+  object.transform().SetRotation(FromEuler(0.0f, 90.0f, 0.0f));
+  runtime.StepFrames(2);
+  EXPECT_NEAR(object.transform().position().x, 0.5f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, FollowsGameTimeUnlessUnscaled) {
-    Time::SetTimeScale(0.0f);
-    runtime.StepFrames(4);
-    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
-    animator->updateMode = AnimatorUpdateMode::UnscaledTime;
-    animator->speed = 2.0f;
-    runtime.StepFrames(2);
-    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  Time::SetTimeScale(0.0f);
+  runtime.StepFrames(4);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  animator->speed = 2.0f;
+  runtime.StepFrames(2);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
 TEST_F(AnimatorTest, MistakesAreWarnedAndAnsweredWithZero) {
-    LogCapture log;
-    animator->SetBool("Open", true);
-    animator->SetFloat("Nope", 1.0f);
-    animator->Play("Ajar");
-    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(3).shortNameHash, 0);
-    Animator& bare = object.AddComponent<Animator>();
-    EXPECT_EQ(bare.GetFloat("Speed"), 0.0f);
-    EXPECT_EQ(log.Texts(LogLevel::Warning),
-              (std::vector<std::string>{
-                  "Door (Animator): parameter \"Open\" is not a Bool",
-                  "Door (Animator): parameter \"Nope\" does not exist",
-                  "Door (Animator): layer 0 has no state \"Ajar\"",
-                  "Door (Animator): GetCurrentAnimatorStateInfo of layer 3, which does not exist",
-                  "Door (Animator): GetFloat needs a controller"}));
+  LogCapture log;
+  animator->SetBool("Open", true);
+  animator->SetFloat("Nope", 1.0f);
+  animator->Play("Ajar");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(3).shortNameHash, 0);
+  Animator& bare = object.AddComponent<Animator>();
+  EXPECT_EQ(bare.GetFloat("Speed"), 0.0f);
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            (std::vector<std::string>{"Door (Animator): parameter \"Open\" is not a Bool",
+                                      "Door (Animator): parameter \"Nope\" does not exist",
+                                      "Door (Animator): layer 0 has no state \"Ajar\"",
+                                      "Door (Animator): GetCurrentAnimatorStateInfo of layer 3, which does not exist",
+                                      "Door (Animator): GetFloat needs a controller"}));
 }
 
 TEST_F(AnimatorTest, DisablingResetsStatesAndParametersUnlessKept) {
-    for (bool keep : {false, true}) {
-        SCOPED_TRACE(keep);
-        animator->keepAnimatorStateOnDisable = keep;
-        animator->Play("Open");
-        animator->SetFloat("Speed", 3.0f);
-        animator->SetEnabled(false);
-        animator->SetEnabled(true);
-        EXPECT_EQ(IsIn("Open"), keep);
-        EXPECT_EQ(animator->GetFloat("Speed"), keep ? 3.0f : 0.0f);
-    }
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep);
+    animator->keepAnimatorStateOnDisable = keep;
+    animator->Play("Open");
+    animator->SetFloat("Speed", 3.0f);
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    EXPECT_EQ(IsIn("Open"), keep);
+    EXPECT_EQ(animator->GetFloat("Speed"), keep ? 3.0f : 0.0f);
+  }
 }
 
 TEST_F(AnimatorTest, BonesAreChildTransformsByAvatarNameOrOwnName) {
-    SceneObject& hips = CreateObject("Bip Hips");
-    hips.transform().SetParent(Ref<Transform>(object.transform()));
-    SceneObject& head = CreateObject("Bip Head");
-    head.transform().SetParent(Ref<Transform>(hips.transform()));
-    EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Head));
+  SceneObject& hips = CreateObject("Bip Hips");
+  hips.transform().SetParent(Ref<Transform>(object.transform()));
+  SceneObject& head = CreateObject("Bip Head");
+  head.transform().SetParent(Ref<Transform>(hips.transform()));
+  EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Head));
 
-    auto avatar = std::make_shared<Avatar>();
-    avatar->isHuman = true;
-    avatar->boneNames = {{HumanBodyBones::Head, "Bip Head"}, {HumanBodyBones::Jaw, "Bip Jaw"}};
-    animator->avatar = avatar;
-    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Head), Ref<Transform>(head.transform()));
-    EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Jaw));
-    EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Chest));
-    EXPECT_EQ(animator->FindBone("Bip Hips"), Ref<Transform>(hips.transform()));
+  auto avatar = std::make_shared<Avatar>();
+  avatar->isHuman = true;
+  avatar->boneNames = {{HumanBodyBones::Head, "Bip Head"}, {HumanBodyBones::Jaw, "Bip Jaw"}};
+  animator->avatar = avatar;
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Head), Ref<Transform>(head.transform()));
+  EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Jaw));
+  EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Chest));
+  EXPECT_EQ(animator->FindBone("Bip Hips"), Ref<Transform>(hips.transform()));
 }
 
 TEST(AnimationTest, PlaysItsClipFromEachEnableAndStopsAtItsEnd) {
-    Runtime runtime;
-    runtime.SetFrameStep(0.125);
-    SceneObject& object = CreateObject("Message");
-    object.SetActive(false);
-    auto& listener = object.AddComponent<StepListener>();
-    auto& animation = object.AddComponent<Animation>();
-    animation.clip = std::make_shared<AnimationClip>(
-        "show", 0.5f, false, std::vector<AnimationEvent>{{0.5f, "Land", {}}});
-    EXPECT_FALSE(animation.isPlaying());
+  Runtime runtime;
+  runtime.SetFrameStep(0.125);
+  SceneObject& object = CreateObject("Message");
+  object.SetActive(false);
+  auto& listener = object.AddComponent<StepListener>();
+  auto& animation = object.AddComponent<Animation>();
+  animation.clip =
+      std::make_shared<AnimationClip>("show", 0.5f, false, std::vector<AnimationEvent>{{0.5f, "Land", {}}});
+  EXPECT_FALSE(animation.isPlaying());
 
-    object.SetActive(true);
-    EXPECT_TRUE(animation.IsPlaying("show"));
-    runtime.StepFrames(3);
-    EXPECT_TRUE(animation.isPlaying());
-    runtime.Step();
-    EXPECT_FALSE(animation.isPlaying());
-    EXPECT_EQ(listener.heard, std::vector<std::string>{"Land"});
+  object.SetActive(true);
+  EXPECT_TRUE(animation.IsPlaying("show"));
+  runtime.StepFrames(3);
+  EXPECT_TRUE(animation.isPlaying());
+  runtime.Step();
+  EXPECT_FALSE(animation.isPlaying());
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"Land"});
 
-    animation.SetEnabled(false);
-    animation.SetEnabled(true);
-    EXPECT_TRUE(animation.isPlaying());
-    EXPECT_EQ(animation.time(), 0.0f);
-    EXPECT_FALSE(animation.Play("hide"));
+  animation.SetEnabled(false);
+  animation.SetEnabled(true);
+  EXPECT_TRUE(animation.isPlaying());
+  EXPECT_EQ(animation.time(), 0.0f);
+  EXPECT_FALSE(animation.Play("hide"));
 }
 
 }  // namespace

@@ -12,98 +12,98 @@ namespace engine {
 namespace {
 
 class AudioFramesTest : public ::testing::Test {
-  protected:
-    AudioFramesTest() { runtime.SetFrameStep(0.125); }
+ protected:
+  AudioFramesTest() { runtime.SetFrameStep(0.125); }
 
-    AudioSource& Speaker(bool playOnAwake = false) {
-        SceneObject& object = CreateObject("Speaker");
-        object.SetActive(false);
-        AudioSource& source = object.AddComponent<AudioSource>();
-        source.clip = clip;
-        source.playOnAwake = playOnAwake;
-        object.SetActive(true);
-        return source;
-    }
+  AudioSource& Speaker(bool playOnAwake = false) {
+    SceneObject& object = CreateObject("Speaker");
+    object.SetActive(false);
+    AudioSource& source = object.AddComponent<AudioSource>();
+    source.clip = clip;
+    source.playOnAwake = playOnAwake;
+    object.SetActive(true);
+    return source;
+  }
 
-    Runtime runtime;
-    AudioClipPtr clip = std::make_shared<AudioClip>("chime", 1.0f);
+  Runtime runtime;
+  AudioClipPtr clip = std::make_shared<AudioClip>("chime", 1.0f);
 };
 
 TEST_F(AudioFramesTest, DisabledSourceKeepsItsSettingsButDoesNotStart) {
-    AudioSource& source = Speaker();
-    source.SetEnabled(false);
-    source.pitch = 2.0f;
-    source.volume = 0.25f;
-    source.Play();
-    source.PlayOneShot(clip);
-    runtime.Step();
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.time(), 0.0f);
+  AudioSource& source = Speaker();
+  source.SetEnabled(false);
+  source.pitch = 2.0f;
+  source.volume = 0.25f;
+  source.Play();
+  source.PlayOneShot(clip);
+  runtime.Step();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(source.time(), 0.0f);
 
-    source.SetEnabled(true);
-    EXPECT_EQ(source.volume, 0.25f);
-    source.Play();
-    runtime.StepFrames(2);
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_FLOAT_EQ(source.time(), 0.5f);  // at the pitch set while disabled
+  source.SetEnabled(true);
+  EXPECT_EQ(source.volume, 0.25f);
+  source.Play();
+  runtime.StepFrames(2);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_FLOAT_EQ(source.time(), 0.5f);  // at the pitch set while disabled
 }
 
 TEST_F(AudioFramesTest, SourceOnAnInactiveObjectDoesNotStart) {
-    AudioSource& source = Speaker();
-    source.sceneObject().SetActive(false);
-    source.Play();
-    EXPECT_FALSE(source.isPlaying());
+  AudioSource& source = Speaker();
+  source.sceneObject().SetActive(false);
+  source.Play();
+  EXPECT_FALSE(source.isPlaying());
 }
 
 TEST_F(AudioFramesTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
-    AudioSource& source = Speaker(true);
-    EXPECT_TRUE(source.isPlaying());
-    runtime.StepFrames(3);
-    source.SetEnabled(false);
-    EXPECT_FALSE(source.isPlaying());
-    source.SetEnabled(true);
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_EQ(source.time(), 0.0f);
+  AudioSource& source = Speaker(true);
+  EXPECT_TRUE(source.isPlaying());
+  runtime.StepFrames(3);
+  source.SetEnabled(false);
+  EXPECT_FALSE(source.isPlaying());
+  source.SetEnabled(true);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(source.time(), 0.0f);
 }
 
 TEST_F(AudioFramesTest, PlaysOnRealTimeAndHoldsWhileTheListenerIsPaused) {
-    AudioSource& plain = Speaker();
-    AudioSource& menu = Speaker();
-    menu.ignoreListenerPause = true;
-    plain.Play();
-    menu.Play();
-    Time::SetTimeScale(0.0f);
-    runtime.StepFrames(2);
-    EXPECT_FLOAT_EQ(plain.time(), 0.25f);
+  AudioSource& plain = Speaker();
+  AudioSource& menu = Speaker();
+  menu.ignoreListenerPause = true;
+  plain.Play();
+  menu.Play();
+  Time::SetTimeScale(0.0f);
+  runtime.StepFrames(2);
+  EXPECT_FLOAT_EQ(plain.time(), 0.25f);
 
-    AudioListener::pause = true;
-    runtime.StepFrames(2);
-    EXPECT_FLOAT_EQ(plain.time(), 0.25f);
-    EXPECT_TRUE(plain.isPlaying());
-    EXPECT_FLOAT_EQ(menu.time(), 0.5f);
-    AudioListener::pause = false;
-    runtime.StepFrames(6);
-    EXPECT_FALSE(plain.isPlaying());
+  AudioListener::pause = true;
+  runtime.StepFrames(2);
+  EXPECT_FLOAT_EQ(plain.time(), 0.25f);
+  EXPECT_TRUE(plain.isPlaying());
+  EXPECT_FLOAT_EQ(menu.time(), 0.5f);
+  AudioListener::pause = false;
+  runtime.StepFrames(6);
+  EXPECT_FALSE(plain.isPlaying());
 }
 
 TEST_F(AudioFramesTest, MixerBlendsOnTheClockOfItsUpdateMode) {
-    auto game = AudioMixer::Create("Music");
-    auto real = AudioMixer::Create("Ui");
-    real->updateMode = AudioMixerUpdateMode::RealTime;
-    for (const auto& mixer : {game, real}) {
-        mixer->ExposeParameter("volume", 0.0f);
-        mixer->AddSnapshot("Mute", {{"volume", -80.0f}})->TransitionTo(1.0f);
-    }
-    Time::SetTimeScale(0.5f);
-    runtime.StepFrames(8);
-    float gameVolume = 0.0f, realVolume = 0.0f;
-    game->GetFloat("volume", gameVolume);
-    real->GetFloat("volume", realVolume);
-    EXPECT_FLOAT_EQ(gameVolume, -40.0f);
-    EXPECT_EQ(realVolume, -80.0f);
-    runtime.StepFrames(8);
-    game->GetFloat("volume", gameVolume);
-    EXPECT_EQ(gameVolume, -80.0f);
+  auto game = AudioMixer::Create("Music");
+  auto real = AudioMixer::Create("Ui");
+  real->updateMode = AudioMixerUpdateMode::RealTime;
+  for (const auto& mixer : {game, real}) {
+    mixer->ExposeParameter("volume", 0.0f);
+    mixer->AddSnapshot("Mute", {{"volume", -80.0f}})->TransitionTo(1.0f);
+  }
+  Time::SetTimeScale(0.5f);
+  runtime.StepFrames(8);
+  float gameVolume = 0.0f, realVolume = 0.0f;
+  game->GetFloat("volume", gameVolume);
+  real->GetFloat("volume", realVolume);
+  EXPECT_FLOAT_EQ(gameVolume, -40.0f);
+  EXPECT_EQ(realVolume, -80.0f);
+  runtime.StepFrames(8);
+  game->GetFloat("volume", gameVolume);
+  EXPECT_EQ(gameVolume, -80.0f);
 }
 
 }  // namespace

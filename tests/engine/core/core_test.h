@@ -16,43 +16,43 @@ using Journal = std::vector<std::string>;
 
 // Writes each lifecycle hook it receives into a journal.
 class Recorder : public Behaviour {
-    ENGINE_COMPONENT(Recorder)
+  ENGINE_COMPONENT(Recorder)
 
-  public:
-    Recorder(Journal& journal, std::string label) : journal_(&journal), label_(std::move(label)) {}
+ public:
+  Recorder(Journal& journal, std::string label) : journal_(&journal), label_(std::move(label)) {}
 
-    void Awake() override { Write("Awake"); }
-    void OnEnable() override { Write("OnEnable"); }
-    void Start() override { Write("Start"); }
-    // Counted apart: how many fixed steps a frame holds depends on the frame step.
-    void FixedUpdate() override { ++fixedUpdates; }
-    void Update() override {
-        Write("Update");
-        if (onUpdate) onUpdate(*this);
-    }
-    void LateUpdate() override { Write("LateUpdate"); }
-    void OnDisable() override { Write("OnDisable"); }
-    void OnDestroy() override { Write("OnDestroy"); }
+  void Awake() override { Write("Awake"); }
+  void OnEnable() override { Write("OnEnable"); }
+  void Start() override { Write("Start"); }
+  // Counted apart: how many fixed steps a frame holds depends on the frame step.
+  void FixedUpdate() override { ++fixedUpdates; }
+  void Update() override {
+    Write("Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override { Write("LateUpdate"); }
+  void OnDisable() override { Write("OnDisable"); }
+  void OnDestroy() override { Write("OnDestroy"); }
 
-    std::function<void(Recorder&)> onUpdate;
-    int fixedUpdates = 0;
+  std::function<void(Recorder&)> onUpdate;
+  int fixedUpdates = 0;
 
-  private:
-    void Write(const char* hook) { journal_->push_back(label_ + "." + hook); }
-    Journal* journal_;
-    std::string label_;
+ private:
+  void Write(const char* hook) { journal_->push_back(label_ + "." + hook); }
+  Journal* journal_;
+  std::string label_;
 };
 
 // A fresh Runtime per test, with the log captured and kept off the console.
 class CoreTest : public ::testing::Test {
-  protected:
-    std::vector<std::string> Errors() const { return log.Texts(LogLevel::Error); }
-    // The journal from here on.
-    Journal Take() { return std::exchange(journal, {}); }
+ protected:
+  std::vector<std::string> Errors() const { return log.Texts(LogLevel::Error); }
+  // The journal from here on.
+  Journal Take() { return std::exchange(journal, {}); }
 
-    LogCapture log;
-    Runtime runtime;
-    Journal journal;
+  LogCapture log;
+  Runtime runtime;
+  Journal journal;
 };
 
 }  // namespace engine::testing

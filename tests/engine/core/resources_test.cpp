@@ -9,90 +9,86 @@ namespace {
 using ::testing::ElementsAre;
 
 class Playlist : public DataAsset {
-  public:
-    int lastClipIndex = 0;
+ public:
+  int lastClipIndex = 0;
 };
 
 class Speaker : public Behaviour {
-    ENGINE_COMPONENT(Speaker)
+  ENGINE_COMPONENT(Speaker)
 };
 
 class ResourcesTest : public CoreTest {
-  protected:
-    void Write(const std::string& relative, const std::string& text) {
-        auto path = folder.path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-    test_support::TempFolder folder;
+ protected:
+  void Write(const std::string& relative, const std::string& text) {
+    auto path = folder.path() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  test_support::TempFolder folder;
 };
 
 TEST_F(ResourcesTest, TemplatesAreBuiltOnceAndInstantiatedAsCopies) {
-    int builds = 0;
-    Resources::RegisterTemplate("Data/Audio/SpeakerObj", [&](SceneObject& root) {
-        ++builds;
-        root.AddComponent<Speaker>();
-    });
-    Ref<SceneObject> source = Resources::Load<SceneObject>("Data/Audio/SpeakerObj");
-    ASSERT_TRUE(source);
-    EXPECT_EQ(source->name(), "SpeakerObj");
-    EXPECT_EQ(Resources::Load<Speaker>("Data/Audio/SpeakerObj"), source->GetComponent<Speaker>());
-    SceneObject& copy = Instantiate(Resources::Load<SceneObject>("Data/Audio/SpeakerObj"));
-    EXPECT_EQ(copy.name(), "SpeakerObj (Clone)");
-    EXPECT_EQ(builds, 1);
-    EXPECT_FALSE(Resources::Load<SceneObject>("Data/Audio/Missing"));
-    EXPECT_THROW(Instantiate(Resources::Load<SceneObject>("Data/Audio/Missing")),
-                 std::invalid_argument);
+  int builds = 0;
+  Resources::RegisterTemplate("Data/Audio/SpeakerObj", [&](SceneObject& root) {
+    ++builds;
+    root.AddComponent<Speaker>();
+  });
+  Ref<SceneObject> source = Resources::Load<SceneObject>("Data/Audio/SpeakerObj");
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->name(), "SpeakerObj");
+  EXPECT_EQ(Resources::Load<Speaker>("Data/Audio/SpeakerObj"), source->GetComponent<Speaker>());
+  SceneObject& copy = Instantiate(Resources::Load<SceneObject>("Data/Audio/SpeakerObj"));
+  EXPECT_EQ(copy.name(), "SpeakerObj (Clone)");
+  EXPECT_EQ(builds, 1);
+  EXPECT_FALSE(Resources::Load<SceneObject>("Data/Audio/Missing"));
+  EXPECT_THROW(Instantiate(Resources::Load<SceneObject>("Data/Audio/Missing")), std::invalid_argument);
 }
 
 TEST_F(ResourcesTest, AssetsAreSharedByEveryUserAndACopyIsIndependent) {
-    Resources::RegisterAsset("Music/Menu", [] { return std::make_shared<Playlist>(); });
-    std::shared_ptr<Playlist> first = Resources::Load<Playlist>("Music/Menu");
-    std::shared_ptr<Playlist> second = Resources::Load<Playlist>("Music/Menu");
-    first->lastClipIndex = 3;
-    EXPECT_EQ(second->lastClipIndex, 3);
-    EXPECT_EQ(first->name, "Menu");
-    auto copy = std::make_shared<Playlist>(*first);
-    copy->name = "PlayerPlaylist";
-    copy->lastClipIndex = 0;
-    EXPECT_EQ(first->lastClipIndex, 3);
-    EXPECT_FALSE(Resources::Load<TextAsset>("Music/Menu")) << "another type loads as none";
+  Resources::RegisterAsset("Music/Menu", [] { return std::make_shared<Playlist>(); });
+  std::shared_ptr<Playlist> first = Resources::Load<Playlist>("Music/Menu");
+  std::shared_ptr<Playlist> second = Resources::Load<Playlist>("Music/Menu");
+  first->lastClipIndex = 3;
+  EXPECT_EQ(second->lastClipIndex, 3);
+  EXPECT_EQ(first->name, "Menu");
+  auto copy = std::make_shared<Playlist>(*first);
+  copy->name = "PlayerPlaylist";
+  copy->lastClipIndex = 0;
+  EXPECT_EQ(first->lastClipIndex, 3);
+  EXPECT_FALSE(Resources::Load<TextAsset>("Music/Menu")) << "another type loads as none";
 }
 
 TEST_F(ResourcesTest, DataFilesLoadAsTextByPathAndByFolderInFolderThenNameOrder) {
-    Write("Tables/b.txt", "second");
-    Write("Tables/a.json", "first");
-    Write("Tables/Sub/a.xml", "nested");
-    Write("Other/c.txt", "elsewhere");
-    Resources::SetFolder(folder.path());
-    Resources::RegisterAsset("Tables/Registered", [] { return std::make_shared<Playlist>(); });
-    ASSERT_TRUE(Resources::Load<TextAsset>("Tables/b"));
-    EXPECT_EQ(Resources::Load<TextAsset>("Tables/b")->text(), "second");
-    std::vector<std::string> names;
-    for (const auto& asset : Resources::LoadAll<DataAsset>("Tables")) names.push_back(asset->name);
-    EXPECT_THAT(names, ElementsAre("Registered", "a", "b", "a"));
-    std::vector<std::string> texts;
-    for (const auto& text : Resources::LoadAll<TextAsset>("Tables")) texts.push_back(text->text());
-    EXPECT_THAT(texts, ElementsAre("first", "second", "nested"));
-    EXPECT_TRUE(Resources::LoadAll<TextAsset>("Missing").empty());
+  Write("Tables/b.txt", "second");
+  Write("Tables/a.json", "first");
+  Write("Tables/Sub/a.xml", "nested");
+  Write("Other/c.txt", "elsewhere");
+  Resources::SetFolder(folder.path());
+  Resources::RegisterAsset("Tables/Registered", [] { return std::make_shared<Playlist>(); });
+  ASSERT_TRUE(Resources::Load<TextAsset>("Tables/b"));
+  EXPECT_EQ(Resources::Load<TextAsset>("Tables/b")->text(), "second");
+  std::vector<std::string> names;
+  for (const auto& asset : Resources::LoadAll<DataAsset>("Tables")) names.push_back(asset->name);
+  EXPECT_THAT(names, ElementsAre("Registered", "a", "b", "a"));
+  std::vector<std::string> texts;
+  for (const auto& text : Resources::LoadAll<TextAsset>("Tables")) texts.push_back(text->text());
+  EXPECT_THAT(texts, ElementsAre("first", "second", "nested"));
+  EXPECT_TRUE(Resources::LoadAll<TextAsset>("Missing").empty());
 }
 
 TEST(LogTest, LinesAreFormattedAndCaptured) {
-    LogCapture log;
-    Runtime runtime;
-    SceneObject& object = CreateObject("Chip");
-    Log::Info("hit {} at {}", object, Vector3(1, 2.5f, -3));
-    Log::Warning("{0}/{0}", 7);
-    Log::Error("absent: '{}'", Ref<SceneObject>());
-    EXPECT_THAT(
-        log.lines(),
-        ElementsAre(LogLine{LogLevel::Info, "hit Chip (SceneObject) at (1.00, 2.50, -3.00)"},
-                    LogLine{LogLevel::Warning, "7/7"}, LogLine{LogLevel::Error, "absent: ''"}));
-    EXPECT_TRUE(log.HasLine(LogLevel::Warning, "7/7"));
-    EXPECT_EQ(ToString(Vector2(0.125f, -0.375f)), "(0.13, -0.38)")
-        << "midpoints round away from zero";
-    EXPECT_EQ(Format("hit {0}", Vector3(1.0f, 2.5f, -3.0f)), "hit (1.00, 2.50, -3.00)")
-        << "composite formats show vectors as the log does";
+  LogCapture log;
+  Runtime runtime;
+  SceneObject& object = CreateObject("Chip");
+  Log::Info("hit {} at {}", object, Vector3(1, 2.5f, -3));
+  Log::Warning("{0}/{0}", 7);
+  Log::Error("absent: '{}'", Ref<SceneObject>());
+  EXPECT_THAT(log.lines(), ElementsAre(LogLine{LogLevel::Info, "hit Chip (SceneObject) at (1.00, 2.50, -3.00)"},
+                                       LogLine{LogLevel::Warning, "7/7"}, LogLine{LogLevel::Error, "absent: ''"}));
+  EXPECT_TRUE(log.HasLine(LogLevel::Warning, "7/7"));
+  EXPECT_EQ(ToString(Vector2(0.125f, -0.375f)), "(0.13, -0.38)") << "midpoints round away from zero";
+  EXPECT_EQ(Format("hit {0}", Vector3(1.0f, 2.5f, -3.0f)), "hit (1.00, 2.50, -3.00)")
+      << "composite formats show vectors as the log does";
 }
 
 }  // namespace

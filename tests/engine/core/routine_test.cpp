@@ -8,268 +8,260 @@ using ::testing::IsEmpty;
 
 // Hosts routines and writes "frame:step" for each step they take.
 class Host : public Behaviour {
-    ENGINE_COMPONENT(Host)
+  ENGINE_COMPONENT(Host)
 
-  public:
-    static void RegisterMembers(MemberTable& table) {
-        table.RegisterRoutine("Count", &Host::Count);
-        table.RegisterRoutine("Forever", &Host::Forever);
-    }
+ public:
+  static void RegisterMembers(MemberTable& table) {
+    table.RegisterRoutine("Count", &Host::Count);
+    table.RegisterRoutine("Forever", &Host::Forever);
+  }
 
-    void Mark(const std::string& step) {
-        steps.push_back(std::to_string(Time::frameCount()) + ":" + step);
-    }
+  void Mark(const std::string& step) { steps.push_back(std::to_string(Time::frameCount()) + ":" + step); }
 
-    template <class Wait>
-    Routine Waiting(Wait wait) {
-        Mark("begin");
-        co_await std::move(wait);
-        Mark("end");
+  template <class Wait>
+  Routine Waiting(Wait wait) {
+    Mark("begin");
+    co_await std::move(wait);
+    Mark("end");
+  }
+  Routine Count(int times) {
+    for (int i = 0; i < times; ++i) {
+      Mark(std::to_string(i));
+      co_await NextFrame();
     }
-    Routine Count(int times) {
-        for (int i = 0; i < times; ++i) {
-            Mark(std::to_string(i));
-            co_await NextFrame();
-        }
+  }
+  Routine Forever() {
+    while (true) {
+      Mark("tick");
+      co_await NextFrame();
     }
-    Routine Forever() {
-        while (true) {
-            Mark("tick");
-            co_await NextFrame();
-        }
-    }
-    Routine Child() {
-        Mark("child");
-        co_await NextFrame();
-        Mark("child done");
-    }
-    Routine Parent() {
-        Mark("parent");
-        co_await Child();
-        Mark("parent done");
-    }
-    Routine Throwing() {
-        Mark("before");
-        co_await NextFrame();
-        throw std::runtime_error("step failed");
-    }
+  }
+  Routine Child() {
+    Mark("child");
+    co_await NextFrame();
+    Mark("child done");
+  }
+  Routine Parent() {
+    Mark("parent");
+    co_await Child();
+    Mark("parent done");
+  }
+  Routine Throwing() {
+    Mark("before");
+    co_await NextFrame();
+    throw std::runtime_error("step failed");
+  }
 
-    std::vector<std::string> steps;
+  std::vector<std::string> steps;
 };
 
 class SelfStopper : public Behaviour {
-    ENGINE_COMPONENT(SelfStopper)
-  public:
-    Routine Run() {
-        ++steps;
-        StopAllRoutines();
-        co_await NextFrame();
-        ++steps;
-    }
-    int steps = 0;
+  ENGINE_COMPONENT(SelfStopper)
+ public:
+  Routine Run() {
+    ++steps;
+    StopAllRoutines();
+    co_await NextFrame();
+    ++steps;
+  }
+  int steps = 0;
 };
 
 class Phases : public Behaviour {
-    ENGINE_COMPONENT(Phases)
-  public:
-    void FixedUpdate() override { seen.push_back("FixedUpdate"); }
-    void LateUpdate() override { seen.push_back("LateUpdate"); }
-    Routine Run() {
-        co_await FixedStep();
-        seen.push_back("after fixed step");
-        co_await EndOfFrame();
-        seen.push_back("end of frame");
-    }
-    std::vector<std::string> seen;
+  ENGINE_COMPONENT(Phases)
+ public:
+  void FixedUpdate() override { seen.push_back("FixedUpdate"); }
+  void LateUpdate() override { seen.push_back("LateUpdate"); }
+  Routine Run() {
+    co_await FixedStep();
+    seen.push_back("after fixed step");
+    co_await EndOfFrame();
+    seen.push_back("end of frame");
+  }
+  std::vector<std::string> seen;
 };
 
 class Awaiter : public Behaviour {
-    ENGINE_COMPONENT(Awaiter)
-  public:
-    Routine Run(Task<int> task) {
-        const int value = co_await task;
-        results.push_back(value);
-    }
-    std::vector<int> results;
+  ENGINE_COMPONENT(Awaiter)
+ public:
+  Routine Run(Task<int> task) {
+    const int value = co_await task;
+    results.push_back(value);
+  }
+  std::vector<int> results;
 };
 
 class RoutineTest : public CoreTest {
-  protected:
-    Host& host = CreateObject("Host").AddComponent<Host>();
+ protected:
+  Host& host = CreateObject("Host").AddComponent<Host>();
 };
 
 TEST_F(RoutineTest, ARoutineRunsAtOnceUpToItsFirstWait) {
-    host.StartRoutine(host.Count(2));
-    EXPECT_THAT(host.steps, ElementsAre("0:0"));
-    runtime.StepFrames(3);
-    EXPECT_THAT(host.steps, ElementsAre("0:0", "1:1"));
+  host.StartRoutine(host.Count(2));
+  EXPECT_THAT(host.steps, ElementsAre("0:0"));
+  runtime.StepFrames(3);
+  EXPECT_THAT(host.steps, ElementsAre("0:0", "1:1"));
 }
 
 TEST_F(RoutineTest, WaitsOfZeroStillLetOneFramePass) {
-    const std::vector<std::pair<const char*, std::function<Routine(Host&)>>> waits{
-        {"next frame", [](Host& h) { return h.Waiting(NextFrame()); }},
-        {"zero game seconds", [](Host& h) { return h.Waiting(Seconds(0.0f)); }},
-        {"zero real seconds", [](Host& h) { return h.Waiting(RealSeconds(0.0f)); }},
-        {"a condition already true", [](Host& h) { return h.Waiting(Until([] { return true; })); }},
-    };
-    for (const auto& [label, waiting] : waits) {
-        SCOPED_TRACE(label);
-        host.steps.clear();
-        const int frame = Time::frameCount();
-        host.StartRoutine(waiting(host));
-        runtime.Step();
-        EXPECT_THAT(host.steps, ElementsAre(std::to_string(frame) + ":begin",
-                                            std::to_string(frame + 1) + ":end"));
-    }
+  const std::vector<std::pair<const char*, std::function<Routine(Host&)>>> waits{
+      {"next frame", [](Host& h) { return h.Waiting(NextFrame()); }},
+      {"zero game seconds", [](Host& h) { return h.Waiting(Seconds(0.0f)); }},
+      {"zero real seconds", [](Host& h) { return h.Waiting(RealSeconds(0.0f)); }},
+      {"a condition already true", [](Host& h) { return h.Waiting(Until([] { return true; })); }},
+  };
+  for (const auto& [label, waiting] : waits) {
+    SCOPED_TRACE(label);
+    host.steps.clear();
+    const int frame = Time::frameCount();
+    host.StartRoutine(waiting(host));
+    runtime.Step();
+    EXPECT_THAT(host.steps, ElementsAre(std::to_string(frame) + ":begin", std::to_string(frame + 1) + ":end"));
+  }
 }
 
 TEST_F(RoutineTest, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeWaitsDoNot) {
-    runtime.SetFrameStep(0.25);
-    Host& other = host.sceneObject().AddComponent<Host>();
-    host.StartRoutine(host.Waiting(Seconds(1.0f)));
-    other.StartRoutine(other.Waiting(RealSeconds(1.0f)));
-    Time::SetTimeScale(0.0f);
-    runtime.StepFrames(20);
-    EXPECT_THAT(host.steps, ElementsAre("0:begin"));
-    EXPECT_THAT(other.steps, ElementsAre("0:begin", "4:end"));
-    Time::SetTimeScale(1.0f);
-    runtime.StepFrames(3);
-    EXPECT_THAT(host.steps, ElementsAre("0:begin"));
-    runtime.Step();
-    EXPECT_THAT(host.steps, ElementsAre("0:begin", "24:end"));
+  runtime.SetFrameStep(0.25);
+  Host& other = host.sceneObject().AddComponent<Host>();
+  host.StartRoutine(host.Waiting(Seconds(1.0f)));
+  other.StartRoutine(other.Waiting(RealSeconds(1.0f)));
+  Time::SetTimeScale(0.0f);
+  runtime.StepFrames(20);
+  EXPECT_THAT(host.steps, ElementsAre("0:begin"));
+  EXPECT_THAT(other.steps, ElementsAre("0:begin", "4:end"));
+  Time::SetTimeScale(1.0f);
+  runtime.StepFrames(3);
+  EXPECT_THAT(host.steps, ElementsAre("0:begin"));
+  runtime.Step();
+  EXPECT_THAT(host.steps, ElementsAre("0:begin", "24:end"));
 }
 
 TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutinesButDisablingTheComponentDoesNot) {
-    RoutineHandle routine = host.StartRoutine(host.Forever());
-    host.SetEnabled(false);
-    runtime.Step();
-    EXPECT_TRUE(routine.IsRunning());
-    EXPECT_THAT(host.steps, ElementsAre("0:tick", "1:tick"));
-    host.sceneObject().SetActive(false);
-    EXPECT_FALSE(routine.IsRunning());
-    host.sceneObject().SetActive(true);
-    runtime.Step();
-    EXPECT_THAT(host.steps, ElementsAre("0:tick", "1:tick"))
-        << "a stopped routine does not come back";
+  RoutineHandle routine = host.StartRoutine(host.Forever());
+  host.SetEnabled(false);
+  runtime.Step();
+  EXPECT_TRUE(routine.IsRunning());
+  EXPECT_THAT(host.steps, ElementsAre("0:tick", "1:tick"));
+  host.sceneObject().SetActive(false);
+  EXPECT_FALSE(routine.IsRunning());
+  host.sceneObject().SetActive(true);
+  runtime.Step();
+  EXPECT_THAT(host.steps, ElementsAre("0:tick", "1:tick")) << "a stopped routine does not come back";
 }
 
 TEST_F(RoutineTest, RoutinesStopByHandleByNameAllAtOnceAndWithTheirHost) {
-    struct Case {
-        const char* label;
-        std::function<void(Host&, RoutineHandle&)> stop;
-    };
-    const std::vector<Case> cases{
-        {"handle", [](Host& h, RoutineHandle& r) { h.StopRoutine(r); }},
-        {"name", [](Host& h, RoutineHandle&) { h.StopRoutine("Forever"); }},
-        {"all", [](Host& h, RoutineHandle&) { h.StopAllRoutines(); }},
-        {"destroyed host", [](Host& h, RoutineHandle&) { Destroy(h); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        Host& target = CreateObject(c.label).AddComponent<Host>();
-        RoutineHandle routine = target.StartRoutine("Forever");
-        RoutineHandle bystander = host.StartRoutine(host.Forever());
-        c.stop(target, routine);
-        runtime.Step();
-        EXPECT_FALSE(routine.IsRunning());
-        EXPECT_TRUE(bystander.IsRunning());
-        host.StopAllRoutines();
-    }
+  struct Case {
+    const char* label;
+    std::function<void(Host&, RoutineHandle&)> stop;
+  };
+  const std::vector<Case> cases{
+      {"handle", [](Host& h, RoutineHandle& r) { h.StopRoutine(r); }},
+      {"name", [](Host& h, RoutineHandle&) { h.StopRoutine("Forever"); }},
+      {"all", [](Host& h, RoutineHandle&) { h.StopAllRoutines(); }},
+      {"destroyed host", [](Host& h, RoutineHandle&) { Destroy(h); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Host& target = CreateObject(c.label).AddComponent<Host>();
+    RoutineHandle routine = target.StartRoutine("Forever");
+    RoutineHandle bystander = host.StartRoutine(host.Forever());
+    c.stop(target, routine);
+    runtime.Step();
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_TRUE(bystander.IsRunning());
+    host.StopAllRoutines();
+  }
 }
 
 TEST_F(RoutineTest, StoppingARoutineFromInsideItsOwnStepEndsIt) {
-    auto& stopper = CreateObject("Stopper").AddComponent<SelfStopper>();
-    RoutineHandle routine = stopper.StartRoutine(stopper.Run());
-    runtime.StepFrames(2);
-    EXPECT_EQ(stopper.steps, 1);
-    EXPECT_FALSE(routine.IsRunning());
+  auto& stopper = CreateObject("Stopper").AddComponent<SelfStopper>();
+  RoutineHandle routine = stopper.StartRoutine(stopper.Run());
+  runtime.StepFrames(2);
+  EXPECT_EQ(stopper.steps, 1);
+  EXPECT_FALSE(routine.IsRunning());
 }
 
 TEST_F(RoutineTest, AThrowingStepIsLoggedAndEndsOnlyThatRoutine) {
-    RoutineHandle failing = host.StartRoutine(host.Throwing());
-    RoutineHandle healthy = host.StartRoutine(host.Forever());
-    runtime.StepFrames(2);
-    EXPECT_THAT(Errors(), ElementsAre("Routine of Host (Host): step failed"));
-    EXPECT_FALSE(failing.IsRunning());
-    EXPECT_TRUE(healthy.IsRunning());
-    EXPECT_THAT(host.steps, ElementsAre("0:before", "0:tick", "1:tick", "2:tick"));
+  RoutineHandle failing = host.StartRoutine(host.Throwing());
+  RoutineHandle healthy = host.StartRoutine(host.Forever());
+  runtime.StepFrames(2);
+  EXPECT_THAT(Errors(), ElementsAre("Routine of Host (Host): step failed"));
+  EXPECT_FALSE(failing.IsRunning());
+  EXPECT_TRUE(healthy.IsRunning());
+  EXPECT_THAT(host.steps, ElementsAre("0:before", "0:tick", "1:tick", "2:tick"));
 }
 
 TEST_F(RoutineTest, ARoutineStartedOnAnInactiveHostDoesNotStart) {
-    host.sceneObject().SetActive(false);
-    RoutineHandle routine = host.StartRoutine(host.Forever());
-    EXPECT_FALSE(routine);
-    EXPECT_THAT(host.steps, IsEmpty());
-    EXPECT_THAT(Errors(),
-                ElementsAre("Routine couldn't be started because the object \"Host\" is inactive"));
+  host.sceneObject().SetActive(false);
+  RoutineHandle routine = host.StartRoutine(host.Forever());
+  EXPECT_FALSE(routine);
+  EXPECT_THAT(host.steps, IsEmpty());
+  EXPECT_THAT(Errors(), ElementsAre("Routine couldn't be started because the object \"Host\" is inactive"));
 }
 
 TEST_F(RoutineTest, ANestedRoutineRunsInlineAndItsCallerGoesOnInTheFrameItEnds) {
-    RoutineHandle routine = host.StartRoutine(host.Parent());
-    runtime.StepFrames(2);
-    EXPECT_THAT(host.steps, ElementsAre("0:parent", "0:child", "1:child done", "1:parent done"));
-    EXPECT_FALSE(routine.IsRunning());
+  RoutineHandle routine = host.StartRoutine(host.Parent());
+  runtime.StepFrames(2);
+  EXPECT_THAT(host.steps, ElementsAre("0:parent", "0:child", "1:child done", "1:parent done"));
+  EXPECT_FALSE(routine.IsRunning());
 }
 
 TEST_F(RoutineTest, ARoutineEndsWhenTheComponentWhoseMemberItIsGoesAway) {
-    Host& owner = CreateObject("Owner").AddComponent<Host>();
-    RoutineHandle routine = host.StartRoutine(owner.Forever());
-    Destroy(owner);
-    runtime.StepFrames(2);
-    EXPECT_FALSE(routine.IsRunning());
+  Host& owner = CreateObject("Owner").AddComponent<Host>();
+  RoutineHandle routine = host.StartRoutine(owner.Forever());
+  Destroy(owner);
+  runtime.StepFrames(2);
+  EXPECT_FALSE(routine.IsRunning());
 }
 
 TEST_F(RoutineTest, FixedStepAndEndOfFrameWaitsResumeAtTheirPhase) {
-    runtime.SetFrameStep(Time::fixedDeltaTime());
-    auto& phases = CreateObject("Phases").AddComponent<Phases>();
-    phases.StartRoutine(phases.Run());
-    runtime.Step();
-    EXPECT_THAT(phases.seen,
-                ElementsAre("FixedUpdate", "after fixed step", "LateUpdate", "end of frame"));
+  runtime.SetFrameStep(Time::fixedDeltaTime());
+  auto& phases = CreateObject("Phases").AddComponent<Phases>();
+  phases.StartRoutine(phases.Run());
+  runtime.Step();
+  EXPECT_THAT(phases.seen, ElementsAre("FixedUpdate", "after fixed step", "LateUpdate", "end of frame"));
 }
 
 TEST_F(RoutineTest, AwaitingATaskYieldsItsResultOnceSetAndRethrowsItsFailure) {
-    auto& awaiter = CreateObject("Awaiter").AddComponent<Awaiter>();
-    TaskSource<int> pending;
-    TaskSource<int> done;
-    done.SetResult(7);
-    TaskSource<int> failed;
-    awaiter.StartRoutine(awaiter.Run(done.task()));
-    EXPECT_THAT(awaiter.results, ElementsAre(7)) << "a completed task does not wait";
-    awaiter.StartRoutine(awaiter.Run(pending.task()));
-    awaiter.StartRoutine(awaiter.Run(failed.task()));
-    runtime.Step();
-    pending.SetResult(42);
-    failed.SetException(std::make_exception_ptr(std::runtime_error("no reply")));
-    runtime.Step();
-    EXPECT_THAT(awaiter.results, ElementsAre(7, 42));
-    EXPECT_THAT(Errors(), ElementsAre("Routine of Awaiter (Awaiter): no reply"));
-    EXPECT_THROW(done.SetResult(1), std::logic_error);
+  auto& awaiter = CreateObject("Awaiter").AddComponent<Awaiter>();
+  TaskSource<int> pending;
+  TaskSource<int> done;
+  done.SetResult(7);
+  TaskSource<int> failed;
+  awaiter.StartRoutine(awaiter.Run(done.task()));
+  EXPECT_THAT(awaiter.results, ElementsAre(7)) << "a completed task does not wait";
+  awaiter.StartRoutine(awaiter.Run(pending.task()));
+  awaiter.StartRoutine(awaiter.Run(failed.task()));
+  runtime.Step();
+  pending.SetResult(42);
+  failed.SetException(std::make_exception_ptr(std::runtime_error("no reply")));
+  runtime.Step();
+  EXPECT_THAT(awaiter.results, ElementsAre(7, 42));
+  EXPECT_THAT(Errors(), ElementsAre("Routine of Awaiter (Awaiter): no reply"));
+  EXPECT_THROW(done.SetResult(1), std::logic_error);
 }
 
 TEST_F(RoutineTest, ConditionWaitsAreTestedOncePerFrame) {
-    int polls = 0;
-    bool open = false;
-    host.StartRoutine(host.Waiting(Until([&] {
-        ++polls;
-        return open;
-    })));
-    runtime.StepFrames(3);
-    EXPECT_EQ(polls, 3);
-    open = true;
-    runtime.Step();
-    EXPECT_THAT(host.steps, ElementsAre("0:begin", "4:end"));
+  int polls = 0;
+  bool open = false;
+  host.StartRoutine(host.Waiting(Until([&] {
+    ++polls;
+    return open;
+  })));
+  runtime.StepFrames(3);
+  EXPECT_EQ(polls, 3);
+  open = true;
+  runtime.Step();
+  EXPECT_THAT(host.steps, ElementsAre("0:begin", "4:end"));
 }
 
 TEST_F(RoutineTest, NamedRoutinesCheckTheirArgument) {
-    host.StartRoutine("Count", 2);
-    host.StartRoutine("Count", "two");
-    host.StartRoutine("Missing");
-    EXPECT_THAT(host.steps, ElementsAre("0:0"));
-    EXPECT_THAT(
-        Errors(),
-        ElementsAre("Routine \"Count\" of Host (Host) takes an integer but was given a text",
-                    "Routine \"Missing\" is not registered for Host (Host)"));
+  host.StartRoutine("Count", 2);
+  host.StartRoutine("Count", "two");
+  host.StartRoutine("Missing");
+  EXPECT_THAT(host.steps, ElementsAre("0:0"));
+  EXPECT_THAT(Errors(), ElementsAre("Routine \"Count\" of Host (Host) takes an integer but was given a text",
+                                    "Routine \"Missing\" is not registered for Host (Host)"));
 }
 
 }  // namespace

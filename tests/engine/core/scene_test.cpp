@@ -6,136 +6,130 @@ namespace {
 using ::testing::ElementsAre;
 
 class Awaiting : public Behaviour {
-    ENGINE_COMPONENT(Awaiting)
+  ENGINE_COMPONENT(Awaiting)
 
-  public:
-    Routine Await(AsyncOperation operation) {
-        co_await operation;
-        doneAtFrame = Time::frameCount();
-    }
-    int doneAtFrame = 0;
+ public:
+  Routine Await(AsyncOperation operation) {
+    co_await operation;
+    doneAtFrame = Time::frameCount();
+  }
+  int doneAtFrame = 0;
 };
 
 class SceneTest : public CoreTest {
-  protected:
-    void SetUp() override {
-        for (const char* name : {"Splash", "Menu", "Level"}) {
-            SceneManager::AddToBuildList(name, [this, name = std::string(name)](Scene& scene) {
-                scene.CreateObject(name + " Root").AddComponent<Recorder>(journal, name);
-            });
-        }
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Splash", "Menu", "Level"}) {
+      SceneManager::AddToBuildList(name, [this, name = std::string(name)](Scene& scene) {
+        scene.CreateObject(name + " Root").AddComponent<Recorder>(journal, name);
+      });
     }
+  }
 };
 
 TEST_F(SceneTest, ALoadTakesEffectAtTheEndOfTheFrameAndReplacesTheLoadedScenes) {
-    std::vector<std::string> loaded;
-    SceneManager::sceneLoaded.Add(
-        [&](Scene scene, LoadSceneMode) { loaded.push_back(scene.name()); });
-    CreateObject("Loose").AddComponent<Recorder>(journal, "loose");
-    Take();
-    ASSERT_TRUE(SceneManager::LoadScene("Menu"));
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Untitled");
-    runtime.Step();
-    EXPECT_THAT(Take(),
-                ElementsAre("loose.Start", "loose.Update", "loose.LateUpdate", "loose.OnDisable",
-                            "loose.OnDestroy", "Menu.Awake", "Menu.OnEnable"));
-    EXPECT_THAT(loaded, ElementsAre("Menu"));
-    Scene active = SceneManager::GetActiveScene();
-    EXPECT_EQ(active.name(), "Menu");
-    EXPECT_EQ(active.buildIndex(), 1);
-    EXPECT_EQ(SceneManager::sceneCount(), 1);
-    EXPECT_FALSE(Find("Loose"));
+  std::vector<std::string> loaded;
+  SceneManager::sceneLoaded.Add([&](Scene scene, LoadSceneMode) { loaded.push_back(scene.name()); });
+  CreateObject("Loose").AddComponent<Recorder>(journal, "loose");
+  Take();
+  ASSERT_TRUE(SceneManager::LoadScene("Menu"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Untitled");
+  runtime.Step();
+  EXPECT_THAT(Take(), ElementsAre("loose.Start", "loose.Update", "loose.LateUpdate", "loose.OnDisable",
+                                  "loose.OnDestroy", "Menu.Awake", "Menu.OnEnable"));
+  EXPECT_THAT(loaded, ElementsAre("Menu"));
+  Scene active = SceneManager::GetActiveScene();
+  EXPECT_EQ(active.name(), "Menu");
+  EXPECT_EQ(active.buildIndex(), 1);
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_FALSE(Find("Loose"));
 }
 
 TEST_F(SceneTest, AnAsyncLoadHeldBackStopsAtNinetyPercentUntilActivated) {
-    AsyncOperation load = SceneManager::LoadSceneAsync(2);
-    load.SetAllowSceneActivation(false);
-    EXPECT_EQ(load.progress(), 0.0f);
-    runtime.StepFrames(3);
-    EXPECT_FLOAT_EQ(load.progress(), 0.9f);
-    EXPECT_FALSE(load.isDone());
-    EXPECT_FALSE(Find("Level Root"));
-    load.SetAllowSceneActivation(true);
-    runtime.Step();
-    EXPECT_TRUE(load.isDone());
-    EXPECT_EQ(load.progress(), 1.0f);
-    EXPECT_TRUE(Find("Level Root"));
+  AsyncOperation load = SceneManager::LoadSceneAsync(2);
+  load.SetAllowSceneActivation(false);
+  EXPECT_EQ(load.progress(), 0.0f);
+  runtime.StepFrames(3);
+  EXPECT_FLOAT_EQ(load.progress(), 0.9f);
+  EXPECT_FALSE(load.isDone());
+  EXPECT_FALSE(Find("Level Root"));
+  load.SetAllowSceneActivation(true);
+  runtime.Step();
+  EXPECT_TRUE(load.isDone());
+  EXPECT_EQ(load.progress(), 1.0f);
+  EXPECT_TRUE(Find("Level Root"));
 }
 
 TEST_F(SceneTest, ARoutineAwaitingALoadGoesOnInTheFrameAfterItIsDone) {
-    auto& host = CreateObject("Loader").AddComponent<Awaiting>();
-    DontDestroyOnLoad(host.sceneObject());
-    host.StartRoutine(host.Await(SceneManager::LoadSceneAsync("Level")));
-    runtime.Step();
-    EXPECT_EQ(host.doneAtFrame, 0) << "the load completes after the routine phase";
-    runtime.Step();
-    EXPECT_EQ(host.doneAtFrame, 2);
+  auto& host = CreateObject("Loader").AddComponent<Awaiting>();
+  DontDestroyOnLoad(host.sceneObject());
+  host.StartRoutine(host.Await(SceneManager::LoadSceneAsync("Level")));
+  runtime.Step();
+  EXPECT_EQ(host.doneAtFrame, 0) << "the load completes after the routine phase";
+  runtime.Step();
+  EXPECT_EQ(host.doneAtFrame, 2);
 }
 
 TEST_F(SceneTest, AdditiveLoadsKeepTheLoadedScenesAndSingleLoadsKeepOnlyTheSurvivors) {
-    SceneManager::LoadScene(0);
-    runtime.Step();
-    SceneObject& survivor = CreateObject("Survivor");
-    DontDestroyOnLoad(survivor);
-    EXPECT_EQ(survivor.scene().name(), "DontDestroyOnLoad");
-    SceneManager::LoadScene(1, LoadSceneMode::Additive);
-    runtime.Step();
-    EXPECT_EQ(SceneManager::sceneCount(), 2);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Splash");
-    EXPECT_EQ(SceneManager::GetSceneAt(0).name(), "Splash")
-        << "the first loaded scene is never the persistent one";
-    EXPECT_TRUE(Find("Splash Root"));
-    EXPECT_TRUE(Find("Survivor")) << "finds see the persistent scene";
+  SceneManager::LoadScene(0);
+  runtime.Step();
+  SceneObject& survivor = CreateObject("Survivor");
+  DontDestroyOnLoad(survivor);
+  EXPECT_EQ(survivor.scene().name(), "DontDestroyOnLoad");
+  SceneManager::LoadScene(1, LoadSceneMode::Additive);
+  runtime.Step();
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Splash");
+  EXPECT_EQ(SceneManager::GetSceneAt(0).name(), "Splash") << "the first loaded scene is never the persistent one";
+  EXPECT_TRUE(Find("Splash Root"));
+  EXPECT_TRUE(Find("Survivor")) << "finds see the persistent scene";
 
-    SceneManager::LoadScene(2);
-    runtime.Step();
-    EXPECT_FALSE(Find("Splash Root"));
-    EXPECT_FALSE(Find("Menu Root"));
-    EXPECT_TRUE(Find("Survivor"));
+  SceneManager::LoadScene(2);
+  runtime.Step();
+  EXPECT_FALSE(Find("Splash Root"));
+  EXPECT_FALSE(Find("Menu Root"));
+  EXPECT_TRUE(Find("Survivor"));
 
-    SceneManager::MoveGameObjectToScene(survivor, SceneManager::GetSceneAt(0));
-    SceneManager::LoadScene(0);
-    runtime.Step();
-    EXPECT_FALSE(Find("Survivor")) << "moving into a loaded scene ends the survival";
+  SceneManager::MoveGameObjectToScene(survivor, SceneManager::GetSceneAt(0));
+  SceneManager::LoadScene(0);
+  runtime.Step();
+  EXPECT_FALSE(Find("Survivor")) << "moving into a loaded scene ends the survival";
 }
 
 TEST_F(SceneTest, LoadingAnUnknownSceneFailsDetectably) {
-    EXPECT_FALSE(SceneManager::LoadSceneAsync(9));
-    EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
-    EXPECT_FALSE(SceneManager::UnloadSceneAsync("Menu"));
-    EXPECT_THAT(
-        Errors(),
-        ElementsAre(
-            "Scene with build index 9 couldn't be loaded because it is not in the build list",
-            "Scene \"Nowhere\" couldn't be loaded because it is not in the build list",
-            "Scene \"Menu\" cannot be unloaded because it is not loaded"));
+  EXPECT_FALSE(SceneManager::LoadSceneAsync(9));
+  EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+  EXPECT_FALSE(SceneManager::UnloadSceneAsync("Menu"));
+  EXPECT_THAT(Errors(), ElementsAre("Scene with build index 9 couldn't be loaded because it is not in the build list",
+                                    "Scene \"Nowhere\" couldn't be loaded because it is not in the build list",
+                                    "Scene \"Menu\" cannot be unloaded because it is not loaded"));
 }
 
 TEST_F(SceneTest, UnloadingDestroysTheSceneObjectsAndTellsListeners) {
-    SceneManager::LoadScene(1, LoadSceneMode::Additive);
-    runtime.Step();
-    Scene menu = SceneManager::GetSceneByName("Menu");
-    std::vector<std::string> unloaded;
-    SceneManager::sceneUnloaded.Add([&](Scene scene) { unloaded.push_back(scene.name()); });
-    AsyncOperation unload = SceneManager::UnloadSceneAsync(1);
-    ASSERT_TRUE(unload);
-    Take();
-    runtime.Step();
-    EXPECT_TRUE(unload.isDone());
-    EXPECT_THAT(unloaded, ElementsAre("Menu"));
-    EXPECT_FALSE(menu.isLoaded());
-    EXPECT_THAT(journal, ::testing::Contains("Menu.OnDestroy"));
-    EXPECT_EQ(SceneManager::sceneCount(), 1);
+  SceneManager::LoadScene(1, LoadSceneMode::Additive);
+  runtime.Step();
+  Scene menu = SceneManager::GetSceneByName("Menu");
+  std::vector<std::string> unloaded;
+  SceneManager::sceneUnloaded.Add([&](Scene scene) { unloaded.push_back(scene.name()); });
+  AsyncOperation unload = SceneManager::UnloadSceneAsync(1);
+  ASSERT_TRUE(unload);
+  Take();
+  runtime.Step();
+  EXPECT_TRUE(unload.isDone());
+  EXPECT_THAT(unloaded, ElementsAre("Menu"));
+  EXPECT_FALSE(menu.isLoaded());
+  EXPECT_THAT(journal, ::testing::Contains("Menu.OnDestroy"));
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
 TEST_F(SceneTest, TimeSinceLevelLoadRestartsWithEachSingleLoad) {
-    runtime.SetFrameStep(0.5);
-    runtime.StepFrames(2);
-    SceneManager::LoadScene(0);
-    runtime.Step();
-    runtime.Step();
-    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.5f);
-    EXPECT_FLOAT_EQ(Time::time(), 2.0f);
+  runtime.SetFrameStep(0.5);
+  runtime.StepFrames(2);
+  SceneManager::LoadScene(0);
+  runtime.Step();
+  runtime.Step();
+  EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.5f);
+  EXPECT_FLOAT_EQ(Time::time(), 2.0f);
 }
 
 }  // namespace

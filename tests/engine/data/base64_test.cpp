@@ -1,9 +1,9 @@
 #include "engine/data/base64.h"
 
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/engine/data/data_error_text.h"
 
@@ -39,12 +39,9 @@ TEST(Base64Test, DecodeRefusesTextOutsideTheStandardForm) {
     const char* message;
   };
   const Case cases[] = {
-      {"Zg=", "length 3 is not a multiple of 4"},
-      {"Zm9v\n", "length 5 is not a multiple of 4"},
-      {"Zm 9", "unexpected character at offset 2"},
-      {"Zm-_", "unexpected character at offset 2"},
-      {"Z===", "unexpected character at offset 1"},
-      {"Zg==Zm8=", "unexpected character at offset 2"},
+      {"Zg=", "length 3 is not a multiple of 4"},   {"Zm9v\n", "length 5 is not a multiple of 4"},
+      {"Zm 9", "unexpected character at offset 2"}, {"Zm-_", "unexpected character at offset 2"},
+      {"Z===", "unexpected character at offset 1"}, {"Zg==Zm8=", "unexpected character at offset 2"},
       {"====", "unexpected character at offset 0"},
   };
   for (const Case& c : cases) {

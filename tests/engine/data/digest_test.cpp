@@ -1,8 +1,8 @@
 #include "engine/data/digest.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

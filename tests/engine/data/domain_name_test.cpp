@@ -17,10 +17,8 @@ TEST(DomainNameTest, ConvertsToTheAsciiForm) {
     const char* ascii;
   };
   const Case cases[] = {
-      {"example.com", "example.com"},
-      {"EXAMPLE.Com", "example.com"},
-      {"bücher.de", "xn--bcher-kva.de"},
-      {"例え.テスト", "xn--r8jz45g.xn--zckzah"},
+      {"example.com", "example.com"},        {"EXAMPLE.Com", "example.com"},
+      {"bücher.de", "xn--bcher-kva.de"},     {"例え.テスト", "xn--r8jz45g.xn--zckzah"},
       {"münchen.de.", "xn--mnchen-3ya.de."},
   };
   for (const Case& c : cases) EXPECT_EQ(DomainToAscii(c.name), c.ascii) << c.name;

@@ -1,14 +1,14 @@
 #include "engine/data/json_record.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/data/int_grid.h"
 #include "tests/engine/data/data_error_text.h"
@@ -50,11 +50,11 @@ struct Machine {
   bool operator==(const Machine&) const = default;
   static constexpr auto Fields() {
     return JsonFields(Field("count", &Machine::count), Field("jackpot", &Machine::jackpot),
-                      Field("ratio", &Machine::ratio), Field("precise", &Machine::precise),
-                      Field("on", &Machine::on), Field("name", &Machine::name), Field("suit", &Machine::suit),
-                      Field("slot", &Machine::slot), Field("slots", &Machine::slots),
-                      Field("weights", &Machine::weights), Field("grid", &Machine::grid),
-                      Field("lines", &Machine::lines), ReferenceField("owner", &Machine::owner));
+                      Field("ratio", &Machine::ratio), Field("precise", &Machine::precise), Field("on", &Machine::on),
+                      Field("name", &Machine::name), Field("suit", &Machine::suit), Field("slot", &Machine::slot),
+                      Field("slots", &Machine::slots), Field("weights", &Machine::weights),
+                      Field("grid", &Machine::grid), Field("lines", &Machine::lines),
+                      ReferenceField("owner", &Machine::owner));
   }
 };
 
@@ -182,8 +182,7 @@ TEST(JsonRecordTest, BadTextIsAClearErrorAndLeavesTheRecordUnchanged) {
   for (const Case& c : cases) {
     Machine machine;
     machine.count = 11;
-    EXPECT_THAT(data_test::DataErrorText([&] { FromJsonOverwrite(c.text, machine); }), HasSubstr(c.message))
-        << c.text;
+    EXPECT_THAT(data_test::DataErrorText([&] { FromJsonOverwrite(c.text, machine); }), HasSubstr(c.message)) << c.text;
     Machine expected;
     expected.count = 11;
     EXPECT_EQ(machine, expected) << c.text;
@@ -191,10 +190,16 @@ TEST(JsonRecordTest, BadTextIsAClearErrorAndLeavesTheRecordUnchanged) {
 }
 
 TEST(JsonRecordTest, TextThatIsNotUtf8IsWrittenAsValidJson) {
-  Slot slot{1, "a\xff" "b"};
+  Slot slot{1,
+            "a\xff"
+            "b"};
   const std::string text = ToJson(slot);
-  EXPECT_EQ(text, "{\"value\":1,\"label\":\"a\xEF\xBF\xBD" "b\"}");
-  EXPECT_EQ(FromJson<Slot>(text).label, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(text,
+            "{\"value\":1,\"label\":\"a\xEF\xBF\xBD"
+            "b\"}");
+  EXPECT_EQ(FromJson<Slot>(text).label,
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(JsonRecordTest, PrettyModeIndentsByFour) {

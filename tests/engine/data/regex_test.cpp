@@ -1,11 +1,11 @@
 #include "engine/data/regex.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "tests/engine/data/data_error_text.h"
 
@@ -54,8 +54,9 @@ TEST(RegexTest, FindAllStepsOverEmptyMatchesByWholeCharacters) {
 
 TEST(RegexTest, ReplaceAllHandsEachMatchToTheReplacement) {
   const Regex domain("(@)(.+)$");
-  EXPECT_EQ(domain.ReplaceAll("joe@Host.com", [](const RegexMatch& m) { return m.groups[1] + "<" + m.groups[2] + ">"; }),
-            "joe@<Host.com>");
+  EXPECT_EQ(
+      domain.ReplaceAll("joe@Host.com", [](const RegexMatch& m) { return m.groups[1] + "<" + m.groups[2] + ">"; }),
+      "joe@<Host.com>");
   EXPECT_EQ(Regex("o").ReplaceAll("foo boo", [](const RegexMatch&) { return std::string("0"); }), "f00 b00");
   EXPECT_EQ(Regex("q").ReplaceAll("abc", [](const RegexMatch&) { return std::string("!"); }), "abc");
 }

@@ -1,11 +1,11 @@
 #include "engine/data/xml_document.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "tests/engine/data/data_error_text.h"
 #include "tests/support/temp_folder.h"

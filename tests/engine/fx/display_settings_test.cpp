@@ -11,34 +11,34 @@ namespace engine {
 namespace {
 
 TEST(DisplaySettingsTest, EveryRuntimeStartsFromTheDefaults) {
-    auto runtime = std::make_unique<Runtime>();
-    Screen::SetResolution(640, 480, 30);
-    Screen::sleepTimeout = SleepTimeout::NeverSleep;
-    RenderSettings::fog = true;
-    RenderSettings::fogEndDistance = 40.0f;
-    Display::SetConnectedCount(3);
-    Display::displays()[2].Activate();
+  auto runtime = std::make_unique<Runtime>();
+  Screen::SetResolution(640, 480, 30);
+  Screen::sleepTimeout = SleepTimeout::NeverSleep;
+  RenderSettings::fog = true;
+  RenderSettings::fogEndDistance = 40.0f;
+  Display::SetConnectedCount(3);
+  Display::displays()[2].Activate();
 
-    runtime.reset();
-    runtime = std::make_unique<Runtime>();
-    EXPECT_EQ(Screen::width(), 1920);
-    EXPECT_EQ(Screen::currentResolution().refreshRate, 60);
-    EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::SystemSetting);
-    EXPECT_FALSE(RenderSettings::fog);
-    EXPECT_EQ(RenderSettings::fogEndDistance, 300.0f);
-    EXPECT_EQ(Display::displays().size(), 1u);
-    EXPECT_TRUE(Display::main().active());
+  runtime.reset();
+  runtime = std::make_unique<Runtime>();
+  EXPECT_EQ(Screen::width(), 1920);
+  EXPECT_EQ(Screen::currentResolution().refreshRate, 60);
+  EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::SystemSetting);
+  EXPECT_FALSE(RenderSettings::fog);
+  EXPECT_EQ(RenderSettings::fogEndDistance, 300.0f);
+  EXPECT_EQ(Display::displays().size(), 1u);
+  EXPECT_TRUE(Display::main().active());
 }
 
 TEST(DisplaySettingsTest, ExtraDisplaysStartInactive) {
-    Runtime runtime;
-    Display::SetConnectedCount(2);
-    EXPECT_TRUE(Display::displays()[0].active());
-    EXPECT_FALSE(Display::displays()[1].active());
-    Display::displays()[1].Activate();
-    EXPECT_TRUE(Display::displays()[1].active());
-    Display::SetConnectedCount(0);
-    EXPECT_EQ(Display::displays().size(), 1u);
+  Runtime runtime;
+  Display::SetConnectedCount(2);
+  EXPECT_TRUE(Display::displays()[0].active());
+  EXPECT_FALSE(Display::displays()[1].active());
+  Display::displays()[1].Activate();
+  EXPECT_TRUE(Display::displays()[1].active());
+  Display::SetConnectedCount(0);
+  EXPECT_EQ(Display::displays().size(), 1u);
 }
 
 }  // namespace

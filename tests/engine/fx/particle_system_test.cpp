@@ -11,59 +11,59 @@ namespace engine {
 namespace {
 
 class ParticleSystemTest : public ::testing::Test {
-  protected:
-    ParticleSystemTest() { runtime.SetFrameStep(0.125); }
+ protected:
+  ParticleSystemTest() { runtime.SetFrameStep(0.125); }
 
-    ParticleSystem& Sparks(std::string name, bool playOnAwake = true) {
-        SceneObject& object = CreateObject(std::move(name));
-        object.SetActive(false);
-        ParticleSystem& system = object.AddComponent<ParticleSystem>();
-        system.main().startLifetime = 0.5f;
-        system.main().playOnAwake = playOnAwake;
-        system.emission().rateOverTime = 8.0f;
-        object.SetActive(true);
-        return system;
-    }
+  ParticleSystem& Sparks(std::string name, bool playOnAwake = true) {
+    SceneObject& object = CreateObject(std::move(name));
+    object.SetActive(false);
+    ParticleSystem& system = object.AddComponent<ParticleSystem>();
+    system.main().startLifetime = 0.5f;
+    system.main().playOnAwake = playOnAwake;
+    system.emission().rateOverTime = 8.0f;
+    object.SetActive(true);
+    return system;
+  }
 
-    Runtime runtime;
+  Runtime runtime;
 };
 
 TEST_F(ParticleSystemTest, StaysAliveAfterStopUntilTheLastParticleDies) {
-    ParticleSystem& sparks = Sparks("Sparks");
-    runtime.StepFrames(4);
-    EXPECT_EQ(sparks.particleCount(), 4);
-    sparks.Stop();
-    runtime.StepFrames(3);
-    EXPECT_TRUE(sparks.IsAlive());
-    runtime.Step();
-    EXPECT_FALSE(sparks.IsAlive());
+  ParticleSystem& sparks = Sparks("Sparks");
+  runtime.StepFrames(4);
+  EXPECT_EQ(sparks.particleCount(), 4);
+  sparks.Stop();
+  runtime.StepFrames(3);
+  EXPECT_TRUE(sparks.IsAlive());
+  runtime.Step();
+  EXPECT_FALSE(sparks.IsAlive());
 }
 
 TEST_F(ParticleSystemTest, WithChildrenReachesTheSystemsBelow) {
-    ParticleSystem& parent = Sparks("Fountain", false);
-    ParticleSystem& child = Sparks("Drops", false);
-    child.transform().SetParent(Ref<Transform>(parent.transform()));
-    parent.Play();
-    EXPECT_TRUE(child.isPlaying());
-    parent.Stop(false);
-    EXPECT_TRUE(child.isPlaying());
-    EXPECT_TRUE(parent.IsAlive());
-    runtime.Step();
-    parent.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-    EXPECT_FALSE(parent.IsAlive());
+  ParticleSystem& parent = Sparks("Fountain", false);
+  ParticleSystem& child = Sparks("Drops", false);
+  child.transform().SetParent(Ref<Transform>(parent.transform()));
+  parent.Play();
+  EXPECT_TRUE(child.isPlaying());
+  parent.Stop(false);
+  EXPECT_TRUE(child.isPlaying());
+  EXPECT_TRUE(parent.IsAlive());
+  runtime.Step();
+  parent.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_FALSE(parent.IsAlive());
 }
 
 TEST_F(ParticleSystemTest, RunsOnGameTimeUnlessAskedAndClearsWhenDisabled) {
-    ParticleSystem& game = Sparks("Game");
-    ParticleSystem& real = Sparks("Real");
-    real.main().useUnscaledTime = true;
-    Time::SetTimeScale(0.0f);
-    runtime.StepFrames(2);
-    EXPECT_EQ(game.particleCount(), 0);
-    EXPECT_EQ(real.particleCount(), 2);
-    real.SetEnabled(false);
-    EXPECT_EQ(real.particleCount(), 0);
-    EXPECT_FALSE(real.isPlaying());
+  ParticleSystem& game = Sparks("Game");
+  ParticleSystem& real = Sparks("Real");
+  real.main().useUnscaledTime = true;
+  Time::SetTimeScale(0.0f);
+  runtime.StepFrames(2);
+  EXPECT_EQ(game.particleCount(), 0);
+  EXPECT_EQ(real.particleCount(), 2);
+  real.SetEnabled(false);
+  EXPECT_EQ(real.particleCount(), 0);
+  EXPECT_FALSE(real.isPlaying());
 }
 
 }  // namespace

@@ -15,96 +15,95 @@ namespace {
 
 // Hears the visibility messages of its object.
 class VisibilityProbe final : public Behaviour {
-    ENGINE_COMPONENT(VisibilityProbe)
+  ENGINE_COMPONENT(VisibilityProbe)
 
-  public:
-    VisibilityProbe() = default;
+ public:
+  VisibilityProbe() = default;
 
-    std::vector<std::string> heard;
+  std::vector<std::string> heard;
 
-    static void RegisterMembers(MemberTable& table) {
-        table.RegisterMessage("OnBecameVisible", &VisibilityProbe::Visible);
-        table.RegisterMessage("OnBecameInvisible", &VisibilityProbe::Invisible);
-    }
+  static void RegisterMembers(MemberTable& table) {
+    table.RegisterMessage("OnBecameVisible", &VisibilityProbe::Visible);
+    table.RegisterMessage("OnBecameInvisible", &VisibilityProbe::Invisible);
+  }
 
-  private:
-    void Visible() { heard.push_back("visible"); }
-    void Invisible() { heard.push_back("invisible"); }
+ private:
+  void Visible() { heard.push_back("visible"); }
+  void Invisible() { heard.push_back("invisible"); }
 };
 
 TEST(RendererTest, VisibilityFollowsTheCamerasThatSeeIt) {
-    Runtime runtime;
-    Camera& camera = CreateObject("Eye").AddComponent<Camera>();
-    SceneObject& chip = CreateObject("Chip");
-    chip.transform().SetPosition({0, 0, 10});
-    auto& probe = chip.AddComponent<VisibilityProbe>();
-    auto& renderer = chip.AddComponent<MeshRenderer>();
-    runtime.Step();
-    EXPECT_TRUE(renderer.isVisible());
+  Runtime runtime;
+  Camera& camera = CreateObject("Eye").AddComponent<Camera>();
+  SceneObject& chip = CreateObject("Chip");
+  chip.transform().SetPosition({0, 0, 10});
+  auto& probe = chip.AddComponent<VisibilityProbe>();
+  auto& renderer = chip.AddComponent<MeshRenderer>();
+  runtime.Step();
+  EXPECT_TRUE(renderer.isVisible());
 
-    chip.transform().SetPosition({0, 0, -10});
-    runtime.Step();
-    EXPECT_FALSE(renderer.isVisible());
-    chip.transform().SetPosition({0, 0, 10});
-    camera.cullingMask = ~(1 << 5);
-    chip.SetLayer(5);
-    runtime.Step();
-    EXPECT_FALSE(renderer.isVisible());
-    chip.SetLayer(0);
-    runtime.Step();
-    renderer.SetEnabled(false);
-    EXPECT_EQ(probe.heard,
-              (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+  chip.transform().SetPosition({0, 0, -10});
+  runtime.Step();
+  EXPECT_FALSE(renderer.isVisible());
+  chip.transform().SetPosition({0, 0, 10});
+  camera.cullingMask = ~(1 << 5);
+  chip.SetLayer(5);
+  runtime.Step();
+  EXPECT_FALSE(renderer.isVisible());
+  chip.SetLayer(0);
+  runtime.Step();
+  renderer.SetEnabled(false);
+  EXPECT_EQ(probe.heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 }
 
 TEST(RendererTest, WorldBoundsFollowTheObject) {
-    Runtime runtime;
-    SceneObject& felt = CreateObject("Felt");
-    auto& renderer = felt.AddComponent<MeshRenderer>();
-    renderer.localBounds = Bounds({0, 0, 0}, {2, 1, 4});
-    felt.transform().SetPosition({1, 2, 3});
-    felt.transform().SetLocalScale({2, 2, 2});
-    Bounds world = renderer.bounds();
-    EXPECT_EQ(world.center, (Vector3{1, 2, 3}));
-    EXPECT_EQ(world.Size(), (Vector3{4, 2, 8}));
+  Runtime runtime;
+  SceneObject& felt = CreateObject("Felt");
+  auto& renderer = felt.AddComponent<MeshRenderer>();
+  renderer.localBounds = Bounds({0, 0, 0}, {2, 1, 4});
+  felt.transform().SetPosition({1, 2, 3});
+  felt.transform().SetLocalScale({2, 2, 2});
+  Bounds world = renderer.bounds();
+  EXPECT_EQ(world.center, (Vector3{1, 2, 3}));
+  EXPECT_EQ(world.Size(), (Vector3{4, 2, 8}));
 }
 
 TEST(LineRendererTest, StoresItsPointsAndRefusesIndicesOutOfRange) {
-    Runtime runtime;
-    auto& line = CreateObject("Payline").AddComponent<LineRenderer>();
-    line.SetPositionCount(3);
-    line.SetPosition(2, {4, 0, 0});
-    EXPECT_EQ(line.GetPosition(2), (Vector3{4, 0, 0}));
-    EXPECT_EQ(line.GetPosition(0), Vector3{0.0f});
-    LogCapture log;
-    line.SetPosition(3, {1, 1, 1});
-    EXPECT_EQ(line.positionCount(), 3);
-    EXPECT_EQ(log.Texts(LogLevel::Error),
-              std::vector<std::string>{"Payline (LineRenderer): SetPosition of point 3 of 3"});
-    const Vector3 points[] = {{0, 0, 0}, {0, 2, 0}};
-    line.SetPositions(points);
-    line.startWidth = 0.5f;
-    line.endWidth = 0.5f;
-    EXPECT_EQ(line.positionCount(), 2);
-    EXPECT_EQ(line.bounds().Size(), (Vector3{0.5f, 2.5f, 0.5f}));
+  Runtime runtime;
+  auto& line = CreateObject("Payline").AddComponent<LineRenderer>();
+  line.SetPositionCount(3);
+  line.SetPosition(2, {4, 0, 0});
+  EXPECT_EQ(line.GetPosition(2), (Vector3{4, 0, 0}));
+  EXPECT_EQ(line.GetPosition(0), Vector3{0.0f});
+  LogCapture log;
+  line.SetPosition(3, {1, 1, 1});
+  EXPECT_EQ(line.positionCount(), 3);
+  EXPECT_EQ(log.Texts(LogLevel::Error),
+            std::vector<std::string>{"Payline (LineRenderer): SetPosition of point 3 of 3"});
+  const Vector3 points[] = {{0, 0, 0}, {0, 2, 0}};
+  line.SetPositions(points);
+  line.startWidth = 0.5f;
+  line.endWidth = 0.5f;
+  EXPECT_EQ(line.positionCount(), 2);
+  EXPECT_EQ(line.bounds().Size(), (Vector3{0.5f, 2.5f, 0.5f}));
 }
 
 TEST(TrailRendererTest, RecordsWhereItsObjectEndsEachFrame) {
-    Runtime runtime;
-    runtime.SetFrameStep(0.125);
-    SceneObject& tracer = CreateObject("Tracer");
-    auto& trail = tracer.AddComponent<TrailRenderer>();
-    trail.SetTime(0.25f);
-    for (int frame = 1; frame <= 4; ++frame) {
-        tracer.transform().SetPosition({static_cast<float>(frame), 0, 0});
-        runtime.Step();
-    }
-    ASSERT_EQ(trail.positionCount(), 2);
-    EXPECT_EQ(trail.GetPosition(0).x, 3.0f);
-    trail.Clear();
-    trail.SetEmitting(false);
+  Runtime runtime;
+  runtime.SetFrameStep(0.125);
+  SceneObject& tracer = CreateObject("Tracer");
+  auto& trail = tracer.AddComponent<TrailRenderer>();
+  trail.SetTime(0.25f);
+  for (int frame = 1; frame <= 4; ++frame) {
+    tracer.transform().SetPosition({static_cast<float>(frame), 0, 0});
     runtime.Step();
-    EXPECT_EQ(trail.positionCount(), 0);
+  }
+  ASSERT_EQ(trail.positionCount(), 2);
+  EXPECT_EQ(trail.GetPosition(0).x, 3.0f);
+  trail.Clear();
+  trail.SetEmitting(false);
+  runtime.Step();
+  EXPECT_EQ(trail.positionCount(), 0);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ class FireWatcher : public Behaviour {
   std::vector<std::string> frames;
   void Update() override {
     frames.push_back(std::string(Input::GetButtonDown("Fire1") ? "down" : "") +
-                     (Input::GetButton("Fire1") ? " held" : "") +
-                     (Input::GetButtonUp("Fire1") ? " up" : ""));
+                     (Input::GetButton("Fire1") ? " held" : "") + (Input::GetButtonUp("Fire1") ? " up" : ""));
   }
 };
 

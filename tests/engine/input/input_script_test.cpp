@@ -38,8 +38,7 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumbers) {
       {"12 mouse down 9", "\"mouse\" needs \"down\" or \"up\" and a button from 0 to 6"},
       {"12 pointer 100", "\"pointer\" needs x and y"},
       {"12 click 1e999 4", "\"1e999 4\" is not a point"},
-      {"12 touch one 1 2",
-       "\"touch\" needs a finger number and x and y, or a finger number and \"end\""},
+      {"12 touch one 1 2", "\"touch\" needs a finger number and x and y, or a finger number and \"end\""},
   };
   for (const auto& c : cases) {
     // The bad line sits third, after a good line and a comment, to pin the numbering.
@@ -53,8 +52,7 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumbers) {
 TEST(InputScriptTest, EveryBadLineIsReportedNotOnlyTheFirst) {
   const InputScript script = ParseInputScript("1 jump\r\n2 press Fire1\r\n\r\n4 hop\r\n");
   EXPECT_FALSE(script.ok());
-  EXPECT_THAT(Errors(script),
-              ElementsAre("line 1: unknown command \"jump\"", "line 4: unknown command \"hop\""));
+  EXPECT_THAT(Errors(script), ElementsAre("line 1: unknown command \"jump\"", "line 4: unknown command \"hop\""));
 }
 
 TEST(InputScriptTest, ArbitraryBytesNeverCrashTheParser) {
@@ -65,8 +63,7 @@ TEST(InputScriptTest, ArbitraryBytesNeverCrashTheParser) {
 
 TEST(InputScriptTest, MissingFileIsAnError) {
   const InputScript script = LoadInputScript("/nonexistent/session.input");
-  EXPECT_THAT(Errors(script),
-              ElementsAre("cannot read input script \"/nonexistent/session.input\""));
+  EXPECT_THAT(Errors(script), ElementsAre("cannot read input script \"/nonexistent/session.input\""));
 }
 
 class InputScriptPlayTest : public ::testing::Test {

@@ -150,9 +150,8 @@ TEST(KeyCodeTest, NamesMapToTheConventionalNumbers) {
   const struct {
     std::string_view name;
     int code;
-  } cases[] = {{"Space", 32},      {"E", 101},           {"Escape", 27},
-               {"LeftShift", 304}, {"LeftControl", 306}, {"RightCommand", 309},
-               {"Mouse0", 323},    {"Alpha1", 49}};
+  } cases[] = {{"Space", 32},         {"E", 101},      {"Escape", 27}, {"LeftShift", 304}, {"LeftControl", 306},
+               {"RightCommand", 309}, {"Mouse0", 323}, {"Alpha1", 49}};
   for (const auto& c : cases) {
     auto key = KeyCodeFromName(c.name);
     ASSERT_TRUE(key) << c.name;

@@ -94,9 +94,9 @@ TEST(RightToLeft, ReversesRightToLeftRunsKeepingNumbersAndLatinText) {
     std::string text;
     std::string fixed;
   };
-  const std::string shalom = "\u05e9\u05dc\u05d5\u05dd";   // שלום
+  const std::string shalom = "\u05e9\u05dc\u05d5\u05dd";    // שלום
   const std::string reversed = "\u05dd\u05d5\u05dc\u05e9";  // םולש
-  const std::string olam = "\u05e2\u05d5\u05dc\u05dd";     // עולם
+  const std::string olam = "\u05e2\u05d5\u05dc\u05dd";      // עולם
   const std::string olam_reversed = "\u05dd\u05dc\u05d5\u05e2";
   const Case cases[] = {
       {"plain left-to-right text stays", "Score 123 (max)", "Score 123 (max)"},

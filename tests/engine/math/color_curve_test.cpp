@@ -31,8 +31,7 @@ TEST(Color, HtmlTexts) {
 }
 
 TEST(Gradient, EvaluatesColourAndAlphaKeysClamped) {
-  const Gradient gradient({{Color::Red(), 0.0f}, {Color::Blue(), 1.0f}},
-                          {{1.0f, 0.0f}, {0.0f, 0.5f}});
+  const Gradient gradient({{Color::Red(), 0.0f}, {Color::Blue(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 0.5f}});
   const Color middle = gradient.Evaluate(0.25f);
   EXPECT_FLOAT_EQ(middle.r, 0.75f);
   EXPECT_FLOAT_EQ(middle.b, 0.25f);

@@ -19,11 +19,17 @@ TEST(FloatToInt, TruncatesMapsNaNToZeroAndSaturates) {
     float value;
     std::int32_t expected;
   };
-  const Case cases[] = {{2.9f, 2},       {-2.9f, -2},      {0.0f, 0},   {-0.0f, 0},
-                        {kNaN, 0},       {kInf, kMax},     {-kInf, kMin},
-                        {2147483648.0f, kMax},  // 2^31: just past the range
+  const Case cases[] = {{2.9f, 2},
+                        {-2.9f, -2},
+                        {0.0f, 0},
+                        {-0.0f, 0},
+                        {kNaN, 0},
+                        {kInf, kMax},
+                        {-kInf, kMin},
+                        {2147483648.0f, kMax},        // 2^31: just past the range
                         {2147483520.0f, 2147483520},  // the largest float below 2^31
-                        {-2147483648.0f, kMin}, {-3e9f, kMin}};
+                        {-2147483648.0f, kMin},
+                        {-3e9f, kMin}};
   for (const Case& c : cases) EXPECT_EQ(FloatToInt(c.value), c.expected) << c.value;
 }
 
@@ -61,9 +67,9 @@ TEST(Rounding, MidpointModes) {
     double to_even;
     double away;
   };
-  const Case cases[] = {{2.5, 0, 2.0, 3.0},    {3.5, 0, 4.0, 4.0},    {-2.5, 0, -2.0, -3.0},
-                        {1.125, 2, 1.12, 1.13}, {1.135, 2, 1.14, 1.14},  // 113.5 after scaling
-                        {-0.005, 2, -0.0, -0.01}, {1e17, 2, 1e17, 1e17}, {1.23456, 20, 1.23456, 1.23456}};
+  const Case cases[] = {{2.5, 0, 2.0, 3.0},       {3.5, 0, 4.0, 4.0},     {-2.5, 0, -2.0, -3.0},
+                        {1.125, 2, 1.12, 1.13},   {1.135, 2, 1.14, 1.14},  // 113.5 after scaling
+                        {-0.005, 2, -0.0, -0.01}, {1e17, 2, 1e17, 1e17},  {1.23456, 20, 1.23456, 1.23456}};
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(Round(c.value, c.decimals, MidpointRounding::ToEven), c.to_even) << c.value;
     EXPECT_DOUBLE_EQ(Round(c.value, c.decimals, MidpointRounding::AwayFromZero), c.away) << c.value;

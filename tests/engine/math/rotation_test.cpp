@@ -20,7 +20,7 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
 const Vector3 kForward(0, 0, 1);
 
 TEST(Rotation, EulerAxesFollowTheFrame) {
-  ExpectNear(FromEuler(0, 90, 0) * kForward, Vector3(1, 0, 0));  // positive yaw turns +Z to +X
+  ExpectNear(FromEuler(0, 90, 0) * kForward, Vector3(1, 0, 0));   // positive yaw turns +Z to +X
   ExpectNear(FromEuler(90, 0, 0) * kForward, Vector3(0, -1, 0));  // positive pitch looks down
   ExpectNear(FromEuler(0, 0, 90) * Vector3(1, 0, 0), Vector3(0, 1, 0));
   // Roll first, then pitch, then yaw.
@@ -47,7 +47,7 @@ TEST(Rotation, LookRotation) {
   ExpectNear(LookRotation(Vector3(1, 0, 0)) * kForward, Vector3(1, 0, 0));
   ExpectNear(LookRotation(Vector3(1, 0, 0)) * Vector3(0, 1, 0), Vector3(0, 1, 0));  // up kept
   ExpectNear(LookRotation(Vector3(0, 0, -5)) * kForward, Vector3(0, 0, -1));
-  ExpectSameRotation(LookRotation(Vector3(0)), Identity());  // zero direction
+  ExpectSameRotation(LookRotation(Vector3(0)), Identity());                 // zero direction
   ExpectNear(LookRotation(Vector3(0, 1, 0)) * kForward, Vector3(0, 1, 0));  // up parallel to forward
 }
 

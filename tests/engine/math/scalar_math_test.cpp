@@ -22,8 +22,8 @@ TEST(ScalarMath, RepeatAndPingPong) {
     float repeat;
     float ping_pong;
   };
-  const Case cases[] = {{0.5f, 0.5f, 0.5f}, {2.5f, 0.5f, 1.5f}, {3.0f, 1.0f, 1.0f}, {4.0f, 0.0f, 0.0f},
-                        {-0.5f, 1.5f, 0.5f}, {5.5f, 1.5f, 1.5f}};
+  const Case cases[] = {{0.5f, 0.5f, 0.5f}, {2.5f, 0.5f, 1.5f},  {3.0f, 1.0f, 1.0f},
+                        {4.0f, 0.0f, 0.0f}, {-0.5f, 1.5f, 0.5f}, {5.5f, 1.5f, 1.5f}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(Repeat(c.t, 2.0f), c.repeat) << c.t;
     EXPECT_FLOAT_EQ(PingPong(c.t, 2.0f), c.ping_pong) << c.t;

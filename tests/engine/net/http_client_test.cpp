@@ -12,11 +12,11 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using peers::PeerFault;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Pair;
 using ::testing::StartsWith;
-using peers::PeerFault;
 
 class HttpClientTest : public test_support::PeersTest {
  protected:
@@ -109,14 +109,14 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
     ::testing::Matcher<const std::string&> error;
     const char* text;
   } cases[] = {
-      {"server error", PeerFault::Status(500), HttpResult::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error", ""},
+      {"server error", PeerFault::Status(500), HttpResult::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error",
+       ""},
       {"not found", PeerFault::Status(404, "gone"), HttpResult::ProtocolError, 404, "HTTP/1.1 404 Not Found", "gone"},
       // A malformed body is still a delivered reply: reading it is the caller's business.
       {"malformed body", PeerFault::Body("[[1,2"), HttpResult::Success, 200, "", "[[1,2"},
-      {"truncated body", PeerFault::Truncated(3), HttpResult::ConnectionError, 200,
-       StartsWith("transfer closed with"), "{\"r"},
-      {"slow reply", PeerFault::Slow(3s), HttpResult::ConnectionError, 0, StartsWith("Operation timed out after"),
-       ""},
+      {"truncated body", PeerFault::Truncated(3), HttpResult::ConnectionError, 200, StartsWith("transfer closed with"),
+       "{\"r"},
+      {"slow reply", PeerFault::Slow(3s), HttpResult::ConnectionError, 0, StartsWith("Operation timed out after"), ""},
   };
   client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3});
   peers.remoteConfig().SetDocument({{"rewards_visible", true}});
@@ -139,7 +139,8 @@ TEST_F(HttpClientTest, ReportsARefusedConnectionInTheTransportsWords) {
   PollUntilDone(request);
   EXPECT_EQ(request.result(), HttpResult::ConnectionError);
   EXPECT_EQ(request.responseCode(), 0);
-  EXPECT_THAT(request.error(), StartsWith("Failed to connect to 127.0.0.1 port " + std::to_string(peers.server().port())));
+  EXPECT_THAT(request.error(),
+              StartsWith("Failed to connect to 127.0.0.1 port " + std::to_string(peers.server().port())));
 }
 
 TEST_F(HttpClientTest, PollNeverWaitsForAPendingReply) {

@@ -16,9 +16,9 @@
 namespace engine {
 namespace {
 
+using peers::PeerFault;
 using ::testing::HasSubstr;
 using ::testing::Matcher;
-using peers::PeerFault;
 
 const std::string kPath(peers::RemoteConfigService::kPath);
 
@@ -30,8 +30,8 @@ class RemoteConfigServiceTest : public test_support::PeersTest {
   void StartSession(bool internetReachable = true) {
     runtime.reset();
     runtime = std::make_unique<Runtime>();
-    Services::Configure({.dataFolder = device.path(), .remoteConfigAddress = peers.Url(kPath),
-                         .internetReachable = internetReachable});
+    Services::Configure(
+        {.dataFolder = device.path(), .remoteConfigAddress = peers.Url(kPath), .internetReachable = internetReachable});
     RemoteConfigService::fetchCompleted().Add([this](const ConfigResponse& response) { heard.push_back(response); });
   }
 
@@ -72,7 +72,8 @@ TEST_F(RemoteConfigServiceTest, AFailedFetchFallsBackToTheCacheOfAnEarlierRun) {
   } failures[] = {
       {"HTTP error", PeerFault::Status(500), Matcher<const std::string&>("HTTP/1.1 500 Internal Server Error")},
       {"not JSON", PeerFault::Body("<html>"), Matcher<const std::string&>("Remote configuration is not valid JSON")},
-      {"not an object", PeerFault::Body("[1]"), Matcher<const std::string&>("Remote configuration is not a JSON object")},
+      {"not an object", PeerFault::Body("[1]"),
+       Matcher<const std::string&>("Remote configuration is not a JSON object")},
       {"cut short", PeerFault::Truncated(4), HasSubstr("transfer closed")},
   };
   for (const auto& failure : failures) {

@@ -14,9 +14,9 @@ RemoteConfigValues ParseOrFail(std::string_view text) {
 }
 
 TEST(RemoteConfigValues, TypedReadsAnswerTheDefaultForOtherKinds) {
-  const RemoteConfigValues values = ParseOrFail(
-      R"({"coins":5,"huge":5000000000,"ratio":1.5,"visible":true,"host":"pay.example","nested":{"a":1},)"
-      R"("list":[1,2],"nothing":null})");
+  const RemoteConfigValues values =
+      ParseOrFail(R"({"coins":5,"huge":5000000000,"ratio":1.5,"visible":true,"host":"pay.example","nested":{"a":1},)"
+                  R"("list":[1,2],"nothing":null})");
   EXPECT_EQ(values.GetInt("coins", 9), 5);
   EXPECT_EQ(values.GetInt("huge", 9), 9);
   EXPECT_EQ(values.GetInt("ratio", 9), 9);
@@ -36,8 +36,8 @@ TEST(RemoteConfigValues, TypedReadsAnswerTheDefaultForOtherKinds) {
   EXPECT_EQ(values.GetJson("host"), "{}");
   EXPECT_TRUE(values.HasKey("nothing"));
   EXPECT_FALSE(values.HasKey("missing"));
-  EXPECT_THAT(values.GetKeys(),
-              ::testing::UnorderedElementsAre("coins", "huge", "ratio", "visible", "host", "nested", "list", "nothing"));
+  EXPECT_THAT(values.GetKeys(), ::testing::UnorderedElementsAre("coins", "huge", "ratio", "visible", "host", "nested",
+                                                                "list", "nothing"));
 }
 
 TEST(RemoteConfigValues, RefusesTextThatIsNotAnObject) {

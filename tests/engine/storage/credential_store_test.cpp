@@ -1,14 +1,13 @@
 #include "engine/storage/credential_store.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/storage/credentials.h"
 #include "engine/storage/storage_error.h"

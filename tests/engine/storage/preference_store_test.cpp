@@ -1,5 +1,7 @@
 #include "engine/storage/preference_store.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -11,9 +13,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/storage/storage_error.h"
 #include "tests/support/temp_folder.h"

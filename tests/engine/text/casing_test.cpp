@@ -24,8 +24,10 @@ TEST(Casing, TitleCaseKeepsAcronyms) {
 
 TEST(Casing, CultureOrderIsCaseAndAccentInsensitiveFirst) {
   std::vector<std::string> words = {"banana", "Apple", "apple", "\u00e9clair", "eclair", "Zebra", "10", "2", " z", "b"};
-  std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
-  const std::vector<std::string> expected = {" z", "10", "2", "apple", "Apple", "b", "banana", "eclair", "\u00e9clair", "Zebra"};
+  std::sort(words.begin(), words.end(),
+            [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+  const std::vector<std::string> expected = {" z", "10",     "2",      "apple",       "Apple",
+                                             "b",  "banana", "eclair", "\u00e9clair", "Zebra"};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(CompareText("abc", "abc"), 0);
   EXPECT_LT(CompareText("ab", "abc"), 0);

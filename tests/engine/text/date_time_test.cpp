@@ -84,8 +84,7 @@ TEST(DateTime, BadFormatsThrow) {
 }
 
 TEST(DateTime, ExactParseOfTheStoredForm) {
-  EXPECT_EQ(DateTime::TryParseExact("2024-03-05 14:07:09", "yyyy-MM-dd HH:mm:ss", kUs),
-            DateTime(2024, 3, 5, 14, 7, 9));
+  EXPECT_EQ(DateTime::TryParseExact("2024-03-05 14:07:09", "yyyy-MM-dd HH:mm:ss", kUs), DateTime(2024, 3, 5, 14, 7, 9));
   EXPECT_EQ(DateTime::TryParseExact("5 März 2024", "d MMMM yyyy", kDe), DateTime(2024, 3, 5));
   EXPECT_EQ(DateTime::TryParseExact("5 mar 2024", "d MMM yyyy", kUs), DateTime(2024, 3, 5));
   for (const char* bad : {"2024-3-05 14:07:09", "2024-03-05 14:07", "2024-02-30 00:00:00", "2024-03-05 24:00:00",

@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleParseCase{".5", 0.5, std::nullopt}, DoubleParseCase{"5.", 5.0, 5.0},
                     DoubleParseCase{"1e3", 1000.0, 1000.0}, DoubleParseCase{"2.5E-2", 0.025, 0.25},
                     DoubleParseCase{"1e", std::nullopt, std::nullopt}, DoubleParseCase{"", std::nullopt, std::nullopt},
-                    DoubleParseCase{"-", std::nullopt, std::nullopt}, DoubleParseCase{"12abc", std::nullopt, std::nullopt},
-                    DoubleParseCase{"1 000", std::nullopt, std::nullopt},
-                    DoubleParseCase{",5", std::nullopt, 0.5}));
+                    DoubleParseCase{"-", std::nullopt, std::nullopt},
+                    DoubleParseCase{"12abc", std::nullopt, std::nullopt},
+                    DoubleParseCase{"1 000", std::nullopt, std::nullopt}, DoubleParseCase{",5", std::nullopt, 0.5}));
 
 TEST(NumberParse, FloatsReadNonFiniteSymbolsAndSaturateToInfinity) {
   EXPECT_TRUE(std::isnan(*TryParseFloat("NaN", kUs)));
@@ -72,16 +72,18 @@ TEST_P(IntegerParse, ReadsWholeNumbersOnly) {
   EXPECT_EQ(TryParseInt64(c.text, kDe), c.int64) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntegerParse,
-    testing::Values(IntegerParseCase{"42", 42, 42}, IntegerParseCase{" -17\t", -17, -17},
-                    IntegerParseCase{"+8", 8, 8}, IntegerParseCase{"2147483647", 2147483647, 2147483647},
-                    IntegerParseCase{"-2147483648", -2147483647 - 1, -2147483648LL},
-                    IntegerParseCase{"2147483648", std::nullopt, 2147483648LL},
-                    IntegerParseCase{"9223372036854775808", std::nullopt, std::nullopt},
-                    IntegerParseCase{"1,000", std::nullopt, std::nullopt}, IntegerParseCase{"1.5", std::nullopt, std::nullopt},
-                    IntegerParseCase{"--1", std::nullopt, std::nullopt}, IntegerParseCase{"0x10", std::nullopt, std::nullopt},
-                    IntegerParseCase{"", std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, IntegerParse,
+                         testing::Values(IntegerParseCase{"42", 42, 42}, IntegerParseCase{" -17\t", -17, -17},
+                                         IntegerParseCase{"+8", 8, 8},
+                                         IntegerParseCase{"2147483647", 2147483647, 2147483647},
+                                         IntegerParseCase{"-2147483648", -2147483647 - 1, -2147483648LL},
+                                         IntegerParseCase{"2147483648", std::nullopt, 2147483648LL},
+                                         IntegerParseCase{"9223372036854775808", std::nullopt, std::nullopt},
+                                         IntegerParseCase{"1,000", std::nullopt, std::nullopt},
+                                         IntegerParseCase{"1.5", std::nullopt, std::nullopt},
+                                         IntegerParseCase{"--1", std::nullopt, std::nullopt},
+                                         IntegerParseCase{"0x10", std::nullopt, std::nullopt},
+                                         IntegerParseCase{"", std::nullopt, std::nullopt}));
 
 TEST(NumberParse, BooleansInAnyCaseWithBlanks) {
   EXPECT_EQ(TryParseBool("true"), true);

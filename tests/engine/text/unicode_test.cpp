@@ -13,17 +13,23 @@ TEST(Unicode, Utf16LengthCountsCodeUnits) {
     std::size_t length;
   };
   const Case cases[] = {
-      {"", 0}, {"abc", 3}, {"\u00e9", 1}, {"\u20ac", 1}, {"\U0001F600", 2},  // outside the basic plane: a pair
-      {"\xff", 1},                                                          // invalid byte: one U+FFFD
-      {"\xe2\x82", 2},                                                      // truncated sequence: each byte
-      {"\xed\xa0\x80", 3},                                                  // encoded lone surrogate
-      {"\xc0\xaf", 2},                                                      // overlong "/"
+      {"", 0},
+      {"abc", 3},
+      {"\u00e9", 1},
+      {"\u20ac", 1},
+      {"\U0001F600", 2},    // outside the basic plane: a pair
+      {"\xff", 1},          // invalid byte: one U+FFFD
+      {"\xe2\x82", 2},      // truncated sequence: each byte
+      {"\xed\xa0\x80", 3},  // encoded lone surrogate
+      {"\xc0\xaf", 2},      // overlong "/"
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16Length(c.text), c.length) << c.text;
 }
 
 TEST(Unicode, InvalidInputDecodesToReplacementCharacters) {
-  EXPECT_EQ(DecodeUtf8("a\xff" "b"), U"a\uFFFDb");
+  EXPECT_EQ(DecodeUtf8("a\xff"
+                       "b"),
+            U"a\uFFFDb");
   EXPECT_EQ(FromUtf16(u"x\xD800y"), "x\uFFFDy");  // lone high surrogate
   EXPECT_EQ(FromUtf16(u"\xDC00"), "\uFFFD");
   EXPECT_EQ(FromUtf16(ToUtf16("h\u00e9\U0001F600")), "h\u00e9\U0001F600");

@@ -220,8 +220,7 @@ TEST_F(ControlsTest, InputFieldLimitsTextAndReportsEdits) {
   EXPECT_FALSE(field.isFocused());
   system.SetSelectedGameObject({});  // no longer focused: no second end of edit
   EXPECT_THAT(events, ElementsAre("changed Jack", "changed \xF0\x9F\x8E\xB0\xF0\x9F\x8E\xB0",
-                                  "submit \xF0\x9F\x8E\xB0\xF0\x9F\x8E\xB0",
-                                  "end \xF0\x9F\x8E\xB0\xF0\x9F\x8E\xB0"));
+                                  "submit \xF0\x9F\x8E\xB0\xF0\x9F\x8E\xB0", "end \xF0\x9F\x8E\xB0\xF0\x9F\x8E\xB0"));
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ TEST_F(EventSystemTest, RaycastAllListsHitsFrontToBack) {
   hidden.GetComponent<Image>()->raycastTarget = false;
 
   EXPECT_THAT(Names(EventSystem::EnsureCurrent().RaycastAll({60, 60})),
-              ElementsAre("Earlier in hierarchy but higher canvas", "Front", "Child", "Back",
-                          "Lower canvas"));
+              ElementsAre("Earlier in hierarchy but higher canvas", "Front", "Child", "Back", "Lower canvas"));
 }
 
 TEST_F(EventSystemTest, ClickReachesOnlyTheTopMostRaycastTarget) {
@@ -77,8 +76,7 @@ TEST_F(EventSystemTest, CanvasGroupDecidesWhetherAnOverlayBlocksClicks) {
     group.blocksRaycasts = c.blocksRaycasts;
 
     ClickAt({100, 100});
-    EXPECT_EQ(clicks, c.clickReachesBelow ? 1 : 0)
-        << "alpha " << c.alpha << ", blocks raycasts " << c.blocksRaycasts;
+    EXPECT_EQ(clicks, c.clickReachesBelow ? 1 : 0) << "alpha " << c.alpha << ", blocks raycasts " << c.blocksRaycasts;
     below.SetActive(false);
     overlay.SetActive(false);
   }
@@ -92,8 +90,7 @@ TEST_F(EventSystemTest, ClickBubblesToTheFirstHandlerUpTheParents) {
   Panel("Label", inner, {0, 0, 200, 200});  // hit, but handles nothing itself
 
   ClickAt({50, 50});
-  EXPECT_THAT(events,
-              ElementsAre("enter Inner", "enter Outer", "down Inner", "up Inner", "click Inner"))
+  EXPECT_THAT(events, ElementsAre("enter Inner", "enter Outer", "down Inner", "up Inner", "click Inner"))
       << "enter reaches every object the pointer is over, the rest only the first handler";
 }
 
@@ -108,15 +105,11 @@ TEST_F(EventSystemTest, ReleaseOverAnotherElementIsNoClick) {
   Input::Feed().SetPointer({250, 50});
   Input::Feed().ReleaseMouseButton(0);
   runtime.Step();
-  EXPECT_THAT(events,
-              ElementsAre("enter First", "down First", "exit First", "enter Second", "up First"));
+  EXPECT_THAT(events, ElementsAre("enter First", "down First", "exit First", "enter Second", "up First"));
 }
 
 // Records the drag events it receives with the pointer's movement.
-class DragRecorder : public Behaviour,
-                     public IBeginDragHandler,
-                     public IDragHandler,
-                     public IEndDragHandler {
+class DragRecorder : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   ENGINE_COMPONENT(DragRecorder)
 
  public:
@@ -204,8 +197,7 @@ TEST_F(EventSystemTest, SelectionNotificationsComeInOrder) {
   system.SetSelectedGameObject(Ref<SceneObject>(first));  // already selected: nothing
   system.SetSelectedGameObject(Ref<SceneObject>(second));
   system.SetSelectedGameObject({});
-  EXPECT_THAT(events,
-              ElementsAre("select First", "deselect First", "select Second", "deselect Second"));
+  EXPECT_THAT(events, ElementsAre("select First", "deselect First", "select Second", "deselect Second"));
   EXPECT_FALSE(system.currentSelectedGameObject());
 }
 
@@ -241,8 +233,8 @@ TEST_F(EventSystemTest, PressSelectsASelectableAndPressingElsewhereClearsIt) {
   EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), Ref<SceneObject>(button));
   ClickAt({350, 350});
   EXPECT_FALSE(EventSystem::current()->currentSelectedGameObject());
-  EXPECT_THAT(events, ElementsAre("enter Button", "select Button", "down Button", "up Button",
-                                  "click Button", "exit Button", "deselect Button"));
+  EXPECT_THAT(events, ElementsAre("enter Button", "select Button", "down Button", "up Button", "click Button",
+                                  "exit Button", "deselect Button"));
 }
 
 // Counts the submits and cancels it receives.

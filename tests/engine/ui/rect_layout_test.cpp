@@ -14,23 +14,11 @@ TEST(RectLayoutTest, PlacementFollowsAnchorsPivotAndOffsets) {
     Vector2 min;
     Vector2 size;
   } cases[] = {
-      {"centred fixed size",
-       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}},
-       {350, 275},
-       {100, 50}},
-      {"stretched with a margin",
-       {{0, 0}, {1, 1}, {0, 0}, {-20, -20}, {0.5f, 0.5f}},
-       {10, 10},
-       {780, 580}},
-      {"bottom-left pivot offset",
-       {{0, 0}, {0, 0}, {30, 40}, {10, 10}, {0, 0}},
-       {30, 40},
-       {10, 10}},
+      {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}}, {350, 275}, {100, 50}},
+      {"stretched with a margin", {{0, 0}, {1, 1}, {0, 0}, {-20, -20}, {0.5f, 0.5f}}, {10, 10}, {780, 580}},
+      {"bottom-left pivot offset", {{0, 0}, {0, 0}, {30, 40}, {10, 10}, {0, 0}}, {30, 40}, {10, 10}},
       {"top-right corner", {{1, 1}, {1, 1}, {-5, -5}, {20, 20}, {1, 1}}, {775, 575}, {20, 20}},
-      {"horizontal stretch, pivot left",
-       {{0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 30}, {0, 0.5f}},
-       {0, 285},
-       {800, 30}},
+      {"horizontal stretch, pivot left", {{0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 30}, {0, 0.5f}}, {0, 285}, {800, 30}},
   };
   for (const auto& c : cases) {
     const RectPlacement placed = PlaceRect(c.anchoring, parentMin, parentSize);

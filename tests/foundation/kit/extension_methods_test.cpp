@@ -32,7 +32,7 @@ TEST_F(ExtensionMethodsTest, RoundFollowsTheMidpointMode) {
     float expected;
   };
   const Case cases[] = {
-      {2.5f, 0, MidpointRounding::ToEven, 2.0f},        {2.5f, 0, MidpointRounding::AwayFromZero, 3.0f},
+      {2.5f, 0, MidpointRounding::ToEven, 2.0f},         {2.5f, 0, MidpointRounding::AwayFromZero, 3.0f},
       {-2.5f, 0, MidpointRounding::AwayFromZero, -3.0f}, {1.25f, 1, MidpointRounding::ToEven, 1.2f},
       {1.25f, 1, MidpointRounding::AwayFromZero, 1.3f},  {3.14159f, 3, MidpointRounding::ToEven, 3.142f},
   };
@@ -50,7 +50,7 @@ TEST_F(ExtensionMethodsTest, FacingUsesTheDirectionToTheTargetAgainstTheThreshol
     bool facing;
   };
   const Case cases[] = {
-      {{0, 0, 5}, 0.9f, true},   // straight ahead
+      {{0, 0, 5}, 0.9f, true},    // straight ahead
       {{0, 0, -5}, 0.9f, false},  // straight behind
       {{5, 0, 0}, 0.0f, false},   // square to the side: the dot product is 0, not above it
       {{0, 0, 0}, -0.1f, true},   // same position: no direction

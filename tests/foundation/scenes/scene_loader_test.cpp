@@ -125,7 +125,8 @@ TEST_F(SceneLoaderTest, ASecondShownLoadWhileTheScreenIsStillShownStillActivates
   ASSERT_EQ(Opacity(loader), 1.0f);
 
   SceneEvents::loadSceneByIndex.Raise(3);
-  ASSERT_TRUE(StepFramesUntil([&] { return LoadFinished(); }, 120)) << "no fade-in runs, so nothing else starts the progress";
+  ASSERT_TRUE(StepFramesUntil([&] { return LoadFinished(); }, 120))
+      << "no fade-in runs, so nothing else starts the progress";
   EXPECT_EQ(ActiveSceneName(), "Game");
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(shown, 2);

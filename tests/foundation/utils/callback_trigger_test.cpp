@@ -70,12 +70,23 @@ TEST_F(CallbackTriggerTest, TheFirstSetArgumentWins) {
   runtime.Step();
   const Case cases[] = {
       {"OnPlain", [](CallbackTrigger&) {}, "Target: plain"},
-      {"OnText", [](CallbackTrigger& t) { t.stringParameter = "hi", t.intParameter = "3", t.floatParameter = "1"; }, "Target: text hi"},
+      {"OnText", [](CallbackTrigger& t) { t.stringParameter = "hi", t.intParameter = "3", t.floatParameter = "1"; },
+       "Target: text hi"},
       {"OnFloat", [](CallbackTrigger& t) { t.floatParameter = "2.5", t.intParameter = "3"; }, "Target: float 2.500000"},
       {"OnInt", [](CallbackTrigger& t) { t.intParameter = "-42"; }, "Target: int -42"},
-      {"OnObject", [&](CallbackTrigger& t) { t.gameObjectParameter = engine::Ref<engine::SceneObject>(other.sceneObject()), t.stringParameter = "x"; }, "Target: object Other"},
-      {"OnComponent", [&](CallbackTrigger& t) { t.monoParameter = engine::Ref<engine::Component>(other), t.gameObjectParameter = engine::Ref<engine::SceneObject>(other.sceneObject()); }, "Target: component Other (Receiver)"},
-      {"OnText", [&](CallbackTrigger& t) { t.monoParameter = dead, t.stringParameter = "alive"; }, "Target: text alive"},
+      {"OnObject",
+       [&](CallbackTrigger& t) {
+         t.gameObjectParameter = engine::Ref<engine::SceneObject>(other.sceneObject()), t.stringParameter = "x";
+       },
+       "Target: object Other"},
+      {"OnComponent",
+       [&](CallbackTrigger& t) {
+         t.monoParameter = engine::Ref<engine::Component>(other),
+         t.gameObjectParameter = engine::Ref<engine::SceneObject>(other.sceneObject());
+       },
+       "Target: component Other (Receiver)"},
+      {"OnText", [&](CallbackTrigger& t) { t.monoParameter = dead, t.stringParameter = "alive"; },
+       "Target: text alive"},
   };
   for (const Case& c : cases) {
     journal.clear();

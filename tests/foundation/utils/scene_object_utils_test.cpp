@@ -23,7 +23,9 @@ class SceneObjectUtilsTest : public FoundationTest {
     child.transform().SetParent(engine::Ref<engine::Transform>(parent.transform()));
     return child;
   }
-  static std::string NameOf(const engine::Ref<engine::SceneObject>& object) { return object ? object->name() : "<none>"; }
+  static std::string NameOf(const engine::Ref<engine::SceneObject>& object) {
+    return object ? object->name() : "<none>";
+  }
 
   engine::Ref<engine::SceneObject> root;
 };
@@ -33,7 +35,7 @@ TEST_F(SceneObjectUtilsTest, ChildrenAreFoundByNameOrByPath) {
     const char* path;
     const char* found;
   };
-  const Case cases[] = {{"Layers", "Layers"}, {"Top", "<none>"}, {"Layers/Top", "Top"},
+  const Case cases[] = {{"Layers", "Layers"}, {"Top", "<none>"},         {"Layers/Top", "Top"},
                         {"Other", "Other"},   {"Layers/Nope", "<none>"}, {"Panel", "<none>"}};
   for (const Case& c : cases) {
     EXPECT_EQ(NameOf(SceneObjectUtils::FindChildByName(root, c.path)), c.found) << c.path;

@@ -1,8 +1,8 @@
 // The login manager's score post, over loopback HTTP.
-#include <string>
-
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "backend/drennic_manager.h"
 #include "backend/social/drennic_platform.h"

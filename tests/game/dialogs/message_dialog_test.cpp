@@ -1,6 +1,8 @@
-#include <string>
+#include "game/dialogs/message_dialog.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/dialogs/basic_message_dialog.h"
-#include "game/dialogs/message_dialog.h"
 #include "game/dialogs/message_dialog_manager.h"
 #include "game/dialogs/message_dialog_template.h"
 
@@ -60,9 +61,9 @@ TEST_F(MessageDialogTest, EachTypeShowsItsIconAndControlsFromTheFirstFrame) {
     const char* icon;
     bool question;
   };
-  for (const Case& test : {Case{DialogTypes::Info, "InfoIcon", false}, Case{DialogTypes::Alert, "AlertIcon", false},
-                           Case{DialogTypes::Warning, "WarningIcon", false},
-                           Case{DialogTypes::Question, "QuestionIcon", true}}) {
+  for (const Case& test :
+       {Case{DialogTypes::Info, "InfoIcon", false}, Case{DialogTypes::Alert, "AlertIcon", false},
+        Case{DialogTypes::Warning, "WarningIcon", false}, Case{DialogTypes::Question, "QuestionIcon", true}}) {
     SCOPED_TRACE(test.icon);
     const engine::Ref<MessageDialog> dialog = MessageDialogManager::NewMessageDialog("T", "M", test.type, "");
     ASSERT_TRUE(dialog);
@@ -71,9 +72,9 @@ TEST_F(MessageDialogTest, EachTypeShowsItsIconAndControlsFromTheFirstFrame) {
     runtime.Step();
 
     EXPECT_TRUE(Shown(dialog->DialogWrapperPanel));
-    for (const auto& [icon, name] : {std::pair{dialog->InfoIcon, "InfoIcon"}, std::pair{dialog->AlertIcon, "AlertIcon"},
-                                     std::pair{dialog->WarningIcon, "WarningIcon"},
-                                     std::pair{dialog->QuestionIcon, "QuestionIcon"}}) {
+    for (const auto& [icon, name] :
+         {std::pair{dialog->InfoIcon, "InfoIcon"}, std::pair{dialog->AlertIcon, "AlertIcon"},
+          std::pair{dialog->WarningIcon, "WarningIcon"}, std::pair{dialog->QuestionIcon, "QuestionIcon"}}) {
       EXPECT_EQ(Shown(icon), std::string(name) == test.icon) << name;
     }
     EXPECT_EQ(Shown(dialog->QuestionControls), test.question);
@@ -84,7 +85,8 @@ TEST_F(MessageDialogTest, EachTypeShowsItsIconAndControlsFromTheFirstFrame) {
 }
 
 TEST_F(MessageDialogTest, HintToggleShowsOnlyWithAHintKey) {
-  const engine::Ref<MessageDialog> withKey = MessageDialogManager::NewMessageDialog("T", "M", DialogTypes::Info, "hint_dialog");
+  const engine::Ref<MessageDialog> withKey =
+      MessageDialogManager::NewMessageDialog("T", "M", DialogTypes::Info, "hint_dialog");
   const engine::Ref<MessageDialog> withoutKey = MessageDialogManager::NewMessageDialog("T", "M", DialogTypes::Info, "");
   runtime.Step();
 
@@ -94,7 +96,8 @@ TEST_F(MessageDialogTest, HintToggleShowsOnlyWithAHintKey) {
 }
 
 TEST_F(MessageDialogTest, MessageIsShownWithALineFeedAndItsFontSize) {
-  const engine::Ref<MessageDialog> dialog = MessageDialogManager::NewMessageDialog("Same", "Same", DialogTypes::Info, "");
+  const engine::Ref<MessageDialog> dialog =
+      MessageDialogManager::NewMessageDialog("Same", "Same", DialogTypes::Info, "");
   dialog->MessageFontSize = 30;
   runtime.Step();
 
@@ -125,7 +128,8 @@ TEST_F(MessageDialogTest, QuestionAnswerOutlivesTheDialog) {
   for (const auto& [button, yes] : {std::pair{"DialogWrapperPanel/QuestionControls/YesButton", true},
                                     std::pair{"DialogWrapperPanel/QuestionControls/NoButton", false}}) {
     SCOPED_TRACE(button);
-    const engine::Ref<MessageDialog> dialog = MessageDialogManager::NewMessageDialog("Q", "Sure?", DialogTypes::Question, "");
+    const engine::Ref<MessageDialog> dialog =
+        MessageDialogManager::NewMessageDialog("Q", "Sure?", DialogTypes::Question, "");
     const QuestionAnswer answer(dialog);
     runtime.Step();
     EXPECT_FALSE(answer.answered());
@@ -145,7 +149,8 @@ TEST_F(MessageDialogTest, MissingOrVanishedQuestionCountsAsNo) {
   EXPECT_TRUE(never.answered());
   EXPECT_FALSE(never.yes());
 
-  const engine::Ref<MessageDialog> dialog = MessageDialogManager::NewMessageDialog("Q", "Sure?", DialogTypes::Question, "");
+  const engine::Ref<MessageDialog> dialog =
+      MessageDialogManager::NewMessageDialog("Q", "Sure?", DialogTypes::Question, "");
   const QuestionAnswer vanished(dialog);
   engine::Destroy(engine::Ref<engine::Object>(&dialog->sceneObject()));
   runtime.Step();

@@ -1,6 +1,8 @@
-#include <memory>
+#include "game/dialogs/on_screen_message.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/dialogs/on_screen_message.h"
 
 namespace game_test {
 namespace {

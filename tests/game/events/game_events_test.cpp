@@ -1,9 +1,9 @@
 #include "game/events/game_events.h"
 
+#include <gtest/gtest.h>
+
 #include <type_traits>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component_type.h"

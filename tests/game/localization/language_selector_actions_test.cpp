@@ -1,3 +1,5 @@
+#include "game/localization/language_selector_actions.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
@@ -5,7 +7,6 @@
 #include "engine/localization/localization.h"
 #include "engine/localization/term_table.h"
 #include "engine/ui/text.h"
-#include "game/localization/language_selector_actions.h"
 #include "game/managers/user_manager.h"
 
 namespace game_test {

@@ -1,9 +1,11 @@
+#include "game/localization/localization_manager.h"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -11,7 +13,6 @@
 #include "engine/core/runtime.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/term_table.h"
-#include "game/localization/localization_manager.h"
 #include "tests/support/temp_folder.h"
 
 namespace game_test {
@@ -106,13 +107,31 @@ TEST_F(LocalizationManagerTest, ShippedTableHoldsEveryTermTheGameAsksFor) {
   engine::Resources::SetFolder(ShippedResources());
   engine::CreateObject("Localization").AddComponent<LocalizationManager>();
 
-  for (const char* key :
-       {"attention", "Checkpoint", "hint_loginMessage", "hint_registerMessage", "hint_passwordNormal",
-        "hint_loginAuthPending", "hint_loginTimeout", "hint_loginLoadingPlayerData", "hint_registerIncomplete",
-        "hint_loginComplete", "hint_loginRejected", "hint_registerNoUser", "hint_registerNoPass",
-        "hint_registerBadEmail", "hint_userBadPass", "hint_registerCreatingAccount", "hint_registerAccountCreated",
-        "hint_registerFail", "hint_passwordResetComplete", "msg_logout", "msg_register_badUsername",
-        "msg_register_badPass", "msg_register_badEmail", "msg_register_matchPass", "msg_gameExitConfirm"}) {
+  for (const char* key : {"attention",
+                          "Checkpoint",
+                          "hint_loginMessage",
+                          "hint_registerMessage",
+                          "hint_passwordNormal",
+                          "hint_loginAuthPending",
+                          "hint_loginTimeout",
+                          "hint_loginLoadingPlayerData",
+                          "hint_registerIncomplete",
+                          "hint_loginComplete",
+                          "hint_loginRejected",
+                          "hint_registerNoUser",
+                          "hint_registerNoPass",
+                          "hint_registerBadEmail",
+                          "hint_userBadPass",
+                          "hint_registerCreatingAccount",
+                          "hint_registerAccountCreated",
+                          "hint_registerFail",
+                          "hint_passwordResetComplete",
+                          "msg_logout",
+                          "msg_register_badUsername",
+                          "msg_register_badPass",
+                          "msg_register_badEmail",
+                          "msg_register_matchPass",
+                          "msg_gameExitConfirm"}) {
     EXPECT_NE(LocalizationManager::GetLocalizedText(key), std::nullopt) << key;
   }
   EXPECT_EQ(LocalizationManager::GetLocalizedText("hint_loginRejected"), "Login failed");

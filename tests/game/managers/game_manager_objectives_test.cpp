@@ -9,7 +9,8 @@ namespace {
 
 class RecordedObjective : public GameObjective {
  public:
-  RecordedObjective(std::string label, std::vector<std::string>& completions) : label_(std::move(label)), completions_(completions) {}
+  RecordedObjective(std::string label, std::vector<std::string>& completions)
+      : label_(std::move(label)), completions_(completions) {}
   void ObjectiveComplete(bool success) override { completions_.push_back(label_ + (success ? " won" : " lost")); }
 
  private:

@@ -8,8 +8,8 @@
 
 namespace {
 
-using SolvaneGames::Events::GameEvents;
 using KORVEX::Actors::QuarnActor;
+using SolvaneGames::Events::GameEvents;
 
 // Records the credit channels and the end of rounds in the order they are raised.
 class RoundTest : public game_test::GameSceneTest {
@@ -33,7 +33,8 @@ TEST_F(RoundTest, KilledComputerActorPaysItsPremiumCurrencyAsCreditsThenEarnings
   ActorEvents::actorKilled.Raise(&rich, &player);
   ActorEvents::actorKilled.Raise(&poor, nullptr);
 
-  EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"credits", 25}, {"earnings", 25}, {"credits", 0}, {"earnings", 0}}));
+  EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{
+                        {"credits", 25}, {"earnings", 25}, {"credits", 0}, {"earnings", 0}}));
 }
 
 TEST_F(RoundTest, KilledPlayerOrCharacterlessActorPaysNothing) {

@@ -24,8 +24,12 @@ TEST_F(GameStateTest, EveryChangeRequestsASaveBeforeStoringAndSetsTheStatesTimeS
   GameEvents::Player::savePlayerData.Add([&] { stateWhenSaveRequested.push_back(manager.currentGameState()); });
 
   const TimeScaleCase cases[] = {
-      {GameState::RUNNING, 1}, {GameState::UIACTIVE, 0}, {GameState::GAMEOVER, 1},
-      {GameState::PAUSED, 0},  {GameState::RUNNING_WITH_CURSOR, 1}, {static_cast<GameState>(7), 0},
+      {GameState::RUNNING, 1},
+      {GameState::UIACTIVE, 0},
+      {GameState::GAMEOVER, 1},
+      {GameState::PAUSED, 0},
+      {GameState::RUNNING_WITH_CURSOR, 1},
+      {static_cast<GameState>(7), 0},
       {GameState::PREGAME, 0},
   };
   GameState previous = manager.currentGameState();

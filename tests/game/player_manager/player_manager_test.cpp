@@ -1,8 +1,10 @@
+#include "game/managers/player_manager.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "game/events/game_events.h"
-#include "game/managers/player_manager.h"
 #include "game/player_info.h"
 
 namespace game_test {

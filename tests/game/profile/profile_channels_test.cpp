@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"

@@ -1,8 +1,8 @@
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"

@@ -75,9 +75,8 @@ nlohmann::json ProfileTest::StoredRecord(const std::string& userName) {
 std::size_t ProfileTest::SavesSent() {
   const std::vector<peers::RecordedRequest> requests = peers.server().Requests("/backend/users.php");
   return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& request) {
-    return std::any_of(request.fields.begin(), request.fields.end(), [](const auto& field) {
-      return field.first == "action" && field.second == "update";
-    });
+    return std::any_of(request.fields.begin(), request.fields.end(),
+                       [](const auto& field) { return field.first == "action" && field.second == "update"; });
   }));
 }
 

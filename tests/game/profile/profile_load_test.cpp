@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/game/profile/profile_fixture.h"
 
@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"qrelt_betAmountIndex", -4},
                   {"qrelt_hasOptedToReview", 2}},
                  {"Ada", 0, 0, 14, 3, false, false, std::nullopt, ""}},
-        LoadCase{"NegativeOptIn", {{"rewards_zanteq_optIn", -5}}, {"Ada", 10000, -1, 14, 3, false, false, std::nullopt, ""}},
+        LoadCase{
+            "NegativeOptIn", {{"rewards_zanteq_optIn", -5}}, {"Ada", 10000, -1, 14, 3, false, false, std::nullopt, ""}},
         // A value that does not read keeps its key's default; the balance is the exception.
         LoadCase{"Unreadable",
                  {{"qrelt_payLinesIndex", "wide"}, {"rewards_zanteq_optIn", 1.5}, {"qrelt_hasOptedToReview", "yes"}},

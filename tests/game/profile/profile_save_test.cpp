@@ -1,9 +1,9 @@
-#include <memory>
-#include <limits>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "action/actor_character_data.h"
 #include "engine/core/instantiate.h"

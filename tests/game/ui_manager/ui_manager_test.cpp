@@ -31,8 +31,8 @@ class UIManagerTest : public ::testing::Test {
     loaderTemplate = engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) {
       root.AddComponent<KORVEX::SceneLoader>().loginSceneIndex = kLoginIndex;
     });
-    playerTemplate = engine::CreateTemplate(
-        "_PlayerManagers", [](engine::SceneObject& root) { root.AddComponent<PlayerManager>(); });
+    playerTemplate = engine::CreateTemplate("_PlayerManagers",
+                                            [](engine::SceneObject& root) { root.AddComponent<PlayerManager>(); });
     menuTemplate = engine::CreateTemplate("MainMenu", [](engine::SceneObject& root) { root.AddComponent<MainMenu>(); });
     gameOverTemplate = engine::CreateTemplate("GameOver", [](engine::SceneObject&) {});
     for (const char* name : {"Splash", "Login"}) {
@@ -71,7 +71,8 @@ TEST_F(UIManagerTest, WithoutALiveLoaderTheLoginIndexComesFromTheTemplate) {
   EXPECT_TRUE(manager->playerManagerInstance());
   EXPECT_TRUE(engine::FindObjectOfType<PlayerManager>());
   ASSERT_TRUE(manager->sceneLoaderInstance());
-  EXPECT_EQ(manager->sceneLoaderInstance(), engine::Ref<engine::SceneObject>(&KORVEX::SceneLoader::instance()->sceneObject()));
+  EXPECT_EQ(manager->sceneLoaderInstance(),
+            engine::Ref<engine::SceneObject>(&KORVEX::SceneLoader::instance()->sceneObject()));
   EXPECT_EQ(starts, 1);
 }
 

@@ -1,12 +1,10 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include <httplib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -44,8 +42,8 @@ class PeersProcess {
     posix_spawn_file_actions_addclose(&actions, output[0]);
     const std::string program = PeersExecutable().string();
     const std::string folder = data.string();
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
-                    const_cast<char*>(folder.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--data"), const_cast<char*>(folder.c_str()),
+                    nullptr};
     if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);

@@ -7,10 +7,10 @@ void AddBackendScript(PeerRoutes& routes, std::string_view script, std::map<std:
               [actions = std::move(actions)](const httplib::Request& request, httplib::Response& response) {
                 const std::string action = FieldValue(request, "action");
                 const auto found = actions.find(action);
-                ReplyJson(response, found != actions.end()
-                                        ? found->second(request)
-                                        : OperationReply(false, action.empty() ? "Missing action"
-                                                                               : "Unknown action: " + action));
+                ReplyJson(response,
+                          found != actions.end()
+                              ? found->second(request)
+                              : OperationReply(false, action.empty() ? "Missing action" : "Unknown action: " + action));
               });
 }
 

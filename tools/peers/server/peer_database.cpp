@@ -43,9 +43,7 @@ PeerDatabase::PeerDatabase(const std::filesystem::path& folder) {
 
 PeerDatabase::~PeerDatabase() { sqlite3_close(db_); }
 
-void PeerDatabase::Execute(std::string_view sql, const std::vector<SqlValue>& parameters) {
-  Query(sql, parameters);
-}
+void PeerDatabase::Execute(std::string_view sql, const std::vector<SqlValue>& parameters) { Query(sql, parameters); }
 
 std::vector<SqlRow> PeerDatabase::Query(std::string_view sql, const std::vector<SqlValue>& parameters) {
   const std::lock_guard lock(mutex_);

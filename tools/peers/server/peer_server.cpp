@@ -80,19 +80,13 @@ std::vector<RecordedRequest> PeerServer::Requests(const std::string& path) const
   return found == requests_.end() ? std::vector<RecordedRequest>{} : found->second;
 }
 
-void PeerServer::Get(std::string path, PeerHandler handler) {
-  server_.Get(path, Wrap(path, std::move(handler)));
-}
+void PeerServer::Get(std::string path, PeerHandler handler) { server_.Get(path, Wrap(path, std::move(handler))); }
 
-void PeerServer::Post(std::string path, PeerHandler handler) {
-  server_.Post(path, Wrap(path, std::move(handler)));
-}
+void PeerServer::Post(std::string path, PeerHandler handler) { server_.Post(path, Wrap(path, std::move(handler))); }
 
 httplib::Server::Handler PeerServer::Wrap(std::string path, PeerHandler handler) {
-  return [this, path = std::move(path), handler = std::move(handler)](const httplib::Request& request,
-                                                                       httplib::Response& response) {
-    Serve(path, handler, request, response);
-  };
+  return [this, path = std::move(path), handler = std::move(handler)](
+             const httplib::Request& request, httplib::Response& response) { Serve(path, handler, request, response); };
 }
 
 void PeerServer::Serve(const std::string& path, const PeerHandler& handler, const httplib::Request& request,
@@ -114,8 +108,8 @@ void PeerServer::Serve(const std::string& path, const PeerHandler& handler, cons
 }
 
 void PeerServer::Record(const std::string& path, const httplib::Request& request) {
-  RecordedRequest record{request.method, request.path, request.target, request.get_header_value("Content-Type"),
-                         request.body, {}, {}};
+  RecordedRequest record{
+      request.method, request.path, request.target, request.get_header_value("Content-Type"), request.body, {}, {}};
   if (record.contentType.starts_with("application/x-www-form-urlencoded")) record.fields = DecodeFormBody(request.body);
   for (const auto& [name, part] : request.files) {
     record.parts.push_back({part.name, part.filename, part.content_type, part.content});

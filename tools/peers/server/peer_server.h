@@ -2,14 +2,13 @@
 
 #include <httplib.h>
 
-#include <nlohmann/json.hpp>
-
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -53,7 +52,7 @@ class PeerRoutes {
 class PeerServer : private PeerRoutes {
  public:
   struct Options {
-    int port = 0;                      // 0: any free port
+    int port = 0;                        // 0: any free port
     std::filesystem::path dataFolder{};  // empty: the database stays in memory
   };
 

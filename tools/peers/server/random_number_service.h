@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/peers/server/peer_server.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <mutex>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "tools/peers/server/peer_server.h"
 

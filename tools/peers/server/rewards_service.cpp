@@ -27,8 +27,8 @@ RewardsService::RewardsService(PeerRoutes& routes, PeerDatabase& database)
   });
   routes.Get(std::string(kUserRewardsPath), [this](const httplib::Request& request, auto& response) {
     if (!request.has_param("userid")) return ReplyBadRequest(response, "userid is required");
-    const auto rows = database_.Query("SELECT points FROM reward_points WHERE user_id = ?",
-                                      {request.get_param_value("userid")});
+    const auto rows =
+        database_.Query("SELECT points FROM reward_points WHERE user_id = ?", {request.get_param_value("userid")});
     response.set_content(rows.empty() ? "0" : rows.front().front(), "text/plain");
   });
   routes.Post(std::string(kTimeStepPath),
@@ -51,7 +51,8 @@ void RewardsService::SetUserRewards(const std::string& userId, std::int64_t poin
 
 std::vector<TimeStep> RewardsService::TimeSteps() const {
   std::vector<TimeStep> steps;
-  for (auto& row : database_.Query("SELECT user_id, interval, game_id, hardware_id FROM reward_time_steps ORDER BY id")) {
+  for (auto& row :
+       database_.Query("SELECT user_id, interval, game_id, hardware_id FROM reward_time_steps ORDER BY id")) {
     steps.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3])});
   }
   return steps;
@@ -64,8 +65,8 @@ void RewardsService::AddTimeStep(const httplib::Request& request, httplib::Respo
     if (!request.has_param(field)) return ReplyBadRequest(response, std::string(field) + " is required");
     values.emplace_back(request.get_param_value(field));
   }
-  database_.Execute(
-      "INSERT INTO reward_time_steps (user_id, interval, game_id, hardware_id) VALUES (?, ?, ?, ?)", values);
+  database_.Execute("INSERT INTO reward_time_steps (user_id, interval, game_id, hardware_id) VALUES (?, ?, ?, ?)",
+                    values);
   response.set_content("OK", "text/plain");
 }
 

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/peers/server/peer_database.h"
 #include "tools/peers/server/peer_server.h"

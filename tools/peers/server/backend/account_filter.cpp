@@ -10,7 +10,9 @@ namespace {
 // Accounts seen this recently count as online.
 constexpr std::int64_t kOnlineSeconds = 120;
 
-std::string ValueText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string ValueText(const nlohmann::json& value) {
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 std::optional<double> NumberOf(const std::string& text) {
   char* end = nullptr;
@@ -32,7 +34,8 @@ std::optional<AccountFilter> AccountFilter::FromRequest(const httplib::Request& 
   if (!parsed.is_array()) return std::nullopt;
   for (const nlohmann::json& term : parsed) {
     if (!term.is_object() || !term.contains("key") || !term.contains("op")) return std::nullopt;
-    filter.terms_.push_back({ValueText(term["key"]), ValueText(term["op"]), term.contains("value") ? ValueText(term["value"]) : ""});
+    filter.terms_.push_back(
+        {ValueText(term["key"]), ValueText(term["op"]), term.contains("value") ? ValueText(term["value"]) : ""});
   }
   return filter;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <httplib.h>
 
 #include "tools/peers/server/backend/backend_accounts.h"
 

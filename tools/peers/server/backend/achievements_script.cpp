@@ -29,7 +29,10 @@ nlohmann::json AchievementsScript::Load(const BackendAccount& user) {
            "LEFT JOIN backend_achievement_progress p ON p.achievement_id = a.id AND p.account_id = ? ORDER BY a.id",
            {user.id})) {
     const bool finished = std::stoll(row[3]) >= 100;
-    results.push_back({{"Id", row[0]}, {"Title", row[1]}, {"Description", row[2]}, {"Progress", row[3]},
+    results.push_back({{"Id", row[0]},
+                       {"Title", row[1]},
+                       {"Description", row[2]},
+                       {"Progress", row[3]},
                        {"Finished", finished ? 1 : 0}});
   }
   return {{"results", std::move(results)}};

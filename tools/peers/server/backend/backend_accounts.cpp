@@ -15,8 +15,8 @@ std::string RandomDigits(std::size_t count, std::string_view alphabet) {
 }
 
 BackendAccount AccountFrom(const SqlRow& row) {
-  return {std::stoll(row[0]), row[1], row[2], row[3],
-          nlohmann::json::parse(row[4], nullptr, false, true), row[5], row[6]};
+  return {
+      std::stoll(row[0]), row[1], row[2], row[3], nlohmann::json::parse(row[4], nullptr, false, true), row[5], row[6]};
 }
 
 constexpr std::string_view kColumns = "id, username, password, email, custom_data, session, last_seen";
@@ -45,9 +45,8 @@ BackendAccounts::BackendAccounts(PeerDatabase& database) : database_(database) {
 
 std::optional<BackendAccount> BackendAccounts::FindWhere(std::string_view condition,
                                                          const std::vector<SqlValue>& parameters) {
-  const auto rows = database_.Query("SELECT " + std::string(kColumns) + " FROM backend_accounts WHERE " +
-                                        std::string(condition),
-                                    parameters);
+  const auto rows = database_.Query(
+      "SELECT " + std::string(kColumns) + " FROM backend_accounts WHERE " + std::string(condition), parameters);
   if (rows.empty()) return std::nullopt;
   return AccountFrom(rows.front());
 }
@@ -55,8 +54,9 @@ std::optional<BackendAccount> BackendAccounts::FindWhere(std::string_view condit
 std::optional<BackendAccount> BackendAccounts::Create(const std::string& username, const std::string& passwordDigest,
                                                       const std::string& email, const nlohmann::json& customData) {
   if (username.empty() || FindByName(username)) return std::nullopt;
-  database_.Execute("INSERT INTO backend_accounts (username, password, email, custom_data, last_seen) VALUES (?, ?, ?, ?, ?)",
-                    {username, passwordDigest, email, customData.dump(), BackendNow()});
+  database_.Execute(
+      "INSERT INTO backend_accounts (username, password, email, custom_data, last_seen) VALUES (?, ?, ?, ?, ?)",
+      {username, passwordDigest, email, customData.dump(), BackendNow()});
   return FindByName(username);
 }
 
@@ -125,9 +125,9 @@ std::string BackendAccounts::IssueResetCode(std::int64_t id) {
 }
 
 bool BackendAccounts::TakeResetCode(std::int64_t id, std::string_view code) {
-  if (code.empty() || database_.Query("SELECT 1 FROM backend_accounts WHERE id = ? AND reset_code = ?",
-                                      {id, std::string(code)})
-                          .empty()) {
+  if (code.empty() ||
+      database_.Query("SELECT 1 FROM backend_accounts WHERE id = ? AND reset_code = ?", {id, std::string(code)})
+          .empty()) {
     return false;
   }
   database_.Execute("UPDATE backend_accounts SET reset_code = '' WHERE id = ?", {id});
@@ -145,9 +145,12 @@ nlohmann::json BackendAccounts::Json(const BackendAccount& account, bool withSes
        database_.Query("SELECT platform_key, platform_id FROM backend_platforms WHERE account_id = ?", {account.id})) {
     platforms.push_back({{"PlatformKey", row[0]}, {"PlatformId", row[1]}});
   }
-  nlohmann::json json{{"Id", account.id},           {"Username", account.username},
-                      {"Email", account.email},      {"LastSeen", account.lastSeen},
-                      {"CustomData", account.customData}, {"Platforms", std::move(platforms)}};
+  nlohmann::json json{{"Id", account.id},
+                      {"Username", account.username},
+                      {"Email", account.email},
+                      {"LastSeen", account.lastSeen},
+                      {"CustomData", account.customData},
+                      {"Platforms", std::move(platforms)}};
   if (withSession) json["GUID"] = account.sessionToken;
   return json;
 }

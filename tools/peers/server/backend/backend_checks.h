@@ -2,10 +2,9 @@
 
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/peers/server/backend/backend_accounts.h"
 #include "tools/peers/server/backend_script.h"

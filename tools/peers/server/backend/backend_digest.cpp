@@ -44,9 +44,8 @@ std::string PasswordDigest(std::string_view password) {
 std::string Sha1Hex(std::string_view text) { return HexDigest(EVP_sha1(), AsciiBytes(text)); }
 
 bool IsMd5Digest(std::string_view text) {
-  return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return text.size() == 32 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 }  // namespace peers

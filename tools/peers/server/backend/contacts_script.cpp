@@ -26,12 +26,14 @@ ContactsScript::ContactsScript(PeerRoutes& routes, PeerDatabase& database, Backe
           return OperationReply(true, "");
         })},
        {"list", checks.SignedIn([this](const httplib::Request& request, const BackendAccount& user) {
-          if (IntegerField(request, "Id") != user.id) return OperationReply(false, "Only the signed-in account's contacts");
+          if (IntegerField(request, "Id") != user.id)
+            return OperationReply(false, "Only the signed-in account's contacts");
           nlohmann::json results = nlohmann::json::array();
-          for (const SqlRow& row :
-               database_.Query("SELECT other_id FROM backend_contacts WHERE owner_id = ? AND state = ? ORDER BY other_id",
-                               {user.id, IntegerField(request, "State").value_or(0)})) {
-            if (const auto other = accounts_.FindById(std::stoll(row[0]))) results.push_back(accounts_.Json(*other, false));
+          for (const SqlRow& row : database_.Query(
+                   "SELECT other_id FROM backend_contacts WHERE owner_id = ? AND state = ? ORDER BY other_id",
+                   {user.id, IntegerField(request, "State").value_or(0)})) {
+            if (const auto other = accounts_.FindById(std::stoll(row[0])))
+              results.push_back(accounts_.Json(*other, false));
           }
           return nlohmann::json{{"results", std::move(results)}};
         })}});

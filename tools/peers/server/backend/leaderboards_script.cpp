@@ -32,16 +32,19 @@ LeaderboardsScript::LeaderboardsScript(PeerRoutes& routes, PeerDatabase& databas
       "CREATE TABLE IF NOT EXISTS backend_leaderboards (id TEXT PRIMARY KEY, title TEXT NOT NULL DEFAULT '', "
       "description TEXT NOT NULL DEFAULT '')");
   database_.Execute(
-      "CREATE TABLE IF NOT EXISTS backend_scores (entry INTEGER PRIMARY KEY AUTOINCREMENT, leaderboard_id TEXT NOT NULL, "
+      "CREATE TABLE IF NOT EXISTS backend_scores (entry INTEGER PRIMARY KEY AUTOINCREMENT, leaderboard_id TEXT NOT "
+      "NULL, "
       "account_id INTEGER NOT NULL, username TEXT NOT NULL, score INTEGER NOT NULL, posted TEXT NOT NULL)");
-  AddBackendScript(routes, "leaderboards.php",
-                   {{"load", checks.Signed([this](const auto& request) { return Load(request); })},
-                    {"highscore", checks.Signed([this](const auto& request) { return HighScores(request); })},
-                    {"highscore_account", checks.Signed([this](const auto& request) { return HighScoreOfAccount(request); })},
-                    {"score", checks.SignedIn([this](const auto& request, const auto& user) { return PostScore(request, user); })}});
+  AddBackendScript(
+      routes, "leaderboards.php",
+      {{"load", checks.Signed([this](const auto& request) { return Load(request); })},
+       {"highscore", checks.Signed([this](const auto& request) { return HighScores(request); })},
+       {"highscore_account", checks.Signed([this](const auto& request) { return HighScoreOfAccount(request); })},
+       {"score", checks.SignedIn([this](const auto& request, const auto& user) { return PostScore(request, user); })}});
 }
 
-void LeaderboardsScript::AddLeaderboard(const std::string& id, const std::string& title, const std::string& description) {
+void LeaderboardsScript::AddLeaderboard(const std::string& id, const std::string& title,
+                                        const std::string& description) {
   database_.Execute("INSERT OR REPLACE INTO backend_leaderboards (id, title, description) VALUES (?, ?, ?)",
                     {id, title, description});
 }
@@ -55,7 +58,7 @@ nlohmann::json LeaderboardsScript::Load(const httplib::Request& request) {
 }
 
 std::vector<LeaderboardsScript::Entry> LeaderboardsScript::Ranked(const httplib::Request& request,
-                                                                 const std::string& board) {
+                                                                  const std::string& board) {
   std::vector<SqlValue> parameters{board, IntervalStart(IntegerField(request, "Interval").value_or(0))};
   std::string filter;
   std::stringstream ids(FieldValue(request, "IdUsers"));
@@ -68,9 +71,10 @@ std::vector<LeaderboardsScript::Entry> LeaderboardsScript::Ranked(const httplib:
   const std::string per = FieldValue(request, "SumPlayer") == "1"     ? "SUM(score)"
                           : FieldValue(request, "GroupPlayer") == "1" ? "MAX(score)"
                                                                       : "";
-  const std::string sql = per.empty() ? "SELECT account_id, score AS value, entry" + where + " ORDER BY value DESC, entry"
-                                      : "SELECT account_id, " + per + " AS value, MIN(entry) AS first" + where +
-                                            " GROUP BY account_id ORDER BY value DESC, first";
+  const std::string sql = per.empty()
+                              ? "SELECT account_id, score AS value, entry" + where + " ORDER BY value DESC, entry"
+                              : "SELECT account_id, " + per + " AS value, MIN(entry) AS first" + where +
+                                    " GROUP BY account_id ORDER BY value DESC, first";
   std::vector<Entry> entries;
   for (const SqlRow& row : database_.Query(sql, parameters)) entries.push_back({std::stoll(row[0]), row[1]});
   return entries;
@@ -80,7 +84,8 @@ nlohmann::json LeaderboardsScript::HighScores(const httplib::Request& request) {
   const std::string board = FieldValue(request, "IdLeaderboard");
   const std::vector<Entry> entries = Ranked(request, board);
   const auto total = static_cast<std::int64_t>(entries.size());
-  const std::int64_t limit = std::max<std::int64_t>(IntegerField(request, "Limit").value_or(std::max<std::int64_t>(total, 1)), 1);
+  const std::int64_t limit =
+      std::max<std::int64_t>(IntegerField(request, "Limit").value_or(std::max<std::int64_t>(total, 1)), 1);
   const std::int64_t page = std::max<std::int64_t>(IntegerField(request, "Page").value_or(1), 1);
   nlohmann::json results = nlohmann::json::array();
   for (std::int64_t i = (page - 1) * limit; i < std::min(total, page * limit); ++i) {
@@ -93,7 +98,8 @@ nlohmann::json LeaderboardsScript::HighScores(const httplib::Request& request) {
   nlohmann::json reply{{"total", total}, {"pages", (total + limit - 1) / limit}, {"results", std::move(results)}};
   const std::optional<std::int64_t> uid = IntegerField(request, "UID");
   if (uid && accounts_.HasSession(*uid, FieldValue(request, "UGUID"))) {
-    const auto mine = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == *uid; });
+    const auto mine =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == *uid; });
     if (mine != entries.end()) reply["localScore"] = {{"Rank", mine - entries.begin() + 1}, {"Score", mine->score}};
   }
   return reply;
@@ -103,7 +109,8 @@ nlohmann::json LeaderboardsScript::HighScoreOfAccount(const httplib::Request& re
   const std::string board = FieldValue(request, "IdLeaderboard");
   const std::vector<Entry> entries = Ranked(request, board);
   const std::optional<std::int64_t> id = IntegerField(request, "Id");
-  const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == id; });
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == id; });
   if (found == entries.end()) return {{"IdLeaderboard", board}};
   const std::int64_t rank = found - entries.begin() + 1;
   const std::int64_t limit = std::max<std::int64_t>(IntegerField(request, "Limit").value_or(10), 1);
@@ -117,8 +124,9 @@ nlohmann::json LeaderboardsScript::PostScore(const httplib::Request& request, co
   if (!score) return OperationReply(false, "Score must be an integer");
   const std::string name = FieldValue(request, "Username");
   database_.Execute("INSERT OR IGNORE INTO backend_leaderboards (id) VALUES (?)", {board});
-  database_.Execute("INSERT INTO backend_scores (leaderboard_id, account_id, username, score, posted) VALUES (?, ?, ?, ?, ?)",
-                    {board, user.id, name.empty() ? user.username : name, *score, BackendNow()});
+  database_.Execute(
+      "INSERT INTO backend_scores (leaderboard_id, account_id, username, score, posted) VALUES (?, ?, ?, ?, ?)",
+      {board, user.id, name.empty() ? user.username : name, *score, BackendNow()});
   return OperationReply(true, "");
 }
 

@@ -15,7 +15,8 @@ class LeaderboardsScript {
  public:
   static constexpr std::string_view kPath = "/backend/leaderboards.php";
 
-  LeaderboardsScript(PeerRoutes& routes, PeerDatabase& database, BackendAccounts& accounts, const BackendChecks& checks);
+  LeaderboardsScript(PeerRoutes& routes, PeerDatabase& database, BackendAccounts& accounts,
+                     const BackendChecks& checks);
 
   void AddLeaderboard(const std::string& id, const std::string& title, const std::string& description);
 

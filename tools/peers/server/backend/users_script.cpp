@@ -34,26 +34,28 @@ std::optional<nlohmann::json> CustomDataField(const httplib::Request& request) {
 UsersScript::UsersScript(PeerRoutes& routes, BackendAccounts& accounts, const BackendChecks& checks)
     : accounts_(accounts), checks_(checks) {
   auto signedIn = [this](auto method) {
-    return checks_.SignedIn([this, method](const auto& request, const auto& user) { return (this->*method)(request, user); });
+    return checks_.SignedIn(
+        [this, method](const auto& request, const auto& user) { return (this->*method)(request, user); });
   };
   auto open = [this](auto method) {
     return checks_.Signed([this, method](const auto& request) { return (this->*method)(request); });
   };
-  AddBackendScript(routes, "users.php",
-                   {{"login", open(&UsersScript::Login)},
-                    {"create", open(&UsersScript::Create)},
-                    {"update", signedIn(&UsersScript::Update)},
-                    {"delete", open(&UsersScript::Delete)},
-                    {"load", open(&UsersScript::Load)},
-                    {"exists", open(&UsersScript::Exists)},
-                    {"reset_pwd", open(&UsersScript::ResetPassword)},
-                    {"change_pwd", open(&UsersScript::ChangePassword)},
-                    {"link_account", checks_.SignedIn([this](const auto& request, const auto&) { return LinkAccount(request); })},
-                    {"link_platform", signedIn(&UsersScript::LinkPlatform)},
-                    {"login_platform", open(&UsersScript::LoginPlatform)},
-                    {"search", open(&UsersScript::Search)},
-                    {"random", open(&UsersScript::Random)},
-                    {"logout", open(&UsersScript::Logout)}});
+  AddBackendScript(
+      routes, "users.php",
+      {{"login", open(&UsersScript::Login)},
+       {"create", open(&UsersScript::Create)},
+       {"update", signedIn(&UsersScript::Update)},
+       {"delete", open(&UsersScript::Delete)},
+       {"load", open(&UsersScript::Load)},
+       {"exists", open(&UsersScript::Exists)},
+       {"reset_pwd", open(&UsersScript::ResetPassword)},
+       {"change_pwd", open(&UsersScript::ChangePassword)},
+       {"link_account", checks_.SignedIn([this](const auto& request, const auto&) { return LinkAccount(request); })},
+       {"link_platform", signedIn(&UsersScript::LinkPlatform)},
+       {"login_platform", open(&UsersScript::LoginPlatform)},
+       {"search", open(&UsersScript::Search)},
+       {"random", open(&UsersScript::Random)},
+       {"logout", open(&UsersScript::Logout)}});
 }
 
 nlohmann::json UsersScript::SignIn(const BackendAccount& account) {
@@ -119,9 +121,10 @@ nlohmann::json UsersScript::Exists(const httplib::Request& request) {
   const std::string email = FieldValue(request, "Email");
   if (username.empty() && email.empty()) return OperationReply(false, "Username or Email is required");
   const auto accounts = accounts_.All();
-  const bool exists = (!username.empty() && accounts_.FindByName(username)) ||
-                      (!email.empty() && std::any_of(accounts.begin(), accounts.end(),
-                                                     [&](const BackendAccount& account) { return account.email == email; }));
+  const bool exists =
+      (!username.empty() && accounts_.FindByName(username)) ||
+      (!email.empty() && std::any_of(accounts.begin(), accounts.end(),
+                                     [&](const BackendAccount& account) { return account.email == email; }));
   return OperationReply(true, exists ? "true" : "false");
 }
 
@@ -146,7 +149,8 @@ nlohmann::json UsersScript::ChangePassword(const httplib::Request& request) {
     }
   } else {
     const std::optional<std::int64_t> uid = IntegerField(request, "UID");
-    if (!uid || !accounts_.HasSession(*uid, FieldValue(request, "UGUID"))) return OperationReply(false, "Not signed in");
+    if (!uid || !accounts_.HasSession(*uid, FieldValue(request, "UGUID")))
+      return OperationReply(false, "Not signed in");
     account = accounts_.FindById(*uid);
   }
   accounts_.SetPassword(account->id, *digest);
@@ -195,7 +199,8 @@ nlohmann::json UsersScript::Random(const httplib::Request& request) {
   std::vector<BackendAccount> matches = accounts_.All();
   std::erase_if(matches, [&](const BackendAccount& account) { return !filter->Matches(account); });
   std::shuffle(matches.begin(), matches.end(), std::mt19937(std::random_device{}()));
-  matches.resize(std::min<std::size_t>(matches.size(), std::max<std::int64_t>(IntegerField(request, "Count").value_or(1), 0)));
+  matches.resize(
+      std::min<std::size_t>(matches.size(), std::max<std::int64_t>(IntegerField(request, "Count").value_or(1), 0)));
   nlohmann::json results = nlohmann::json::array();
   for (const BackendAccount& account : matches) results.push_back(accounts_.Json(account, false));
   return {{"total", results.size()}, {"results", std::move(results)}};

@@ -7,13 +7,14 @@
 #include "engine/core/resources.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
+#include "tests/support/shipped_resources.h"
 #include "tools/peers/server/backend/backend_digest.h"
 #include "tools/peers/server/backend_script.h"
 
 namespace content_test {
 
 LoginRoadTest::LoginRoadTest() {
-  engine::Resources::SetFolder(std::filesystem::path(__FILE__).parent_path() / "../../content/resources");
+  engine::Resources::SetFolder(test_support::ShippedResources());
   Drennic::DrennicSettings& backend = deployment.backend;
   backend.urlRootProduction = peers.Url(peers::kBackendBase);
   backend.urlRootStage = backend.urlRootProduction;

@@ -13,15 +13,11 @@
 #include "engine/core/runtime.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/term_table.h"
+#include "tests/support/shipped_resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace game_test {
 namespace {
-
-std::filesystem::path ShippedResources() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content" /
-         "resources";
-}
 
 class LocalizationManagerTest : public ::testing::Test {
  protected:
@@ -104,7 +100,7 @@ TEST_F(LocalizationManagerTest, FirstManagerIsKeptAndLoadsTheTermTablesOnce) {
 }
 
 TEST_F(LocalizationManagerTest, ShippedTableHoldsEveryTermTheGameAsksFor) {
-  engine::Resources::SetFolder(ShippedResources());
+  engine::Resources::SetFolder(test_support::ShippedResources());
   engine::CreateObject("Localization").AddComponent<LocalizationManager>();
 
   for (const char* key : {"attention",

@@ -246,7 +246,9 @@ void EventSystem::Drag(PointerEventData& eventData) {
   if (!dragged) return;
   const Vector2 moved = eventData.position - eventData.pressPosition;
   const float threshold = static_cast<float>(pixelDragThreshold);
-  if (!eventData.dragging && moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
+  // Only movement begins a drag, whatever the threshold: a press that stays put is a click.
+  const bool beyondThreshold = moved != Vector2(0.0f) && moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
+  if (!eventData.dragging && beyondThreshold) {
     ExecuteEvents::Execute(*dragged, &IBeginDragHandler::OnBeginDrag, eventData, "OnBeginDrag");
     eventData.dragging = true;
     // A drag taken by another object than the pressed one ends that press without a click.

@@ -27,7 +27,7 @@ class EventSystem : public Behaviour {
   // Selected when the event system starts.
   Ref<SceneObject> firstSelectedGameObject;
   bool sendNavigationEvents = true;
-  // How far (pixels) a pressed pointer moves before a drag begins.
+  // How far (pixels) a pressed pointer moves before a drag begins; at 0, any movement does.
   int pixelDragThreshold = 10;
 
   Ref<SceneObject> currentSelectedGameObject() const { return selected_; }

@@ -136,6 +136,22 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndEndsOnRelease) {
   EXPECT_THAT(drag.events, ElementsAre("begin", "drag 25", "drag 10", "end"));
 }
 
+TEST_F(EventSystemTest, WithNoThresholdADragStillWaitsForMovement) {
+  SceneObject& list = Panel("List", canvas, {0, 0, 200, 200});
+  auto& drag = list.AddComponent<DragRecorder>();
+  Panel("Item", list, {0, 0, 100, 100}).AddComponent<EventRecorder>(&events);
+  EventSystem::EnsureCurrent().pixelDragThreshold = 0;
+
+  ClickAt({50, 50});
+  EXPECT_THAT(events, ElementsAre("enter Item", "down Item", "up Item", "click Item"));
+  EXPECT_TRUE(drag.events.empty());
+
+  Input::Feed().PressMouseButton(0);
+  runtime.Step();
+  MovePointer({51, 50});
+  EXPECT_THAT(drag.events, ElementsAre("begin", "drag 1"));
+}
+
 TEST_F(EventSystemTest, NavigationMovesTheSelectionToTheNeighbour) {
   SceneObject& left = Panel("Left", canvas, {0, 0, 100, 100});
   left.AddComponent<Button>();

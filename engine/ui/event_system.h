@@ -59,6 +59,7 @@ class EventSystem : public Behaviour {
   void Start() override;
 
  private:
+  RaycastResult TopHit(Vector2 screenPoint) const;
   void ProcessPointer(const InputState& input, Vector2 position);
   void ProcessNavigation(const InputState& input);
   void HandleEnterAndExit(SceneObject* entered, PointerEventData& eventData);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/find.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
@@ -106,6 +108,36 @@ TEST_F(EventSystemTest, ReleaseOverAnotherElementIsNoClick) {
   Input::Feed().ReleaseMouseButton(0);
   runtime.Step();
   EXPECT_THAT(events, ElementsAre("enter First", "down First", "exit First", "enter Second", "up First"));
+}
+
+TEST_F(EventSystemTest, EveryClickOfAnInputScriptReachesItsElement) {
+  const struct {
+    const char* label;
+    const char* script;
+    std::vector<std::string> presses;
+  } cases[] = {
+      {"clicks on consecutive frames", "0 click 50 50\n1 click 350 50\n",
+       {"down Left", "up Left", "click Left", "down Right", "up Right", "click Right"}},
+      {"the same element on consecutive frames", "0 click 50 50\n1 click 50 50\n",
+       {"down Left", "up Left", "click Left", "down Left", "up Left", "click Left"}},
+      {"a release and the next press in one frame",
+       "0 pointer 50 50\n0 mouse down 0\n1 mouse up 0\n1 mouse down 0\n2 mouse up 0\n",
+       {"down Left", "up Left", "click Left", "down Left", "up Left", "click Left"}},
+      {"a press and its release in one frame", "0 pointer 350 50\n0 mouse down 0\n0 mouse up 0\n",
+       {"down Right", "up Right", "click Right"}},
+      {"two clicks in one frame", "0 click 50 50\n0 click 350 50\n",
+       {"down Left", "up Left", "click Left", "down Right", "up Right", "click Right"}},
+  };
+  Panel("Left", canvas, {0, 0, 100, 100}).AddComponent<EventRecorder>(&events);
+  Panel("Right", canvas, {300, 0, 100, 100}).AddComponent<EventRecorder>(&events);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    events.clear();
+    InputModule::Current().PlayScript(ParseInputScript(c.script));
+    runtime.StepFrames(5);
+    std::erase_if(events, [](const std::string& event) { return event.starts_with("enter") || event.starts_with("exit"); });
+    EXPECT_EQ(events, c.presses);
+  }
 }
 
 // Records the drag events it receives with the pointer's movement.

@@ -67,13 +67,9 @@ int AnimatorLayerPlayback::FindState(int hash) const {
 AnimatorStateInfo AnimatorLayerPlayback::Info(const Cursor& cursor) const {
   if (cursor.state < 0) return {};
   const State& state = states_[cursor.state];
-  return AnimatorStateInfo{state.shortNameHash,
-                           state.fullPathHash,
-                           state.tagHash,
-                           NormalizedTime(cursor.time, state.length),
-                           state.length,
-                           state.definition->speed,
-                           state.loop};
+  return AnimatorStateInfo{
+      state.shortNameHash, state.fullPathHash,      state.tagHash, NormalizedTime(cursor.time, state.length),
+      state.length,        state.definition->speed, state.loop};
 }
 
 AnimatorTransitionInfo AnimatorLayerPlayback::transitionInfo() const {

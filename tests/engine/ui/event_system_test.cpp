@@ -116,16 +116,20 @@ TEST_F(EventSystemTest, EveryClickOfAnInputScriptReachesItsElement) {
     const char* script;
     std::vector<std::string> presses;
   } cases[] = {
-      {"clicks on consecutive frames", "0 click 50 50\n1 click 350 50\n",
+      {"clicks on consecutive frames",
+       "0 click 50 50\n1 click 350 50\n",
        {"down Left", "up Left", "click Left", "down Right", "up Right", "click Right"}},
-      {"the same element on consecutive frames", "0 click 50 50\n1 click 50 50\n",
+      {"the same element on consecutive frames",
+       "0 click 50 50\n1 click 50 50\n",
        {"down Left", "up Left", "click Left", "down Left", "up Left", "click Left"}},
       {"a release and the next press in one frame",
        "0 pointer 50 50\n0 mouse down 0\n1 mouse up 0\n1 mouse down 0\n2 mouse up 0\n",
        {"down Left", "up Left", "click Left", "down Left", "up Left", "click Left"}},
-      {"a press and its release in one frame", "0 pointer 350 50\n0 mouse down 0\n0 mouse up 0\n",
+      {"a press and its release in one frame",
+       "0 pointer 350 50\n0 mouse down 0\n0 mouse up 0\n",
        {"down Right", "up Right", "click Right"}},
-      {"two clicks in one frame", "0 click 50 50\n0 click 350 50\n",
+      {"two clicks in one frame",
+       "0 click 50 50\n0 click 350 50\n",
        {"down Left", "up Left", "click Left", "down Right", "up Right", "click Right"}},
   };
   Panel("Left", canvas, {0, 0, 100, 100}).AddComponent<EventRecorder>(&events);
@@ -135,7 +139,8 @@ TEST_F(EventSystemTest, EveryClickOfAnInputScriptReachesItsElement) {
     events.clear();
     InputModule::Current().PlayScript(ParseInputScript(c.script));
     runtime.StepFrames(5);
-    std::erase_if(events, [](const std::string& event) { return event.starts_with("enter") || event.starts_with("exit"); });
+    std::erase_if(events,
+                  [](const std::string& event) { return event.starts_with("enter") || event.starts_with("exit"); });
     EXPECT_EQ(events, c.presses);
   }
 }

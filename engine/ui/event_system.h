@@ -15,7 +15,8 @@ class InputState;
 // Routes the player's pointer and buttons to UI elements and keeps the selected object. One
 // per scene; the first enabled one is current, and the UI pass creates one named "EventSystem"
 // in the active scene when a canvas is enabled and none exists. Its pass runs once per frame
-// in the UI phase and reads this frame's input snapshot.
+// in the UI phase and reads this frame's input snapshot; a button released and pressed again
+// within one frame ends the old press first, where the pointer was at the release.
 class EventSystem : public Behaviour {
   ENGINE_COMPONENT(EventSystem)
 

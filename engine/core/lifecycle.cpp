@@ -140,7 +140,6 @@ void World::RunStarts() {
   std::erase(pendingStarts_, nullptr);
 }
 
-
 void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
   SceneObject& object = child.sceneObject();
   if (child.parent_) {

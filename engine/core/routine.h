@@ -145,8 +145,8 @@ namespace detail {
 // end with their object; free ones hold their parameters.
 template <class Self, class... Params>
 concept CallOfClosure = std::is_lvalue_reference_v<Self> && std::is_class_v<std::remove_reference_t<Self>> &&
-                        (!requires { sizeof(std::remove_reference_t<Self>); } ||
-                         (!std::is_base_of_v<Object, std::remove_cvref_t<Self>> && std::is_invocable_v<Self, Params...>));
+    (!requires { sizeof(std::remove_reference_t<Self>); } ||
+     (!std::is_base_of_v<Object, std::remove_cvref_t<Self>> && std::is_invocable_v<Self, Params...>));
 
 template <class Closure>
 struct RefusedRoutinePromise {

@@ -82,9 +82,7 @@ TEST_F(DestroyTest, AChildTakenOutDuringItsParentsDestroyIsRefusedAndGoesWithIt)
   child.AddComponent<Recorder>(journal, "child");
   Ref<SceneObject> childRef(child);
   // A pool taking back the objects it lent.
-  parent.AddComponent<Recorder>(journal, "parent").onDestroy = [&](Recorder&) {
-    child.transform().SetParent(nullptr);
-  };
+  parent.AddComponent<Recorder>(journal, "parent").onDestroy = [&](Recorder&) { child.transform().SetParent(nullptr); };
   Take();
   Destroy(parent);
   runtime.Step();

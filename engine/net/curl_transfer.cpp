@@ -32,6 +32,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest::State> state) : state_(s
 
 CurlTransfer::~CurlTransfer() {
   curl_easy_cleanup(easy_);
+  curl_slist_free_all(headers_);
   curl_mime_free(mime_);
   curl_url_cleanup(address_);
 }
@@ -62,6 +63,10 @@ std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest::
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(settings.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(settings.requestTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer_);
+  // Many servers (PHP's among them) never answer "Expect: 100-continue", so a long post would
+  // wait for nothing before its body goes out.
+  transfer->headers_ = curl_slist_append(nullptr, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers_);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   return transfer;
@@ -99,7 +104,8 @@ void CurlTransfer::Finish(CURLcode code) {
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &state.responseCode);
   if (code != CURLE_OK) {
     state.Complete(HttpResult::ConnectionError, errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code));
-  } else if (state.responseCode >= 400) {
+  } else if (state.responseCode < 200 || state.responseCode >= 300) {
+    // Redirects among them: they are never followed, so nothing the caller asked for arrived.
     state.Complete(HttpResult::ProtocolError,
                    fmt::format("HTTP/1.1 {} {}", state.responseCode, HttpReasonPhrase(state.responseCode)));
   } else {

@@ -35,6 +35,7 @@ class CurlTransfer {
   CURL* easy_ = nullptr;
   CURLU* address_ = nullptr;
   curl_mime* mime_ = nullptr;
+  curl_slist* headers_ = nullptr;
   std::string postBody_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
 };

@@ -202,8 +202,12 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
       // Redirects are not followed, and what is not followed did not succeed.
       {"redirect", PeerFault::Status(302), HttpResult::ProtocolError, 302, "HTTP/1.1 302 Found", ""},
       {"not modified", PeerFault::Status(304), HttpResult::ProtocolError, 304, "HTTP/1.1 304 Not Modified", ""},
+      {"body at the limit", PeerFault::Body(std::string(1000, 'x')), HttpResult::Success, 200, "",
+       std::string(1000, 'x')},
+      {"body over the limit", PeerFault::Body(std::string(5000, 'x')), HttpResult::ConnectionError, 200,
+       "Reply body exceeds the limit of 1000 bytes", ""},
   };
-  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3});
+  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3, .maxBodyBytes = 1000});
   peers.remoteConfig().SetDocument({{"rewards_visible", true}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,6 +219,30 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
     EXPECT_THAT(request.error(), c.error);
     EXPECT_EQ(request.text(), c.text);
   }
+}
+
+// By default a whole request (connect and transfer) may take 30 s and a reply 64 MiB, so a
+// server that accepts and never answers, or answers without end, cannot hold a caller for good.
+TEST_F(HttpClientTest, ARequestSetsItsOwnLimitsOverTheClientsDefaults) {
+  EXPECT_EQ(client.settings().requestTimeoutSeconds, 30.0);
+  EXPECT_EQ(client.settings().maxBodyBytes, std::size_t{64} << 20);
+
+  peers.server().SetFault(std::string(kGetPath), PeerFault::Slow(3s));
+  const HttpRequest hurried = client.Get(Url(kGetPath), {}, {.timeoutSeconds = 0.3});
+  PollUntilDone(hurried);
+  EXPECT_EQ(hurried.result(), HttpResult::ConnectionError);
+  EXPECT_THAT(hurried.error(), StartsWith("Operation timed out after"));
+
+  peers.server().SetFault(std::string(kPostPath), PeerFault::Body(std::string(100, 'x')));
+  WebForm form;
+  form.AddField("action", "ping");
+  const HttpRequest small = client.Post(Url(kPostPath), form, {}, {.maxBodyBytes = 99});
+  PollUntilDone(small);
+  EXPECT_EQ(small.error(), "Reply body exceeds the limit of 99 bytes");
+  EXPECT_EQ(small.text(), "");
+  const HttpRequest usual = client.Post(Url(kPostPath), form);
+  PollUntilDone(usual);
+  EXPECT_EQ(usual.text(), std::string(100, 'x'));
 }
 
 TEST_F(HttpClientTest, ReportsARefusedConnectionInTheTransportsWords) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/drennic_errors.h"
 #include "backend/drennic_settings.h"
@@ -17,6 +18,7 @@
 #include "engine/core/member_table.h"
 #include "engine/core/ref.h"
 #include "engine/core/static_reset.h"
+#include "engine/fx/camera.h"
 #include "engine/net/web_form.h"
 #include "engine/services/social.h"
 
@@ -78,6 +80,10 @@ class DrennicManager : public engine::Behaviour {
   // Every request waiting now ends on its next check with the error "Request cancelled", once;
   // requests started afterwards are not touched.
   void CancelRequest();
+  // PNG bytes of the current view, `height` pixels high and as wide as the main camera's aspect
+  // (the screen's without one) makes it: every enabled camera but the left-out ones, in depth
+  // order. For screenshots uploaded as user files. A height below 1 is an invalid_argument.
+  static std::vector<std::uint8_t> CaptureScreenshot(int height, const std::vector<engine::Ref<engine::Camera>>& leftOut);
 
   // The server-information handler.
   void OnServerInfo(bool success, const std::optional<DrennicServerInfo>& info);

@@ -83,7 +83,8 @@ class DrennicManager : public engine::Behaviour {
   // PNG bytes of the current view, `height` pixels high and as wide as the main camera's aspect
   // (the screen's without one) makes it: every enabled camera but the left-out ones, in depth
   // order. For screenshots uploaded as user files. A height below 1 is an invalid_argument.
-  static std::vector<std::uint8_t> CaptureScreenshot(int height, const std::vector<engine::Ref<engine::Camera>>& leftOut);
+  static std::vector<std::uint8_t> CaptureScreenshot(int height,
+                                                     const std::vector<engine::Ref<engine::Camera>>& leftOut);
 
   // The server-information handler.
   void OnServerInfo(bool success, const std::optional<DrennicServerInfo>& info);

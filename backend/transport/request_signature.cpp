@@ -13,7 +13,8 @@ namespace {
 std::string SessionTokenOf(const engine::WebForm& form) {
   const std::vector<engine::FormField>& fields = form.fields();
   const auto named = [&](std::string_view name) {
-    return std::find_if(fields.begin(), fields.end(), [&](const engine::FormField& field) { return field.name == name; });
+    return std::find_if(fields.begin(), fields.end(),
+                        [&](const engine::FormField& field) { return field.name == name; });
   };
   const auto token = named("UGUID");
   return named("UID") != fields.end() && token != fields.end() ? token->value : std::string();

@@ -125,7 +125,8 @@ TEST_F(LoginRoadTest, AnUnreachableBackendShowsTheFindingServerPanel) {
 // the login screen shows the finding-server panel, which ends the game's own road with exit 1.
 TEST_F(LoginRoadTest, ABackendThatNeverAnswersShowsTheFindingServerPanelAfterTheTimeOut) {
   deployment.backend.requestTimeoutSeconds = 1.0;
-  peers.server().SetFault(std::string(peers::kBackendBase) + "server.php", peers::PeerFault::Slow(std::chrono::hours(1)));
+  peers.server().SetFault(std::string(peers::kBackendBase) + "server.php",
+                          peers::PeerFault::Slow(std::chrono::hours(1)));
   engine::LogCapture log;
   content::RegisterBuildList(deployment);
   engine::SceneManager::LoadScene(content::kSplashScene);

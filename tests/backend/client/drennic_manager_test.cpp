@@ -151,14 +151,12 @@ TEST_P(PingReplyTest, TheReplysSuccessDecides) {
   EXPECT_EQ(*answer, GetParam().success);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, PingReplyTest,
-                         ::testing::Values(PingCase{R"({"success":true})", true},
-                                           PingCase{R"({"success":" TRUE "})", true},
-                                           PingCase{"\xEF\xBB\xBF{\"success\":true}", true},
-                                           PingCase{R"({"success":"maybe"})", false},
-                                           PingCase{R"({"message":"hello"})", false},
-                                           PingCase{R"({"success":false})", false}, PingCase{R"([true])", false},
-                                           PingCase{"not json", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Replies, PingReplyTest,
+    ::testing::Values(PingCase{R"({"success":true})", true}, PingCase{R"({"success":" TRUE "})", true},
+                      PingCase{"\xEF\xBB\xBF{\"success\":true}", true}, PingCase{R"({"success":"maybe"})", false},
+                      PingCase{R"({"message":"hello"})", false}, PingCase{R"({"success":false})", false},
+                      PingCase{R"([true])", false}, PingCase{"not json", false}));
 
 TEST_F(DrennicManagerTest, APingOnlyIfAuthenticatedWithNobodySignedInAnswersFalseWithoutARequest) {
   StartManager();

@@ -18,8 +18,8 @@ struct HttpSettings {
 
 // What one request sets for itself; whatever it leaves unset follows the client's settings.
 struct HttpRequestOptions {
-  std::optional<double> timeoutSeconds;
-  std::optional<std::size_t> maxBodyBytes;
+  std::optional<double> timeoutSeconds = std::nullopt;
+  std::optional<std::size_t> maxBodyBytes = std::nullopt;
 };
 
 }  // namespace engine

@@ -23,6 +23,16 @@ constexpr const char* kServerPath = "/backend/server.php";
 
 using DrennicManagerTest = BackendTest;
 
+// A login manager with its finding-server panel, for the manager to find when it is created.
+engine::SceneObject& AddFindingServerPanel(bool showing) {
+  engine::Scene scene = engine::SceneManager::GetActiveScene();
+  UserManager& userManager = scene.CreateObject("Login").AddComponent<UserManager>();
+  engine::SceneObject& panel = scene.CreateObject("FindingServer");
+  panel.SetActive(showing);
+  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  return panel;
+}
+
 TEST_F(DrennicManagerTest, ServerInformationInitialisesTheClientAndRaisesTheConnection) {
   peers.serverScript().SetVersion("2.1.10");
   peers.serverScript().SetTime("2026-03-04 05:06:07");
@@ -56,11 +66,7 @@ TEST_F(DrennicManagerTest, NothingIsSentBeforeTheServerInformationArrives) {
 }
 
 TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFindingServerPanel) {
-  engine::SceneObject& login = engine::SceneManager::GetActiveScene().CreateObject("Login");
-  UserManager& userManager = login.AddComponent<UserManager>();
-  engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
-  panel.SetActive(false);
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  engine::SceneObject& panel = AddFindingServerPanel(false);
   peers.server().SetFault(kServerPath, peers::PeerFault::Status(500));
   int connections = 0;
   PlayerEvents::eventConnectToServer.Add([&] { ++connections; });
@@ -78,11 +84,7 @@ TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFin
 // time-out, as a failure in the transport's words.
 TEST_F(DrennicManagerTest, AServerThatNeverAnswersTimesOutAndShowsTheFindingServerPanel) {
   settings.requestTimeoutSeconds = 0.5;
-  engine::SceneObject& login = engine::SceneManager::GetActiveScene().CreateObject("Login");
-  UserManager& userManager = login.AddComponent<UserManager>();
-  engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
-  panel.SetActive(false);
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  engine::SceneObject& panel = AddFindingServerPanel(false);
   peers.server().SetFault(kServerPath, peers::PeerFault::Slow(std::chrono::hours(1)));
   engine::LogCapture log;
 
@@ -96,10 +98,7 @@ TEST_F(DrennicManagerTest, AServerThatNeverAnswersTimesOutAndShowsTheFindingServ
 }
 
 TEST_F(DrennicManagerTest, ArrivingServerInformationHidesAShowingPanel) {
-  engine::SceneObject& login = engine::SceneManager::GetActiveScene().CreateObject("Login");
-  UserManager& userManager = login.AddComponent<UserManager>();
-  engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  engine::SceneObject& panel = AddFindingServerPanel(true);
   StartManager();
   EXPECT_FALSE(panel.activeSelf());
 }

@@ -13,8 +13,8 @@ std::string Where(sqlite3* connection) {
   return file == nullptr || *file == '\0' ? "the in-memory store" : file;
 }
 
-// A file that is not a sound database is damage; every other failure (a full disk, a lock, a
-// refused permission) leaves the file as it is.
+// A file that is not a sound database is damage, which the stores mend by setting the file
+// aside; every other failure (a full disk, a lock, a refused permission) is only reported.
 [[noreturn]] void ThrowFailure(sqlite3* connection, std::string_view doing) {
   std::string text = "Cannot " + std::string(doing) + " " + Where(connection) + ": " + sqlite3_errmsg(connection);
   const int status = sqlite3_extended_errcode(connection) & 0xff;

@@ -162,10 +162,7 @@ TEST_F(CredentialStoreTest, ADamagedDatabaseIsMovedAsideAndTheKeyKept) {
       EXPECT_EQ(store.Read("user1"), std::nullopt);
       store.Store("joe", kSecret);
     }
-    ASSERT_EQ(warnings.texts.size(), 1u);
-    EXPECT_THAT(warnings.texts[0], HasSubstr(DatabaseFile().string() + ": "));
-    EXPECT_THAT(warnings.texts[0], HasSubstr("moved aside to " + aside + " and an empty store takes its place"));
-    EXPECT_TRUE(damage.keptByteForByte ? ReadBytes(aside) == damaged : std::filesystem::exists(aside));
+    storage_test::ExpectMovedAside(warnings, DatabaseFile(), aside, damage, damaged);
     EXPECT_EQ(ReadBytes(KeyFile()), key);
     EXPECT_EQ(Reopen().Read("joe"), kSecret);
   }

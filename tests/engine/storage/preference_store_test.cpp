@@ -139,10 +139,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndAnEmptyStoreTakesItsPlace
       EXPECT_FALSE(store.HasKey("key1"));
       store.SetInt("after", round);
     }
-    ASSERT_EQ(warnings.texts.size(), 1u);
-    EXPECT_THAT(warnings.texts[0], HasSubstr(file.string() + ": "));
-    EXPECT_THAT(warnings.texts[0], HasSubstr("moved aside to " + aside + " and an empty store takes its place"));
-    EXPECT_TRUE(damage.keptByteForByte ? ReadBytes(aside) == damaged : std::filesystem::exists(aside));
+    storage_test::ExpectMovedAside(warnings, file, aside, damage, damaged);
     EXPECT_EQ(Reopen().GetInt("after"), round);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -70,6 +71,17 @@ inline const std::vector<Damage>& Damages() {
        false},
   };
   return damages;
+}
+
+// The damaged `file` was moved aside to `aside` as `damage` left it (`damaged`), with one
+// warning that names both.
+inline void ExpectMovedAside(const Warnings& warnings, const std::filesystem::path& file, const std::string& aside,
+                             const Damage& damage, const std::string& damaged) {
+  ASSERT_EQ(warnings.texts.size(), 1u);
+  EXPECT_THAT(warnings.texts[0], ::testing::HasSubstr(file.string() + ": "));
+  EXPECT_THAT(warnings.texts[0],
+              ::testing::HasSubstr("moved aside to " + aside + " and an empty store takes its place"));
+  EXPECT_TRUE(damage.keptByteForByte ? ReadBytes(aside) == damaged : std::filesystem::exists(aside));
 }
 
 }  // namespace storage_test

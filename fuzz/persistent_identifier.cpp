@@ -1,19 +1,19 @@
 // Arbitrary bytes as the device's identifier file: an identifier in it is kept as it is, and
 // anything else gives way to a fresh one that the file then holds.
+#include "engine/services/persistent_identifier.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "engine/services/persistent_identifier.h"
 #include "engine/storage/atomic_file.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
 
 bool IsIdentifier(const std::string& text) {
-  return text.size() == 32 &&
-         text.find_first_not_of("0123456789abcdef") == std::string::npos;
+  return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Arbitrary text as a term file: problems are reported with a line of the text, and whatever
 // reads is served by a localization in the table's languages, fixed for right-to-left display.
+#include "engine/localization/term_table.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine/localization/localization.h"
-#include "engine/localization/term_table.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,10 +1,11 @@
 // Arbitrary text as a base address and a reference (the first line and the rest): resolving
 // never fails, and a reference with a scheme of its own resolves the same whatever the base.
+#include "engine/net/uri_reference.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "engine/net/uri_reference.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,11 +1,12 @@
 // Arbitrary text as an XML document: text that is not well formed is a DataError naming its
 // offset; a document that reads answers its elements and their attributes.
+#include "engine/data/xml_document.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/data/data_error.h"
-#include "engine/data/xml_document.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

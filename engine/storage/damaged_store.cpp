@@ -36,8 +36,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix), error);
     if (error && error != std::errc::no_such_file_or_directory) {
-      throw StorageError("Cannot move the damaged file " + WithSuffix(file, suffix).string() + " aside: " +
-                         error.message());
+      throw StorageError("Cannot move the damaged file " + WithSuffix(file, suffix).string() +
+                         " aside: " + error.message());
     }
   }
   return aside;

@@ -24,8 +24,7 @@ bool WriteAllAndSync(const FileDescriptor& file, const void* bytes, std::size_t 
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
-  const FileDescriptor directory(
-      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor directory(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return directory.get() >= 0 && fsync(directory.get()) == 0;
 }
 

@@ -55,7 +55,8 @@ inline void OverwriteAt(const std::filesystem::path& file, std::streamoff offset
 
 inline const std::vector<Damage>& Damages() {
   static const std::vector<Damage> damages{
-      {"truncated to half", [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+      {"truncated to half",
+       [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
       {"truncated inside the header", [](const auto& file) { std::filesystem::resize_file(file, 50); }},
       {"overwritten with text", [](const auto& file) { WriteBytes(file, std::string(4096, 'x')); }},
       {"a page of rows overwritten", [](const auto& file) { OverwriteAt(file, 4096 + 8, std::string(64, '\x5a')); }},

@@ -11,11 +11,18 @@ namespace engine {
 
 namespace {
 
-bool InAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// The six bits a character of the alphabet stands for; -1 outside it.
+int SextetOf(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
 }
 
-// OpenSSL's decoder skips blanks and counts padding as data, so the form is checked here.
+// OpenSSL's decoder skips blanks, counts padding as data and ignores bits past the last byte,
+// so the form is checked here: one text for each byte string.
 std::size_t CheckedPadding(std::string_view text) {
   if (text.size() % 4 != 0) {
     throw DataError("Bad base64: length " + std::to_string(text.size()) + " is not a multiple of 4");
@@ -23,7 +30,12 @@ std::size_t CheckedPadding(std::string_view text) {
   std::size_t padding = 0;
   while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
   for (std::size_t i = 0; i < text.size() - padding; ++i) {
-    if (!InAlphabet(text[i])) throw DataError("Bad base64: unexpected character at offset " + std::to_string(i));
+    if (SextetOf(text[i]) < 0) throw DataError("Bad base64: unexpected character at offset " + std::to_string(i));
+  }
+  // Before one "=" the last character holds 2 bits past the data, before two, 4.
+  const int unusedBits = (1 << (padding * 2)) - 1;
+  if (const std::size_t last = text.size() - 1 - padding; padding > 0 && (SextetOf(text[last]) & unusedBits) != 0) {
+    throw DataError("Bad base64: bits past the end of the data at offset " + std::to_string(last));
   }
   return padding;
 }

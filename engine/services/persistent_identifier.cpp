@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/services/atomic_file.h"
+#include "engine/storage/atomic_file.h"
 
 namespace engine {
 namespace {

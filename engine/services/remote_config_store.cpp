@@ -1,6 +1,6 @@
 #include "engine/services/remote_config_store.h"
 
-#include "engine/services/atomic_file.h"
+#include "engine/storage/atomic_file.h"
 
 namespace engine {
 

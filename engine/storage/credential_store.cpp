@@ -9,21 +9,32 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "engine/storage/damaged_store.h"
+#include "engine/storage/posix_file.h"
 #include "engine/storage/storage_error.h"
-#include "engine/storage/storage_settings.h"
 
 namespace engine {
 
 // The device key, in memory that is locked against swapping and wiped when freed.
 class CredentialKey {
  public:
-  CredentialKey() : bytes_(static_cast<unsigned char*>(sodium_malloc(crypto_secretbox_KEYBYTES))) {
+  static constexpr std::size_t kSize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+
+  CredentialKey() : bytes_(static_cast<unsigned char*>(sodium_malloc(kSize))) {
     if (bytes_ == nullptr) throw StorageError("Cannot allocate memory for the credential key");
   }
   ~CredentialKey() { sodium_free(bytes_); }
   CredentialKey(const CredentialKey&) = delete;
   CredentialKey& operator=(const CredentialKey&) = delete;
+
+  static std::unique_ptr<CredentialKey> Fresh() {
+    auto key = std::make_unique<CredentialKey>();
+    crypto_aead_xchacha20poly1305_ietf_keygen(key->bytes());
+    return key;
+  }
 
   unsigned char* bytes() const { return bytes_; }
 
@@ -33,7 +44,10 @@ class CredentialKey {
 
 namespace {
 
-constexpr std::size_t kKeySize = crypto_secretbox_KEYBYTES;
+constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kOverhead = kNonceSize + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+// Where a key file is written before it is linked into place.
+constexpr std::string_view kPartialKeySuffix = ".partial-";
 
 void EnsureSodium() {
   if (sodium_init() < 0) throw StorageError("Cannot initialise libsodium");
@@ -43,40 +57,56 @@ void EnsureSodium() {
   throw StorageError("Cannot " + std::string(doing) + " " + file.string() + ": " + std::strerror(errno));
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-  ~FileDescriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return descriptor_; }
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
- private:
-  int descriptor_;
-};
+// The sealed form: the nonce, then the cipher text with its tag. The entry name is bound in as
+// associated data, so a sealed value copied to another entry does not open there.
+std::string Seal(std::string_view entry, std::string_view secret, const CredentialKey& key) {
+  std::string sealed(kOverhead + secret.size(), '\0');
+  auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+  randombytes_buf(nonce, kNonceSize);
+  crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + kNonceSize, nullptr, Bytes(secret), secret.size(), Bytes(entry),
+                                             entry.size(), nullptr, nonce, key.bytes());
+  return sealed;
+}
+
+// None when the value does not open as the secret of this entry under this key.
+std::optional<std::string> Unseal(std::string_view entry, std::string_view sealed, const CredentialKey& key) {
+  if (sealed.size() < kOverhead) return std::nullopt;
+  std::string secret(sealed.size() - kOverhead, '\0');
+  const unsigned char* nonce = Bytes(sealed);
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(secret.data()), nullptr, nullptr,
+                                                 nonce + kNonceSize, sealed.size() - kNonceSize, Bytes(entry),
+                                                 entry.size(), nonce, key.bytes()) != 0) {
+    return std::nullopt;
+  }
+  return secret;
+}
 
 std::unique_ptr<CredentialKey> ReadKeyFile(const FileDescriptor& file, const std::filesystem::path& path) {
   struct stat status {};
   if (fstat(file.get(), &status) != 0) ThrowSystemError("inspect the credential key file", path);
-  if (!S_ISREG(status.st_mode)) throw StorageError("The credential key file " + path.string() + " is not a file");
+  if (!S_ISREG(status.st_mode)) throw DamagedStoreError("The credential key file " + path.string() + " is not a file");
   if (status.st_uid != geteuid()) {
-    throw StorageError("The credential key file " + path.string() + " belongs to another user");
+    throw RefusedKeyFileError("The credential key file " + path.string() +
+                              " belongs to another user, so it is refused and no credentials are kept; remove it "
+                              "to start a new key");
   }
   if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
-    throw StorageError("The credential key file " + path.string() + " has mode " + mode +
-                       ": others may use it, so it is refused; only its owner may read it (mode 0600)");
+    throw RefusedKeyFileError("The credential key file " + path.string() + " has mode " + mode +
+                              ": others may use it, so it is refused and no credentials are kept; let only its "
+                              "owner read it (chmod 600 " +
+                              path.string() + ")");
   }
-  if (status.st_size != static_cast<off_t>(kKeySize)) {
-    throw StorageError("The credential key file " + path.string() + " does not hold a key");
+  if (status.st_size != static_cast<off_t>(CredentialKey::kSize)) {
+    throw DamagedStoreError("The credential key file " + path.string() + " does not hold a key");
   }
   auto key = std::make_unique<CredentialKey>();
   std::size_t done = 0;
-  while (done < kKeySize) {
-    const ssize_t got = read(file.get(), key->bytes() + done, kKeySize - done);
+  while (done < CredentialKey::kSize) {
+    const ssize_t got = read(file.get(), key->bytes() + done, CredentialKey::kSize - done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) ThrowSystemError("read the credential key file", path);
     done += static_cast<std::size_t>(got);
@@ -84,48 +114,51 @@ std::unique_ptr<CredentialKey> ReadKeyFile(const FileDescriptor& file, const std
   return key;
 }
 
-void WriteAll(const FileDescriptor& file, const unsigned char* bytes, std::size_t size,
-              const std::filesystem::path& path) {
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t wrote = write(file.get(), bytes + done, size - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) ThrowSystemError("write the credential key file", path);
-    done += static_cast<std::size_t>(wrote);
-  }
-  if (fsync(file.get()) != 0) ThrowSystemError("write the credential key file", path);
-}
-
 // Writes a new key beside the final name and links it into place, so the key file appears
-// whole or not at all; when another process got there first its key wins and nullptr returns.
+// whole or not at all. Answers nullptr when the attempt lost: another process linked its key
+// first (that key wins), or cleared this one's partial file as stale.
 std::unique_ptr<CredentialKey> CreateKeyFile(const std::filesystem::path& path) {
-  std::string temporary = path.string() + ".XXXXXX";
-  const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));  // mkostemp creates with mode 0600
+  std::string partial = path.string() + std::string(kPartialKeySuffix) + "XXXXXX";
+  const FileDescriptor file(mkostemp(partial.data(), O_CLOEXEC));  // mkostemp creates with mode 0600
   if (file.get() < 0) ThrowSystemError("create the credential key file", path);
-  auto key = std::make_unique<CredentialKey>();
-  crypto_secretbox_keygen(key->bytes());
-  try {
-    WriteAll(file, key->bytes(), kKeySize, path);
-  } catch (const StorageError&) {
-    unlink(temporary.c_str());
-    throw;
+  auto key = CredentialKey::Fresh();
+  if (!WriteAllAndSync(file, key->bytes(), CredentialKey::kSize)) {
+    const int writeError = errno;
+    unlink(partial.c_str());
+    errno = writeError;
+    ThrowSystemError("write the credential key file", path);
   }
-  const int linked = link(temporary.c_str(), path.c_str());
+  const int linked = link(partial.c_str(), path.c_str());
   const int linkError = errno;
-  unlink(temporary.c_str());
-  if (linked == 0) return key;
-  if (linkError == EEXIST) return nullptr;
-  errno = linkError;
-  ThrowSystemError("create the credential key file", path);
+  unlink(partial.c_str());
+  if (linked != 0) {
+    if (linkError == EEXIST || linkError == ENOENT) return nullptr;
+    errno = linkError;
+    ThrowSystemError("create the credential key file", path);
+  }
+  if (!SyncFolder(path.parent_path())) ThrowSystemError("keep the credential key file", path);
+  return key;
 }
 
 std::unique_ptr<CredentialKey> LoadOrCreateKey(const std::filesystem::path& path) {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Not blocking: a pipe in the key file's place must not stall the start.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() >= 0) return ReadKeyFile(file, path);
     if (errno != ENOENT) ThrowSystemError("open the credential key file", path);
     if (auto key = CreateKeyFile(path)) return key;
   }
   throw StorageError("Cannot settle on a credential key file at " + path.string());
+}
+
+// Partial key files of a process killed while it made the key. Another process still making
+// one loses only that attempt, and reads the key that is now in place.
+void RemovePartialKeyFiles(const std::filesystem::path& keyFile) {
+  const std::string prefix = keyFile.filename().string() + std::string(kPartialKeySuffix);
+  std::error_code ignored;
+  for (const auto& item : std::filesystem::directory_iterator(keyFile.parent_path(), ignored)) {
+    if (item.path().filename().string().starts_with(prefix)) std::filesystem::remove(item.path(), ignored);
+  }
 }
 
 // SQLite gives its journal files the database file's mode, so creating it private keeps
@@ -141,25 +174,53 @@ SqliteDatabase WithTable(SqliteDatabase database) {
   return database;
 }
 
+// Entries sealed under another key (the key file was lost or replaced), altered, or moved from
+// another entry can never open again: they are dropped with one warning, so every later start
+// goes on without them.
+void DropEntriesThatDoNotOpen(SqliteDatabase& database, const CredentialKey& key, const std::filesystem::path& file,
+                              const StorageWarning& warn) {
+  std::vector<std::string> unopenable;
+  SqliteStatement select = database.Prepare("SELECT entry, sealed FROM credentials");
+  while (select.Step()) {
+    if (!Unseal(select.TextColumn(0), select.BlobColumn(1), key)) unopenable.emplace_back(select.TextColumn(0));
+  }
+  if (unopenable.empty()) return;
+  SqliteStatement drop = database.Prepare("DELETE FROM credentials WHERE entry = ?1");
+  for (const std::string& entry : unopenable) {
+    drop.Reset();
+    drop.Bind(1, entry).Step();
+  }
+  warn(std::to_string(unopenable.size()) + " credential " + (unopenable.size() == 1 ? "entry" : "entries") + " in " +
+       file.string() + " did not open with this device's key (the key file was replaced, or the entries altered) " +
+       "and " + (unopenable.size() == 1 ? "was" : "were") + " dropped; signing in again stores them anew");
+}
+
 }  // namespace
 
-CredentialStore CredentialStore::Open(const std::filesystem::path& dataFolder) {
+CredentialStore CredentialStore::Open(const std::filesystem::path& dataFolder, const StorageWarning& warn) {
   EnsureSodium();
   EnsureDataFolder(dataFolder);
-  auto key = LoadOrCreateKey(dataFolder / "credentials.key");
-  return CredentialStore(SqliteDatabase::Open(CreatePrivateFile(dataFolder / "credentials.db")), std::move(key));
+  const std::filesystem::path keyFile = dataFolder / "credentials.key";
+  std::unique_ptr<CredentialKey> key =
+      OpenOrMoveAside(keyFile, "a new key", warn, [&] { return LoadOrCreateKey(keyFile); });
+  RemovePartialKeyFiles(keyFile);
+  const std::filesystem::path databaseFile = dataFolder / "credentials.db";
+  SqliteDatabase database = OpenOrMoveAside(databaseFile, "an empty store", warn, [&] {
+    SqliteDatabase opened = WithTable(SqliteDatabase::Open(CreatePrivateFile(databaseFile)));
+    DropEntriesThatDoNotOpen(opened, *key, databaseFile, warn);
+    return opened;
+  });
+  return CredentialStore(std::move(database), std::move(key));
 }
 
 CredentialStore CredentialStore::OpenInMemory() {
   EnsureSodium();
-  auto key = std::make_unique<CredentialKey>();
-  crypto_secretbox_keygen(key->bytes());
-  return CredentialStore(SqliteDatabase::OpenInMemory(), std::move(key));
+  return CredentialStore(WithTable(SqliteDatabase::OpenInMemory()), CredentialKey::Fresh());
 }
 
 CredentialStore::CredentialStore(SqliteDatabase database, std::unique_ptr<CredentialKey> key)
     : key_(std::move(key)),
-      database_(WithTable(std::move(database))),
+      database_(std::move(database)),
       upsert_(database_.Prepare("INSERT INTO credentials (entry, sealed) VALUES (?1, ?2) "
                                 "ON CONFLICT (entry) DO UPDATE SET sealed = excluded.sealed")),
       select_(database_.Prepare("SELECT sealed FROM credentials WHERE entry = ?1")),
@@ -170,28 +231,19 @@ CredentialStore& CredentialStore::operator=(CredentialStore&&) noexcept = defaul
 CredentialStore::~CredentialStore() = default;
 
 void CredentialStore::Store(std::string_view entry, std::string_view secret) {
-  // Sealed form: the nonce, then the authenticated cipher text.
-  std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(), '\0');
-  auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
-  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(secret.data()),
-                        secret.size(), nonce, key_->bytes());
   upsert_.Reset();
-  upsert_.Bind(1, entry).BindBlob(2, sealed).Step();
+  upsert_.Bind(1, entry).BindBlob(2, Seal(entry, secret, *key_)).Step();
 }
 
 std::optional<std::string> CredentialStore::Read(std::string_view entry) {
   select_.Reset();
   if (!select_.Bind(1, entry).Step()) return std::nullopt;
-  const std::string_view sealed = select_.BlobColumn(0);
-  constexpr std::size_t kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-  std::string secret(sealed.size() < kOverhead ? 0 : sealed.size() - kOverhead, '\0');
-  const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data());
-  if (sealed.size() < kOverhead ||
-      crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                 sealed.size() - crypto_secretbox_NONCEBYTES, nonce, key_->bytes()) != 0) {
-    throw StorageError("The credential entry \"" + std::string(entry) +
-                       "\" does not open with this device's key (the key file was replaced or the entry altered)");
+  std::optional<std::string> secret = Unseal(entry, select_.BlobColumn(0), *key_);
+  if (!secret) {
+    throw StorageError(
+        "The credential entry \"" + std::string(entry) +
+        "\" does not open with this device's key (it was altered, or moved from another entry, since the "
+        "store opened)");
   }
   return secret;
 }

@@ -9,7 +9,9 @@
 namespace engine {
 
 // The game's protected credentials (see CredentialStore). The app opens them on its data
-// folder at boot; until then they live in memory only. Close() forgets the store.
+// folder at boot; until then, and when the key file there is refused (with a warning that says
+// how to mend it), they live in memory only. Close() forgets the store, as does every Runtime
+// construction.
 class Credentials {
  public:
   static void Open(const StorageSettings& settings);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/storage/storage_settings.h"
+#include "engine/storage/damaged_store.h"
 
 namespace engine {
 
@@ -34,10 +34,13 @@ bool SameValue(const Value& stored, const Value& value) {
 
 }  // namespace
 
-PreferenceStore PreferenceStore::Open(const std::filesystem::path& dataFolder) {
-  PreferenceStore store(SqliteDatabase::Open(EnsureDataFolder(dataFolder) / "preferences.db"));
-  store.Load();
-  return store;
+PreferenceStore PreferenceStore::Open(const std::filesystem::path& dataFolder, const StorageWarning& warn) {
+  const std::filesystem::path file = EnsureDataFolder(dataFolder) / "preferences.db";
+  return OpenOrMoveAside(file, "an empty store", warn, [&] {
+    PreferenceStore store(SqliteDatabase::Open(file));
+    store.Load();
+    return store;
+  });
 }
 
 PreferenceStore PreferenceStore::OpenInMemory() { return PreferenceStore(SqliteDatabase::OpenInMemory()); }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/storage/sqlite_database.h"
+#include "engine/storage/storage_settings.h"
 
 namespace engine {
 
@@ -14,10 +15,13 @@ namespace engine {
 // data folder. Each key remembers the type it was last written with; reading it as another
 // type answers the default. Every change is durable when its call returns; writing a value a
 // key already holds costs only a lookup. Reads are served from memory, so one store per data
-// folder is open at a time. Failures throw StorageError; a failed write changes nothing.
+// folder is open at a time. A file that does not open as a store is moved aside (kept) and an
+// empty store takes its place, with a warning naming both files. Other failures throw
+// StorageError; a failed write changes nothing.
 class PreferenceStore {
  public:
-  static PreferenceStore Open(const std::filesystem::path& dataFolder);
+  static PreferenceStore Open(const std::filesystem::path& dataFolder,
+                              const StorageWarning& warn = PrintStorageWarning);
   static PreferenceStore OpenInMemory();  // for tests of code that only needs a store
 
   int GetInt(std::string_view key, int defaultValue = 0) const;

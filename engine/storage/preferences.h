@@ -8,8 +8,8 @@
 namespace engine {
 
 // The game's local preferences (see PreferenceStore for the rules). The app opens them on its
-// data folder at boot; until then they live in memory only. Close() forgets the store, which
-// gives every test a clean slate.
+// data folder at boot; until then they live in memory only. Close() forgets the store, as does
+// every Runtime construction, which gives every test a clean slate.
 class Preferences {
  public:
   static void Open(const StorageSettings& settings);

@@ -8,10 +8,18 @@ namespace engine {
 
 namespace {
 
-[[noreturn]] void ThrowFailure(sqlite3* connection, std::string_view doing) {
+std::string Where(sqlite3* connection) {
   const char* file = sqlite3_db_filename(connection, "main");
-  const std::string where = file == nullptr || *file == '\0' ? "the in-memory store" : file;
-  throw StorageError("Cannot " + std::string(doing) + " " + where + ": " + sqlite3_errmsg(connection));
+  return file == nullptr || *file == '\0' ? "the in-memory store" : file;
+}
+
+// A file that is not a sound database is damage, which the stores mend by setting the file
+// aside; every other failure (a full disk, a lock, a refused permission) is only reported.
+[[noreturn]] void ThrowFailure(sqlite3* connection, std::string_view doing) {
+  std::string text = "Cannot " + std::string(doing) + " " + Where(connection) + ": " + sqlite3_errmsg(connection);
+  const int status = sqlite3_extended_errcode(connection) & 0xff;
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedStoreError(std::move(text));
+  throw StorageError(std::move(text));
 }
 
 }  // namespace
@@ -40,9 +48,14 @@ SqliteDatabase SqliteDatabase::OpenInMemory() {
 
 void SqliteDatabase::Configure() {
   sqlite3_extended_result_codes(connection_.get(), 1);
-  // Reading the journal mode is also the first read of the file, where a corrupt one shows.
+  // Reading the journal mode is also the first read of the file, where a corrupt header shows;
+  // the check then reads every page, so damage deeper in shows before the store is used.
   Execute("PRAGMA journal_mode=WAL");
   Execute("PRAGMA synchronous=FULL");
+  SqliteStatement check = Prepare("PRAGMA quick_check(1)");
+  if (check.Step() && check.TextColumn(0) != "ok") {
+    throw DamagedStoreError("Cannot open " + Where(connection_.get()) + ": database disk image is malformed");
+  }
 }
 
 void SqliteDatabase::Execute(const char* sql) {
@@ -53,9 +66,13 @@ void SqliteDatabase::Execute(const char* sql) {
 
 SqliteStatement SqliteDatabase::Prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
-    ThrowFailure(connection_.get(), "use");
+  const int status = sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr);
+  // The store's statements are fixed, so one that does not fit the file's tables means the file
+  // holds tables of another kind.
+  if (status == SQLITE_ERROR) {
+    throw DamagedStoreError("Cannot use " + Where(connection_.get()) + ": " + sqlite3_errmsg(connection_.get()));
   }
+  if (status != SQLITE_OK) ThrowFailure(connection_.get(), "use");
   return SqliteStatement(statement);
 }
 

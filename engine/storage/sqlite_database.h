@@ -14,7 +14,9 @@ class SqliteStatement;
 
 // One SQLite connection for a local store. Every statement outside an explicit transaction
 // commits on its own, with the write-ahead log synced on each commit, so a write that returned
-// survives a crash of the process or the machine. Failures throw StorageError naming the file.
+// survives a crash of the process or the machine. Failures throw StorageError naming the file;
+// DamagedStoreError when the file is not a sound database or holds tables of another kind
+// (opening reads every page, so damage anywhere shows then).
 class SqliteDatabase {
  public:
   static SqliteDatabase Open(const std::filesystem::path& file);

@@ -11,4 +11,16 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A store file whose content is not a sound store (truncated, overwritten, another format).
+class DamagedStoreError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
+// A credential key file that is never used as it stands: others may read it or it is not ours.
+class RefusedKeyFileError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 }  // namespace engine

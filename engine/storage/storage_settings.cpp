@@ -1,10 +1,16 @@
 #include "engine/storage/storage_settings.h"
 
+#include <cstdio>
 #include <system_error>
 
 #include "engine/storage/storage_error.h"
 
 namespace engine {
+
+void PrintStorageWarning(const std::string& text) {
+  std::fprintf(stderr, "Warning: %s\n", text.c_str());
+  std::fflush(stderr);
+}
 
 const std::filesystem::path& EnsureDataFolder(const std::filesystem::path& dataFolder) {
   std::error_code error;

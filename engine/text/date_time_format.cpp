@@ -167,6 +167,65 @@ void AppendField(std::string& out, const PatternToken& token, DateTime value, co
   }
 }
 
+template <std::size_t N>
+using Names = std::array<std::string, N>;
+
+// The names a date text may spell.
+struct DateNames {
+  Names<12> months;
+  Names<12> abbreviatedMonths;
+  Names<7> days;
+  Names<7> abbreviatedDays;
+  Names<2> designators;
+};
+
+// A culture's names as it spells them and lower-cased.
+struct CultureNames {
+  DateNames spelled;
+  DateNames lowered;
+};
+
+bool SpellsAs(const DateNames& names, const Culture& culture) {
+  return names.months == culture.month_names && names.abbreviatedMonths == culture.abbreviated_month_names &&
+         names.days == culture.day_names && names.abbreviatedDays == culture.abbreviated_day_names &&
+         names.designators[0] == culture.am_designator && names.designators[1] == culture.pm_designator;
+}
+
+template <std::size_t N>
+Names<N> Lowered(const Names<N>& names, const Culture& culture) {
+  Names<N> lowered;
+  for (std::size_t i = 0; i < N; ++i) lowered[i] = ToLower(names[i], culture);
+  return lowered;
+}
+
+CultureNames NamesOf(const Culture& culture) {
+  DateNames spelled{culture.month_names,
+                    culture.abbreviated_month_names,
+                    culture.day_names,
+                    culture.abbreviated_day_names,
+                    {culture.am_designator, culture.pm_designator}};
+  DateNames lowered{Lowered(spelled.months, culture), Lowered(spelled.abbreviatedMonths, culture),
+                    Lowered(spelled.days, culture), Lowered(spelled.abbreviatedDays, culture),
+                    Lowered(spelled.designators, culture)};
+  return {std::move(spelled), std::move(lowered)};
+}
+
+// Names are lower-cased once, not at every reading: that took most of a parse's time. A culture
+// is a plain record that callers build and change, so a kept copy serves whichever culture
+// still spells its names as the copy does; the few most recent ones are kept.
+const CultureNames& NamesFor(const Culture& culture) {
+  constexpr std::size_t kKept = 4;
+  thread_local std::array<std::optional<CultureNames>, kKept> kept;
+  thread_local std::size_t oldest = 0;
+  for (const std::optional<CultureNames>& names : kept) {
+    if (names && SpellsAs(names->spelled, culture)) return *names;
+  }
+  std::optional<CultureNames>& slot = kept[oldest];
+  oldest = (oldest + 1) % kKept;
+  slot = NamesOf(culture);
+  return *slot;
+}
+
 // Fields read from a text, before they are checked as a whole.
 struct ParsedFields {
   int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
@@ -217,17 +276,26 @@ class DateReader {
     return value;
   }
 
-  // Index of the longest name the text continues with, compared without case.
+  // Index of the longest name of the list the text continues with, compared without case.
   template <std::size_t N>
-  std::optional<int> ReadName(const std::array<std::string, N>& names) {
+  std::optional<int> ReadName(Names<N> DateNames::*list) {
+    const CultureNames& names = NamesFor(culture_);
+    const Names<N>& spelled = names.spelled.*list;
+    const Names<N>& lowered = names.lowered.*list;
     std::optional<int> best;
     std::size_t best_length = 0;
+    std::string ahead;  // the text ahead lower-cased, as long as the last name tried
+    std::size_t ahead_length = 0;
     for (std::size_t i = 0; i < N; ++i) {
-      const std::string& name = names[i];
-      if (name.empty() || name.size() <= best_length || text_.size() - at_ < name.size()) continue;
-      if (ToLower(text_.substr(at_, name.size()), culture_) == ToLower(name, culture_)) {
+      const std::size_t length = spelled[i].size();
+      if (length == 0 || length <= best_length || text_.size() - at_ < length) continue;
+      if (length != ahead_length) {
+        ahead = ToLower(text_.substr(at_, length), culture_);
+        ahead_length = length;
+      }
+      if (ahead == lowered[i]) {
         best = static_cast<int>(i);
-        best_length = name.size();
+        best_length = length;
       }
     }
     at_ += best_length;
@@ -250,14 +318,14 @@ class DateReader {
         }
         return value.has_value();
       case 'M':
-        value = count >= 4   ? ReadName(culture_.month_names)
-                : count == 3 ? ReadName(culture_.abbreviated_month_names)
+        value = count >= 4   ? ReadName(&DateNames::months)
+                : count == 3 ? ReadName(&DateNames::abbreviatedMonths)
                              : ReadDigits(min_digits, 2);
         if (value) fields.month = count >= 3 ? *value + 1 : *value;
         return value.has_value();
       case 'd':
         if (count >= 3) {
-          value = count >= 4 ? ReadName(culture_.day_names) : ReadName(culture_.abbreviated_day_names);
+          value = count >= 4 ? ReadName(&DateNames::days) : ReadName(&DateNames::abbreviatedDays);
           fields.day_of_week = value;
         } else {
           value = ReadDigits(min_digits, 2);
@@ -279,10 +347,9 @@ class DateReader {
         if (value) fields.second = *value;
         return value.has_value();
       case 't': {
-        const std::array<std::string, 2> designators = {culture_.am_designator, culture_.pm_designator};
-        value = ReadName(designators);
+        value = ReadName(&DateNames::designators);
         if (value) fields.pm = *value == 1;
-        return value.has_value() || (designators[0].empty() && designators[1].empty());
+        return value.has_value() || (culture_.am_designator.empty() && culture_.pm_designator.empty());
       }
       case 'f':
       case 'F': {

@@ -39,10 +39,17 @@ TEST(Base64Test, DecodeRefusesTextOutsideTheStandardForm) {
     const char* message;
   };
   const Case cases[] = {
-      {"Zg=", "length 3 is not a multiple of 4"},   {"Zm9v\n", "length 5 is not a multiple of 4"},
-      {"Zm 9", "unexpected character at offset 2"}, {"Zm-_", "unexpected character at offset 2"},
-      {"Z===", "unexpected character at offset 1"}, {"Zg==Zm8=", "unexpected character at offset 2"},
+      {"Zg=", "length 3 is not a multiple of 4"},
+      {"Zm9v\n", "length 5 is not a multiple of 4"},
+      {"Zm 9", "unexpected character at offset 2"},
+      {"Zm-_", "unexpected character at offset 2"},
+      {"Z===", "unexpected character at offset 1"},
+      {"Zg==Zm8=", "unexpected character at offset 2"},
       {"====", "unexpected character at offset 0"},
+      // Bits past the last byte must be zero, so each byte string has one text.
+      {"ull=", "bits past the end of the data at offset 2"},
+      {"Zh==", "bits past the end of the data at offset 1"},
+      {"Zm9vZm9=", "bits past the end of the data at offset 6"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(data_test::DataErrorText([&] { Base64Decode(c.text); }), ::testing::HasSubstr(c.message)) << c.text;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/localization/right_to_left.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -62,9 +63,8 @@ TEST_F(LocalizationTest, LaterTablesAddLanguagesAndEarlierTablesWin) {
 }
 
 TEST(Localization, LoadsEveryTermFileOfAFolder) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / "localization_folder_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const test_support::TempFolder temporary;
+  const std::filesystem::path& folder = temporary.path();
   std::ofstream(folder / "a.tsv") << "Key\ten\nHello\tHello\n";
   std::ofstream(folder / "b.tsv") << "Key\ten\tde\nBye\tBye\tTsch\u00fcss\nBad\n\tx\n";
   std::ofstream(folder / "notes.txt") << "not a table";

@@ -1,36 +1,46 @@
 #include "engine/storage/credential_store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/storage/credentials.h"
 #include "engine/storage/storage_error.h"
+#include "tests/engine/storage/storage_test_helpers.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using engine::CredentialStore;
 using engine::StorageError;
+using storage_test::Damage;
+using storage_test::ReadBytes;
+using storage_test::Warnings;
+using storage_test::WriteBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr const char* kSecret = "hunter2-Pässwörd";
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 class CredentialStoreTest : public ::testing::Test {
  protected:
-  CredentialStore Reopen() const { return CredentialStore::Open(folder.path()); }
+  CredentialStore Reopen() const { return CredentialStore::Open(folder.path(), storage_test::Unexpected()); }
   std::filesystem::path KeyFile() const { return folder.path() / "credentials.key"; }
+  std::filesystem::path DatabaseFile() const { return folder.path() / "credentials.db"; }
+
+  // Changes the database behind the store's back, as another program would.
+  void ExecuteOnDatabase(const std::string& sql) const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+  }
 
   // Runs `use` and answers the text of the StorageError it must throw.
   template <typename Use>
@@ -92,27 +102,164 @@ TEST_F(CredentialStoreTest, TheKeyFileIsCreatedReadableByItsOwnerOnly) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
-TEST_F(CredentialStoreTest, AKeyFileOthersCanUseIsRefused) {
+TEST_F(CredentialStoreTest, AKeyFileOthersCanUseIsRefusedWithHowToMendIt) {
   Reopen().Store("joe", kSecret);
   for (const auto mode : {std::filesystem::perms(0644), std::filesystem::perms(0620), std::filesystem::perms(0604)}) {
     std::filesystem::permissions(KeyFile(), mode);
-    const std::string error = ErrorOf([&] { Reopen(); });
-    EXPECT_THAT(error, HasSubstr("credentials.key has mode"));
-    EXPECT_THAT(error, HasSubstr("only its owner may read it (mode 0600)"));
+    try {
+      Reopen();
+      ADD_FAILURE() << "opened";
+    } catch (const engine::RefusedKeyFileError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("credentials.key has mode"));
+      EXPECT_THAT(error.what(), HasSubstr("let only its owner read it (chmod 600 " + KeyFile().string() + ")"));
+    }
   }
 }
 
-TEST_F(CredentialStoreTest, AReplacedKeyIsAnErrorThatNamesNoSecret) {
+// Nothing is kept under a key others may have read, and nothing on disk is touched: once the
+// mode is mended, the stored secrets open again.
+TEST_F(CredentialStoreTest, TheFacadeStaysInMemoryWhileTheKeyFileIsRefused) {
   Reopen().Store("joe", kSecret);
-  std::filesystem::remove(KeyFile());
-  CredentialStore store = Reopen();  // makes a new key
-  const std::string error = ErrorOf([&] { store.Read("joe"); });
-  EXPECT_THAT(error, HasSubstr("The credential entry \"joe\" does not open with this device's key"));
-  EXPECT_THAT(error, Not(HasSubstr("hunter2")));
+  std::filesystem::permissions(KeyFile(), std::filesystem::perms(0644));
+  const std::string key = ReadBytes(KeyFile());
+  const std::string database = ReadBytes(DatabaseFile());
 
-  std::ofstream(KeyFile(), std::ios::trunc) << "short";
+  Warnings warnings;
+  engine::Credentials::Open({folder.path(), warnings.Sink()});
+  ASSERT_EQ(warnings.texts.size(), 1u);
+  EXPECT_THAT(warnings.texts[0], HasSubstr("chmod 600 " + KeyFile().string()));
+  EXPECT_EQ(engine::Credentials::Read("joe"), std::nullopt);
+  engine::Credentials::Store("ann", "in memory only");
+  EXPECT_EQ(engine::Credentials::Read("ann"), "in memory only");
+  engine::Credentials::Close();
+  EXPECT_EQ(ReadBytes(KeyFile()), key);
+  EXPECT_EQ(ReadBytes(DatabaseFile()), database);
+
   std::filesystem::permissions(KeyFile(), std::filesystem::perms(0600));
-  EXPECT_THAT(ErrorOf([&] { Reopen(); }), HasSubstr("credentials.key does not hold a key"));
+  engine::Credentials::Open({folder.path(), warnings.Sink()});
+  EXPECT_EQ(engine::Credentials::Read("joe"), kSecret);
+  EXPECT_EQ(engine::Credentials::Read("ann"), std::nullopt);
+  engine::Credentials::Close();
+  EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+TEST_F(CredentialStoreTest, ADamagedDatabaseIsMovedAsideAndTheKeyKept) {
+  int round = 0;
+  for (const Damage& damage : storage_test::Damages()) {
+    SCOPED_TRACE(damage.label);
+    const std::string aside = DatabaseFile().string() + ".damaged-" + std::to_string(++round);
+    {
+      CredentialStore store = Reopen();
+      for (int i = 0; i < 12; ++i) store.Store("user" + std::to_string(i), std::string(1000, 's'));
+    }
+    const std::string key = ReadBytes(KeyFile());
+    damage.apply(DatabaseFile());
+    const std::string damaged = ReadBytes(DatabaseFile());
+
+    Warnings warnings;
+    {
+      CredentialStore store = CredentialStore::Open(folder.path(), warnings.Sink());
+      EXPECT_EQ(store.Read("user1"), std::nullopt);
+      store.Store("joe", kSecret);
+    }
+    storage_test::ExpectMovedAside(warnings, DatabaseFile(), aside, damage, damaged);
+    EXPECT_EQ(ReadBytes(KeyFile()), key);
+    EXPECT_EQ(Reopen().Read("joe"), kSecret);
+  }
+}
+
+TEST_F(CredentialStoreTest, ADamagedKeyFileIsMovedAsideAndItsEntriesDropped) {
+  Reopen().Store("joe", kSecret);
+  WriteBytes(KeyFile(), "short");
+  std::filesystem::permissions(KeyFile(), std::filesystem::perms(0600));
+
+  Warnings warnings;
+  CredentialStore store = CredentialStore::Open(folder.path(), warnings.Sink());
+  EXPECT_EQ(store.Read("joe"), std::nullopt);
+  ASSERT_EQ(warnings.texts.size(), 2u);
+  EXPECT_THAT(warnings.texts[0],
+              HasSubstr(KeyFile().string() + " does not hold a key; the damaged file was moved aside to " +
+                        KeyFile().string() + ".damaged-1 and a new key takes its place"));
+  EXPECT_THAT(warnings.texts[1], HasSubstr("1 credential entry in " + DatabaseFile().string()));
+  EXPECT_EQ(ReadBytes(KeyFile().string() + ".damaged-1"), "short");
+  EXPECT_EQ(std::filesystem::file_size(KeyFile()), 32u);
+}
+
+// A lost key file makes every entry unreadable: they go at the next start with one warning,
+// and the starts after it are quiet.
+TEST_F(CredentialStoreTest, EntriesThatDoNotOpenWithTheKeyAreDroppedOnceWithOneWarning) {
+  {
+    CredentialStore store = Reopen();
+    store.Store("joe", kSecret);
+    store.Store("ann", kSecret);
+  }
+  std::filesystem::remove(KeyFile());
+
+  Warnings warnings;
+  {
+    CredentialStore store = CredentialStore::Open(folder.path(), warnings.Sink());
+    EXPECT_EQ(store.Read("joe"), std::nullopt);
+    EXPECT_EQ(store.Read("ann"), std::nullopt);
+    store.Store("joe", "new");
+  }
+  ASSERT_EQ(warnings.texts.size(), 1u);
+  EXPECT_THAT(warnings.texts[0],
+              HasSubstr("2 credential entries in " + DatabaseFile().string() + " did not open with this device's key"));
+  EXPECT_THAT(warnings.texts[0], Not(HasSubstr("hunter2")));
+  EXPECT_EQ(Reopen().Read("joe"), "new");
+}
+
+TEST_F(CredentialStoreTest, ASealedValueOpensOnlyUnderItsOwnEntryName) {
+  CredentialStore store = Reopen();
+  store.Store("login/alice", kSecret);
+  store.Store("login/bob", "bob's");
+  ExecuteOnDatabase(
+      "UPDATE credentials SET sealed = (SELECT sealed FROM credentials WHERE entry = 'login/alice') "
+      "WHERE entry = 'login/bob'");
+  const std::string error = ErrorOf([&] { store.Read("login/bob"); });
+  EXPECT_THAT(error, HasSubstr("The credential entry \"login/bob\" does not open with this device's key"));
+  EXPECT_THAT(error, Not(HasSubstr("hunter2")));
+  EXPECT_EQ(store.Read("login/alice"), kSecret);
+
+  Warnings warnings;
+  CredentialStore reopened = CredentialStore::Open(folder.path(), warnings.Sink());
+  EXPECT_EQ(reopened.Read("login/bob"), std::nullopt);
+  EXPECT_EQ(reopened.Read("login/alice"), kSecret);
+  EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+// Entries sealed before the entry name was bound in do not open any more; they are dropped
+// like any entry the key does not open, and their users sign in again.
+TEST_F(CredentialStoreTest, EntriesSealedWithoutTheirNameAreDropped) {
+  Reopen().Store("current", kSecret);
+  const std::string key = ReadBytes(KeyFile());
+  unsigned char sealed[crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + 3];
+  randombytes_buf(sealed, crypto_secretbox_NONCEBYTES);
+  crypto_secretbox_easy(sealed + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>("old"), 3, sealed,
+                        reinterpret_cast<const unsigned char*>(key.data()));
+  std::string hex;
+  for (const unsigned char byte : sealed) hex += fmt::format("{:02x}", byte);
+  ExecuteOnDatabase("INSERT INTO credentials (entry, sealed) VALUES ('former', x'" + hex + "')");
+
+  Warnings warnings;
+  CredentialStore store = CredentialStore::Open(folder.path(), warnings.Sink());
+  EXPECT_EQ(store.Read("former"), std::nullopt);
+  EXPECT_EQ(store.Read("current"), kSecret);
+  EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+TEST_F(CredentialStoreTest, PartialKeyFilesOfAKilledStartAreRemoved) {
+  const auto partial = KeyFile().string() + ".partial-Ab12Cd";
+  const auto unrelated = KeyFile().string() + ".backup";
+  WriteBytes(partial, "half a ke");
+  WriteBytes(unrelated, std::string(32, 'k'));
+  Reopen().Store("joe", kSecret);
+  EXPECT_FALSE(std::filesystem::exists(partial));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
+
+  WriteBytes(partial, std::string(32, 'k'));
+  EXPECT_EQ(Reopen().Read("joe"), kSecret);
+  EXPECT_FALSE(std::filesystem::exists(partial));
 }
 
 TEST(CredentialsTest, TheFacadeLivesInMemoryUntilOpened) {

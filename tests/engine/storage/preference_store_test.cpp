@@ -15,17 +15,21 @@
 #include <vector>
 
 #include "engine/storage/storage_error.h"
+#include "tests/engine/storage/storage_test_helpers.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using engine::PreferenceStore;
 using engine::StorageError;
+using storage_test::Damage;
+using storage_test::ReadBytes;
+using storage_test::Warnings;
 using ::testing::HasSubstr;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  PreferenceStore Reopen() const { return PreferenceStore::Open(folder.path()); }
+  PreferenceStore Reopen() const { return PreferenceStore::Open(folder.path(), storage_test::Unexpected()); }
 
   test_support::TempFolder folder;
 };
@@ -104,7 +108,7 @@ TEST_F(PreferenceStoreTest, RewritingTheSameValueDoesNotTouchTheFile) {
   EXPECT_GT(std::filesystem::file_size(log), size);
 }
 
-TEST_F(PreferenceStoreTest, AStoreThatCannotBeUsedIsAnErrorToCatch) {
+TEST_F(PreferenceStoreTest, AFolderThatCannotBeUsedIsAnErrorToCatch) {
   std::ofstream(folder.path() / "file") << "not a folder";
   try {
     PreferenceStore::Open(folder.path() / "file" / "data");
@@ -112,13 +116,31 @@ TEST_F(PreferenceStoreTest, AStoreThatCannotBeUsedIsAnErrorToCatch) {
   } catch (const StorageError& error) {
     EXPECT_THAT(error.what(), HasSubstr("Cannot create the data folder"));
   }
+}
 
-  std::ofstream(folder.path() / "preferences.db") << std::string(4096, 'x');
-  try {
-    Reopen();
-    ADD_FAILURE();
-  } catch (const StorageError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("preferences.db: file is not a database"));
+// Each damage is kept aside under its own name; the empty store in its place keeps what is
+// written to it, and opens quietly after.
+TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
+  const auto file = folder.path() / "preferences.db";
+  int round = 0;
+  for (const Damage& damage : storage_test::Damages()) {
+    SCOPED_TRACE(damage.label);
+    const std::string aside = file.string() + ".damaged-" + std::to_string(++round);
+    {
+      PreferenceStore store = Reopen();
+      for (int i = 0; i < 12; ++i) store.SetString("key" + std::to_string(i), std::string(1000, 'v'));
+    }
+    damage.apply(file);
+    const std::string damaged = ReadBytes(file);
+
+    Warnings warnings;
+    {
+      PreferenceStore store = PreferenceStore::Open(folder.path(), warnings.Sink());
+      EXPECT_FALSE(store.HasKey("key1"));
+      store.SetInt("after", round);
+    }
+    storage_test::ExpectMovedAside(warnings, file, aside, damage, damaged);
+    EXPECT_EQ(Reopen().GetInt("after"), round);
   }
 }
 

@@ -110,6 +110,20 @@ TEST(DateTime, UsualParseReadsDatesWithoutLeadingZerosAndTheCultureForms) {
   }
 }
 
+// Names are compared without case, and always as the culture spells them at the time: a culture
+// is a record its owner may change between two parses.
+TEST(DateTime, NamesAreReadAsTheCultureSpellsThemNow) {
+  Culture culture = kUs;
+  EXPECT_EQ(DateTime::TryParseExact("5 MARCH 2024 3 pm", "d MMMM yyyy h tt", culture), DateTime(2024, 3, 5, 15, 0, 0));
+  culture.month_names[2] = "Mars";
+  culture.pm_designator = "Nachm.";
+  EXPECT_EQ(DateTime::TryParseExact("5 mars 2024 3 NACHM.", "d MMMM yyyy h tt", culture),
+            DateTime(2024, 3, 5, 15, 0, 0));
+  EXPECT_EQ(DateTime::TryParseExact("5 March 2024 3 PM", "d MMMM yyyy h tt", culture), std::nullopt);
+  EXPECT_EQ(DateTime::TryParse("Tuesday, March 5, 2024", kUs), DateTime(2024, 3, 5));
+  EXPECT_EQ(DateTime::TryParse("Dienstag, 5. März 2024", kDe), DateTime(2024, 3, 5));
+}
+
 TEST(TimeSpan, PartsAndTotals) {
   const TimeSpan span = TimeSpan::FromMilliseconds(90'061'001.0);  // 1 d 1 h 1 min 1 s 1 ms
   EXPECT_EQ(span.Days(), 1);

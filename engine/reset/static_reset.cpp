@@ -1,4 +1,4 @@
-#include "engine/core/static_reset.h"
+#include "engine/reset/static_reset.h"
 
 #include <vector>
 

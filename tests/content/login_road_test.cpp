@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "backend/drennic_manager.h"
 #include "engine/core/time.h"
@@ -27,6 +28,14 @@ bool AnyFileHolds(const std::filesystem::path& folder, const std::string& secret
     if (bytes.find(secret) != std::string::npos) return true;
   }
   return false;
+}
+
+// The value of a form field wherever it stands in the body; empty when absent.
+std::string Field(const peers::RecordedRequest& request, std::string_view name) {
+  for (const auto& [field, value] : request.fields) {
+    if (field == name) return value;
+  }
+  return {};
 }
 
 TEST_F(LoginRoadTest, TheGuestReachesTheMenuAndNothingIsKeptOnTheDevice) {
@@ -97,7 +106,7 @@ TEST_F(LoginRoadTest, TheNewUserStartOnlyAppliesToTheRegisteredAccount) {
   runtime.StepFrames(10);
   EXPECT_TRUE(peers.server().Requests("/backend/users.php").size() > 0);
   for (const peers::RecordedRequest& request : peers.server().Requests("/backend/users.php")) {
-    EXPECT_FALSE(request.fields.size() > 1 && request.fields[0].second == "update") << request.body;
+    EXPECT_NE(Field(request, "action"), "update") << request.body;
   }
   EXPECT_FALSE(peers.backend().accounts().FindByName("Carol")->customData.contains("Coins"));
 }

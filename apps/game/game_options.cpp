@@ -60,7 +60,7 @@ const Flag kFlags[] = {
      [](GameOptions& options, std::string_view value) {
        return ReadSecret(options.guestPassword, value, "guest password");
      }},
-    {"--user", "", "NAME", "log in as this registered user instead of the guest (with --password-file)",
+    {"--user", "", "NAME", "log in as this registered user, not the guest (with --password-file)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.userName = value;
        return std::nullopt;
@@ -72,9 +72,9 @@ const Flag kFlags[] = {
        options.registerFirst = true;
        return std::nullopt;
      }},
-    {"--signing-key-file", "", "FILE", "sign every backend request with this key (the file's first line)",
+    {"--signing-key-file", "", "FILE", "sign backend requests with this key (the file's first line)",
      [](GameOptions& options, std::string_view value) { return ReadSecret(options.signingKey, value, "signing key"); }},
-    {"--data", "", "DIR", "the device's data folder; without it preferences and credentials stay in memory",
+    {"--data", "", "DIR", "keep preferences and credentials in this folder (default: in memory)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.dataFolder = value;
        return std::nullopt;
@@ -85,7 +85,7 @@ const Flag kFlags[] = {
        options.resourcesFolder = value;
        return std::nullopt;
      }},
-    {"--input", "", "FILE", "play by this input script instead of the built-in login, until --frames",
+    {"--input", "", "FILE", "play by this input script until --frames, instead of the login",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.inputScript = value;
        return std::nullopt;
@@ -106,7 +106,7 @@ const Flag kFlags[] = {
        options.frameStep = *step;
        return std::nullopt;
      }},
-    {"--fast", "", "", "do not pace frames to real time, except while a network request is in flight",
+    {"--fast", "", "", "run frames unpaced, but in real time while a request is in flight",
      [](GameOptions& options, std::string_view) -> Refusal {
        options.realTime = false;
        return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "content/build_list.h"
 #include "engine/core/find.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -46,6 +47,7 @@ class LoginRoadTest : public test_support::PeersTest {
   // An account that exists on the backend before the game starts.
   void CreateAccount(const std::string& userName, const std::string& password);
 
+  engine::LogCapture log;
   engine::Runtime runtime;
   test_support::TempFolder device;
   content::Deployment deployment;

@@ -95,7 +95,10 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
       {{"-h"}, 0, usage, ""},
       {{"--bogus"}, 2, "", "game: unknown flag --bogus\n" + usage},
       {{"--fast", "--backend"}, 2, "", "game: --backend needs a value\n" + usage},
-      {{"--frame-step", "1e300"}, 2, "", "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
+      {{"--frame-step", "1e300"},
+       2,
+       "",
+       "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
   };
   for (const auto& c : cases) {
@@ -107,10 +110,18 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 
   // One line per flag.
-  const std::vector<std::string_view> flags{"--help",         "--backend URL",       "--guest-password-file FILE",
-                                            "--user NAME",    "--password-file FILE", "--register",
-                                            "--signing-key-file FILE", "--data DIR", "--resources DIR",
-                                            "--input FILE",   "--frames N",          "--frame-step SECONDS",
+  const std::vector<std::string_view> flags{"--help",
+                                            "--backend URL",
+                                            "--guest-password-file FILE",
+                                            "--user NAME",
+                                            "--password-file FILE",
+                                            "--register",
+                                            "--signing-key-file FILE",
+                                            "--data DIR",
+                                            "--resources DIR",
+                                            "--input FILE",
+                                            "--frames N",
+                                            "--frame-step SECONDS",
                                             "--fast"};
   const std::vector<std::string> lines = Run({"--help"}).OutLines();
   EXPECT_EQ(lines.size(), flags.size() + 1);
@@ -133,14 +144,14 @@ TEST_F(GameExecutableTest, TheGuestReachesTheMenuFromAnotherFolder) {
   std::vector<std::string> road;
   std::copy_if(out.begin(), out.end(), std::back_inserter(road),
                [](const std::string& line) { return !line.starts_with("status: Logging in"); });
-  EXPECT_EQ(road, (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete",
-                                            "balance: 10000", "scene: MainMenu"}))
+  EXPECT_EQ(road, (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000",
+                                            "scene: MainMenu"}))
       << run.out;
   ExpectOutputsSplit(run);
   // The backend's server-info line is a log line.
-  EXPECT_TRUE(std::any_of(run.ErrLines().begin(), run.ErrLines().end(),
-                          [](const std::string& line) { return line.starts_with("Info: [Drennic Server Info]"); }))
-      << run.err;
+  EXPECT_TRUE(std::any_of(run.ErrLines().begin(), run.ErrLines().end(), [](const std::string& line) {
+    return line.starts_with("Info: [Drennic Server Info]");
+  })) << run.err;
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {
@@ -174,9 +185,9 @@ TEST_F(GameExecutableTest, ALoginThatCannotProceedEndsAtOnceWithItsReason) {
 }
 
 TEST_F(GameExecutableTest, AFastRunWaitsForASlowBackendInRealTime) {
-  for (const std::string_view path : {peers::ServerScript::kPath, peers::UsersScript::kPath,
-                                      peers::LeaderboardsScript::kPath, peers::ContactsScript::kPath,
-                                      peers::AchievementsScript::kPath}) {
+  for (const std::string_view path :
+       {peers::ServerScript::kPath, peers::UsersScript::kPath, peers::LeaderboardsScript::kPath,
+        peers::ContactsScript::kPath, peers::AchievementsScript::kPath}) {
     peers.server().SetFault(std::string(path), peers::PeerFault::Slow(500ms));
   }
 

@@ -34,7 +34,8 @@ bool ReadAll(int outPipe, int errPipe, std::string& out, std::string& err,
   std::string* texts[2] = {&out, &err};
   char buffer[4096];
   while (pipes[0].fd >= 0 || pipes[1].fd >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (poll(pipes, 2, static_cast<int>(left.count())) < 0) continue;
     for (int i = 0; i < 2; ++i) {
@@ -77,8 +78,8 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::filesystem
   close(errPipe[1]);
 
   GameRun run;
-  const bool ended = spawned == 0 && ReadAll(outPipe[0], errPipe[0], run.out, run.err,
-                                             std::chrono::steady_clock::now() + bound);
+  const bool ended =
+      spawned == 0 && ReadAll(outPipe[0], errPipe[0], run.out, run.err, std::chrono::steady_clock::now() + bound);
   close(outPipe[0]);
   close(errPipe[0]);
   if (spawned != 0) throw std::runtime_error("cannot start " + program);

@@ -88,7 +88,8 @@ TEST_F(AccountScreensTest, ARefusedRegistrationShowsTheBackendsReason) {
 
   EXPECT_EQ(refusals, std::vector<std::string>{"Username already taken"});
   EXPECT_EQ(login->registerStatusText->text, "Registration failed\n\rUsername already taken");
-  EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"Registration failed: Username already taken"});
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            std::vector<std::string>{"Registration failed: Username already taken"});
   EXPECT_FALSE(login->isNewUser);
   EXPECT_TRUE(login->registerPanel->activeSelf());
   EXPECT_TRUE(HasPassword("Taken", "first-owner"));
@@ -126,7 +127,8 @@ TEST_F(AccountScreensTest, AResetCodeChangesThePasswordAndTheLoginPanelTakesIt) 
   EXPECT_TRUE(login->ResetPasswordPanel->activeSelf());
 
   const std::int64_t id = peers.backend().accounts().FindByName("Gina")->id;
-  Type(login->Code, peers.server().database().Query("SELECT reset_code FROM backend_accounts WHERE id = ?", {id})[0][0]);
+  Type(login->Code,
+       peers.server().database().Query("SELECT reset_code FROM backend_accounts WHERE id = ?", {id})[0][0]);
   Press(login->ResetPasswordPanel, "ChangePasswordButton");
   ASSERT_TRUE(StepUntil([&] { return !login->ResetPasswordPanel->activeSelf(); }));
 
@@ -202,8 +204,9 @@ TEST_F(AccountUpdateTest, ARefusedUpdateShowsTheBackendsReason) {
   Press(login->accountPanel, "UpdateUserButton");
   ASSERT_TRUE(AwaitDialogs(1));
 
-  EXPECT_EQ(Dialogs(), (std::vector<Dialog>{
-                           {"ERROR!", "There was an issue with updating your account.\n\nDETAILS: Username already taken\n"}}));
+  EXPECT_EQ(Dialogs(),
+            (std::vector<Dialog>{
+                {"ERROR!", "There was an issue with updating your account.\n\nDETAILS: Username already taken\n"}}));
   EXPECT_TRUE(HasPassword("Hank", "hanks-pass"));
   EXPECT_TRUE(HasPassword("Ivy", "ivys-pass"));
 }

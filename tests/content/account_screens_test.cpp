@@ -37,7 +37,7 @@ class AccountScreensTest : public LoginRoadTest {
   std::size_t UsersRequests(std::string_view action) {
     std::size_t count = 0;
     for (const peers::RecordedRequest& request : peers.server().Requests(std::string(peers::UsersScript::kPath))) {
-      for (const auto& [field, value] : request.fields) count += field == "action" && value == action;
+      count += Field(request, "action") == action;
     }
     return count;
   }

@@ -38,6 +38,9 @@ class LoginRoadTest : public test_support::PeersTest {
     return engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
   }
   static void Press(const engine::Ref<engine::SceneObject>& panel, std::string_view button);
+  // The value of a form field of a request the peers received, wherever it stands in the body;
+  // empty when absent.
+  static std::string Field(const peers::RecordedRequest& request, std::string_view name);
   static void Type(const engine::Ref<engine::RichTextInputField>& field, const std::string& text) {
     field->SetText(text);
   }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <string_view>
 
 #include "backend/drennic_manager.h"
 #include "engine/core/time.h"
@@ -28,14 +27,6 @@ bool AnyFileHolds(const std::filesystem::path& folder, const std::string& secret
     if (bytes.find(secret) != std::string::npos) return true;
   }
   return false;
-}
-
-// The value of a form field wherever it stands in the body; empty when absent.
-std::string Field(const peers::RecordedRequest& request, std::string_view name) {
-  for (const auto& [field, value] : request.fields) {
-    if (field == name) return value;
-  }
-  return {};
 }
 
 TEST_F(LoginRoadTest, TheGuestReachesTheMenuAndNothingIsKeptOnTheDevice) {

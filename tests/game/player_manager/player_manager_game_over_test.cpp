@@ -36,7 +36,8 @@ TEST_F(ProfileTest, GameOverPostsTheRoundsScoreThenSavesTheProfile) {
   EXPECT_EQ(sent, (std::vector<std::string>{backend + "/leaderboards.php", backend + "/users.php"}));
   EXPECT_EQ(profile->lastSaveSuccess, 1);
   EXPECT_EQ(StoredRecord("Kim")["Coins"], 555);
-  ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return !peers.server().Requests("/backend/leaderboards.php").empty(); }));
+  ASSERT_TRUE(
+      test_support::StepUntil(runtime, [&] { return !peers.server().Requests("/backend/leaderboards.php").empty(); }));
   const peers::RecordedRequest post = peers.server().Requests("/backend/leaderboards.php").back();
   const std::map<std::string, std::string> fields(post.fields.begin(), post.fields.end());
   EXPECT_EQ(fields.at("action"), "score");

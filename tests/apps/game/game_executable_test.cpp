@@ -149,7 +149,8 @@ TEST_F(GameExecutableTest, TheGuestReachesTheMenuFromAnotherFolder) {
       << run.out;
   ExpectOutputsSplit(run);
   // The backend's server-info line is a log line.
-  EXPECT_TRUE(std::any_of(run.ErrLines().begin(), run.ErrLines().end(), [](const std::string& line) {
+  const std::vector<std::string> err = run.ErrLines();
+  EXPECT_TRUE(std::any_of(err.begin(), err.end(), [](const std::string& line) {
     return line.starts_with("Info: [Drennic Server Info]");
   })) << run.err;
 }

@@ -153,37 +153,23 @@ std::string DrennicManager::GetUrl(std::string_view script) const {
 }
 
 void DrennicManager::CallWebservice(std::string url, engine::WebForm form, WebserviceCallback onComplete) {
-  const std::shared_ptr<User> user = localUser();
-  CallWebservice(std::move(url), std::move(form), user ? user->sessionToken : std::string(), std::move(onComplete));
-}
-
-void DrennicManager::CallWebservice(std::string url, engine::WebForm form, std::string sessionToken,
-                                    WebserviceCallback onComplete) {
   if (!settings.timezone.empty()) form.AddField("Timezone", settings.timezone);
-  StartRoutine(SendRequest(std::move(url), std::move(form), std::move(sessionToken), std::move(onComplete)));
+  StartRoutine(SendRequest(std::move(url), std::move(form), std::move(onComplete)));
 }
 
-void DrennicManager::CancelRequest() {
-  if (isDownloading_ && !isCancelling_) isCancelling_ = true;
-}
+void DrennicManager::CancelRequest() { cancelledBelow_ = nextRequest_; }
 
-engine::Routine DrennicManager::SendRequest(std::string url, engine::WebForm form, std::string sessionToken,
-                                            WebserviceCallback onComplete) {
-  isDownloading_ = true;
-  if (!settings.secretKey.empty()) SignForm(form, engine::WallClock::Now().Ticks(), sessionToken, settings.secretKey);
+engine::Routine DrennicManager::SendRequest(std::string url, engine::WebForm form, WebserviceCallback onComplete) {
+  const std::uint64_t number = nextRequest_++;
+  waiting_.insert(number);
+  if (!settings.secretKey.empty()) SignForm(form, engine::WallClock::Now().Ticks(), settings.secretKey);
   if (settings.logDebugInfo) engine::Log::Info("Sending: {}?{}", url, MaskedFormBody(form));
-  const engine::HttpRequest request = engine::HttpClient::Current().Post(url, form);
-  bool cancelled = false;
-  while (!request.isDone()) {
-    if (isCancelling_) {
-      cancelled = true;
-      break;
-    }
-    co_await engine::NextFrame();
-  }
-  isDownloading_ = false;
-  isCancelling_ = false;
-  const std::string error = cancelled ? std::string("Request cancelled") : request.error();
+  const engine::HttpRequest request =
+      engine::HttpClient::Current().Post(url, form, {}, {.timeoutSeconds = settings.requestTimeoutSeconds});
+  const auto cancelled = [this, number] { return number < cancelledBelow_; };
+  while (!cancelled() && !request.isDone()) co_await engine::NextFrame();
+  waiting_.erase(number);
+  const std::string error = cancelled() ? std::string("Request cancelled") : request.error();
   const std::string text = error.empty() ? request.text() : std::string();
   if (settings.logDebugInfo) engine::Log::Info("TEXT: {}\nERROR: {}", MaskedReplyText(text), error);
   if (onComplete) onComplete(text, error);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/drennic_errors.h"
 #include "backend/drennic_settings.h"
@@ -15,6 +18,7 @@
 #include "engine/core/member_table.h"
 #include "engine/core/ref.h"
 #include "engine/core/static_reset.h"
+#include "engine/fx/camera.h"
 #include "engine/net/web_form.h"
 #include "engine/services/social.h"
 
@@ -57,9 +61,9 @@ class DrennicManager : public engine::Behaviour {
   const std::optional<DrennicServerInfo>& serverInfo() const { return serverInfo_; }
   // The engine's active social platform as it was when this manager was created.
   const std::shared_ptr<engine::ISocialPlatform>& defaultSocialPlatform() const { return defaultSocialPlatform_; }
-  // One pair for the whole manager: some request is in flight; a cancel was asked for.
-  bool isDownloading() const { return isDownloading_; }
-  bool isCancelling() const { return isCancelling_; }
+  // Some request is in flight; some request that was waiting at the last cancel has yet to end.
+  bool isDownloading() const { return !waiting_.empty(); }
+  bool isCancelling() const { return !waiting_.empty() && *waiting_.begin() < cancelledBelow_; }
 
   // (true, the information) when the reply is a JSON object, else (false, none).
   void GetServerInfo(ServerInfoCallback callback);
@@ -70,12 +74,17 @@ class DrennicManager : public engine::Behaviour {
   engine::WebForm CreateForm() const;
   // The script resolved against the staging root when `useStage`, else the production root.
   std::string GetUrl(std::string_view script) const;
-  // Adds "Timezone" when set, signs the form with the local user's session token and posts it.
+  // Adds "Timezone" when set, signs the form with the session token it carries (none without
+  // "UID" and "UGUID") and posts it.
   void CallWebservice(std::string url, engine::WebForm form, WebserviceCallback onComplete);
-  // The same, signed with the given session token instead of the local user's.
-  void CallWebservice(std::string url, engine::WebForm form, std::string sessionToken, WebserviceCallback onComplete);
-  // Every request still waiting ends on its next check with the error "Request cancelled".
+  // Every request waiting now ends on its next check with the error "Request cancelled", once;
+  // requests started afterwards are not touched.
   void CancelRequest();
+  // PNG bytes of the current view, `height` pixels high and as wide as the main camera's aspect
+  // (the screen's without one) makes it: every enabled camera but the left-out ones, in depth
+  // order. For screenshots uploaded as user files. A height below 1 is an invalid_argument.
+  static std::vector<std::uint8_t> CaptureScreenshot(int height,
+                                                     const std::vector<engine::Ref<engine::Camera>>& leftOut);
 
   // The server-information handler.
   void OnServerInfo(bool success, const std::optional<DrennicServerInfo>& info);
@@ -92,8 +101,7 @@ class DrennicManager : public engine::Behaviour {
   bool IsKept() const { return instance_.get().get() == this; }
   void AutoPing();
   void ShowFindingServerPanel(bool show) const;
-  engine::Routine SendRequest(std::string url, engine::WebForm form, std::string sessionToken,
-                              WebserviceCallback onComplete);
+  engine::Routine SendRequest(std::string url, engine::WebForm form, WebserviceCallback onComplete);
 
   static inline engine::Resettable<engine::Ref<DrennicManager>> instance_;
   static inline engine::Resettable<std::shared_ptr<DrennicPlatform>> platform_;
@@ -101,8 +109,11 @@ class DrennicManager : public engine::Behaviour {
   std::optional<DrennicServerInfo> serverInfo_;
   std::shared_ptr<engine::ISocialPlatform> defaultSocialPlatform_;
   engine::Ref<UserManager> userManager_;
-  bool isDownloading_ = false;
-  bool isCancelling_ = false;
+  // Requests are numbered as they start; those in flight are `waiting_`, and a cancel ends
+  // every one numbered below `cancelledBelow_`.
+  std::uint64_t nextRequest_ = 0;
+  std::uint64_t cancelledBelow_ = 0;
+  std::set<std::uint64_t> waiting_;
 };
 
 }  // namespace Drennic

@@ -19,6 +19,9 @@ struct DrennicSettings {
   // The shared guest account, which the login gate signs in with and the backend keeps.
   std::string guestUsername;
   std::string guestPassword;
+  // How long one request may take, connect and transfer, before it fails in the transport's
+  // words; 0 means no limit.
+  double requestTimeoutSeconds = 30.0;
   // Logs every request and reply, with passwords, session tokens and reset codes masked.
   bool logDebugInfo = false;
   // Real seconds between automatic pings; 0 or less switches them off.

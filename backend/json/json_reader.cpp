@@ -10,6 +10,8 @@
 namespace Drennic {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
@@ -58,6 +60,8 @@ class Parser {
   explicit Parser(std::string_view text) : text_(text) {}
 
   JsonReadResult Run() {
+    // Files saved with a byte-order mark are a common slip; RFC 8259 lets a reader ignore one.
+    if (text_.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
     SkipBlanks();
     JsonValue value;
     if (!ReadValue(value, 0)) return {std::nullopt, error_};

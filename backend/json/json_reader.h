@@ -22,9 +22,10 @@ struct JsonReadResult {
   JsonSyntaxError error;
 };
 
-// Reads the first complete JSON value of `text`; whatever follows it is ignored. Texts are
-// UTF-8: invalid bytes and lone surrogate escapes become U+FFFD, surrogate pairs are joined.
-// Never throws on bad input.
+// Reads the first complete JSON value of `text`, after one leading UTF-8 byte-order mark if
+// there is one; whatever follows the value is ignored. Error indexes count from the text's
+// first byte. Texts are UTF-8: invalid bytes and lone surrogate escapes become U+FFFD,
+// surrogate pairs are joined. Never throws on bad input.
 JsonReadResult ReadJson(std::string_view text);
 
 }  // namespace Drennic

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <system_error>
 
 #include "engine/text/unicode.h"
 
@@ -12,8 +13,14 @@ namespace Drennic {
 namespace {
 
 constexpr std::size_t kInitialCapacity = 2000;
-// "%.15g": every double written this way reads back to one that writes the same text again.
+// "%.15g": every double written this way reads back to one that writes the same text again,
+// except near the largest doubles, where rounding to 15 digits goes past the range.
 constexpr int kSignificantDigits = 15;
+
+bool ReadsBackInRange(const char* first, const char* last) {
+  double value = 0;
+  return std::from_chars(first, last, value).ec != std::errc::result_out_of_range;
+}
 
 class Writer {
  public:
@@ -66,10 +73,11 @@ class Writer {
   static bool AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) return false;
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
-                                   kSignificantDigits)
-                         .ptr;
-    out.append(buffer.data(), end);
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    char* end = std::to_chars(first, last, value, std::chars_format::general, kSignificantDigits).ptr;
+    if (!ReadsBackInRange(first, end)) end = std::to_chars(first, last, value).ptr;  // the shortest exact text
+    out.append(first, static_cast<std::size_t>(end - first));
     return true;
   }
 

@@ -57,13 +57,10 @@ void DrennicPlatform::Logout(std::function<void()> callback) {
   // The form carries the ending session, so the backend can close it; the local user is
   // replaced before the request goes out.
   engine::WebForm form = ActionForm("logout");
-  std::string sessionToken = user_->sessionToken;
   SetLocalUser(std::make_shared<User>());
-  DrennicManager& manager = DrennicManager::Initialized();
-  manager.CallWebservice(manager.GetUrl(kUsersScript), std::move(form), std::move(sessionToken),
-                         [callback = std::move(callback)](const std::string&, const std::string&) {
-                           if (callback) callback();
-                         });
+  PostForm(kUsersScript, std::move(form), [callback = std::move(callback)](const std::string&, const std::string&) {
+    if (callback) callback();
+  });
 }
 
 void DrennicPlatform::LoadUsers(std::vector<std::string> userIds,

@@ -1,7 +1,6 @@
 #include "engine/anim/animation.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/anim/animation_events.h"
 
@@ -19,32 +18,27 @@ bool Animation::Play(std::string_view clipName) {
 bool Animation::Start(AnimationClipPtr chosen) {
   if (!chosen || !isActiveAndEnabled()) return false;
   playing_ = std::move(chosen);
-  time_ = 0.0f;
+  time_ = {};
   fresh_ = true;
   return true;
 }
 
 void Animation::Stop() {
   playing_.reset();
-  time_ = 0.0f;
+  time_ = {};
 }
 
 void Animation::Animate(float gameSeconds, float /*realSeconds*/) {
   if (!playing_) return;
   // Keep the clip while its events run: a handler may play another.
   AnimationClipPtr current = playing_;
-  float from = fresh_ ? JustBefore(time_) : time_;
+  const ClipTime from = fresh_ ? JustBefore(time_) : time_;
   fresh_ = false;
-  time_ += gameSeconds * speed;
+  time_ = Advanced(time_, gameSeconds * speed, current->length);
   eventsToSend_.clear();
   current->CollectEvents(from, time_, eventsToSend_);
-  if (time_ >= current->length) {
-    if (current->loop && current->length > 0.0f) {
-      time_ = std::fmod(time_, current->length);
-    } else {
-      Stop();
-    }
-  }
+  const bool ended = time_.loops > 0 || time_.seconds >= current->length;
+  if (ended && !(current->loop && current->length > 0.0f)) Stop();
   DeliverAnimationEvents(*this, eventsToSend_);
 }
 

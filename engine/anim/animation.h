@@ -31,7 +31,7 @@ class Animation final : public Behaviour, public Animated {
   bool isPlaying() const { return playing_ != nullptr; }
   bool IsPlaying(std::string_view clipName) const { return playing_ && playing_->name == clipName; }
   // Seconds into the playing clip.
-  float time() const { return time_; }
+  float time() const { return time_.seconds; }
 
   void Animate(float gameSeconds, float realSeconds) override;
 
@@ -42,7 +42,7 @@ class Animation final : public Behaviour, public Animated {
   bool Start(AnimationClipPtr chosen);
 
   AnimationClipPtr playing_;
-  float time_ = 0.0f;
+  ClipTime time_;
   bool fresh_ = false;
   std::vector<const AnimationEvent*> eventsToSend_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -18,6 +19,18 @@ struct AnimationEvent {
   AnimationEventArgument argument;
 };
 
+// A point of playback: whole passes through the clip, and seconds into the current one
+// (0 <= seconds < length once moved). Kept apart, a step moves the point exactly however long
+// the clip has played.
+struct ClipTime {
+  std::int64_t loops = 0;
+  float seconds = 0.0f;
+};
+
+// One step fires the events of this many loop passes at most; a longer step passes the rest
+// in silence.
+inline constexpr int kMaxLoopPassesPerStep = 1000;
+
 // An animation asset: headless, only its timing and its events matter. Events are listed in
 // time order.
 class AnimationClip final : public DataAsset {
@@ -31,15 +44,26 @@ class AnimationClip final : public DataAsset {
   bool loop;
   std::vector<AnimationEvent> events;
 
-  // Appends the events that playback passes going from `from` to `to` seconds: after `from`,
-  // up to and including `to`, once per loop passed when the clip loops.
-  void CollectEvents(float from, float to, std::vector<const AnimationEvent*>& passed) const;
+  // Appends the events that playback passes going from `from` to `to`: after `from`, up to and
+  // including `to`; when the clip loops, once per loop passed, for the first
+  // kMaxLoopPassesPerStep loops.
+  void CollectEvents(ClipTime from, ClipTime to, std::vector<const AnimationEvent*>& passed) const;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
-// Where playback that starts at `seconds` counts as coming from: just before it, so an event
-// at the very start is passed.
-float JustBefore(float seconds);
+// The point at a normalized time (whole loops plus the fraction of one) of a clip `length`
+// seconds long; a time that is not finite is the start.
+ClipTime ClipTimeAt(float normalizedTime, float length);
+// `time` moved on by `seconds` (back when negative), wrapping at each `length`. A clip without
+// length has a single pass. A step that is not finite moves nothing.
+ClipTime Advanced(ClipTime time, float seconds, float length);
+// Whole loops plus the fraction of the current one; 0 for a clip without length.
+float NormalizedTime(ClipTime time, float length);
+
+// Where playback that starts at a point counts as coming from: just before it, so an event at
+// that very point is passed.
+float JustBefore(float value);
+ClipTime JustBefore(ClipTime time);
 
 }  // namespace engine

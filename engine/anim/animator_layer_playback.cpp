@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/string_to_hash.h"
+#include "engine/math/numeric_conversion.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ AnimatorLayerPlayback::AnimatorLayerPlayback(const AnimatorControllerLayer& laye
                        "\"; it starts in its first state");
     initial = 0;
   }
-  current_ = Cursor{initial, 0.0f, true};
+  current_ = Cursor{initial, {}, true};
 }
 
 std::vector<AnimatorLayerPlayback::Transition> AnimatorLayerPlayback::Compile(
@@ -66,9 +67,9 @@ int AnimatorLayerPlayback::FindState(int hash) const {
 AnimatorStateInfo AnimatorLayerPlayback::Info(const Cursor& cursor) const {
   if (cursor.state < 0) return {};
   const State& state = states_[cursor.state];
-  float normalized = state.length > 0.0f ? cursor.time / state.length : 0.0f;
-  return AnimatorStateInfo{state.shortNameHash, state.fullPathHash,      state.tagHash, normalized,
-                           state.length,        state.definition->speed, state.loop};
+  return AnimatorStateInfo{
+      state.shortNameHash, state.fullPathHash,      state.tagHash, NormalizedTime(cursor.time, state.length),
+      state.length,        state.definition->speed, state.loop};
 }
 
 AnimatorTransitionInfo AnimatorLayerPlayback::transitionInfo() const {
@@ -99,49 +100,54 @@ void AnimatorLayerPlayback::Advance(float seconds, AnimatorParameters& parameter
     }
     return;
   }
-  float before = Info(current_).normalizedTime;
-  float fromNormalized = current_.fresh ? JustBefore(before) : before;
+  const Cursor before = current_;
   Move(current_, seconds, firedEvents);
-  if (const Transition* transition = FirstFiring(parameters, fromNormalized)) {
+  if (const Transition* transition = FirstFiring(parameters, before)) {
     Start(*transition, parameters);
   }
 }
 
 void AnimatorLayerPlayback::Move(Cursor& cursor, float seconds, std::vector<const AnimationEvent*>& firedEvents) const {
   const State& state = states_[cursor.state];
-  float from = cursor.fresh ? JustBefore(cursor.time) : cursor.time;
-  cursor.time += seconds * state.definition->speed;
+  const ClipTime from = cursor.fresh ? JustBefore(cursor.time) : cursor.time;
+  cursor.time = Advanced(cursor.time, seconds * state.definition->speed, state.length);
   cursor.fresh = false;
   if (state.definition->motion) state.definition->motion->CollectEvents(from, cursor.time, firedEvents);
 }
 
 const AnimatorLayerPlayback::Transition* AnimatorLayerPlayback::FirstFiring(const AnimatorParameters& parameters,
-                                                                            float fromNormalized) const {
+                                                                            const Cursor& before) const {
   for (const Transition& transition : anyStateTransitions_) {
     bool toSelf = transition.destination == current_.state;
     if (toSelf && !transition.definition->canTransitionToSelf) continue;
-    if (Fires(transition, parameters, fromNormalized)) return &transition;
+    if (Fires(transition, parameters, before)) return &transition;
   }
   for (const Transition& transition : states_[current_.state].transitions) {
-    if (Fires(transition, parameters, fromNormalized)) return &transition;
+    if (Fires(transition, parameters, before)) return &transition;
   }
   return nullptr;
 }
 
 bool AnimatorLayerPlayback::Fires(const Transition& transition, const AnimatorParameters& parameters,
-                                  float fromNormalized) const {
+                                  const Cursor& before) const {
   const AnimatorTransition& definition = *transition.definition;
   if (!definition.hasExitTime && definition.conditions.empty()) return false;
   for (std::size_t i = 0; i < definition.conditions.size(); ++i) {
     if (!parameters.Holds(definition.conditions[i], transition.parameterIds[i])) return false;
   }
   if (!definition.hasExitTime) return true;
-  float now = Info(current_).normalizedTime;
-  float exit = definition.exitTime;
-  if (states_[current_.state].loop && exit < 1.0f) {
-    return std::floor(now - exit) > std::floor(fromNormalized - exit);
-  }
-  return now >= exit;
+  if (states_[current_.state].loop && definition.exitTime < 1.0f) return PassedExitTime(before, definition.exitTime);
+  return Info(current_).normalizedTime >= definition.exitTime;
+}
+
+// Whether the step from `before` passed the point `exitTime` of the way through one of the
+// loops, counted in whole loops and fractions so that it holds at any play time.
+bool AnimatorLayerPlayback::PassedExitTime(const Cursor& before, float exitTime) const {
+  const float length = states_[current_.state].length;
+  auto fraction = [length](ClipTime time) { return length > 0.0f ? time.seconds / length : 0.0f; };
+  const float from = before.fresh ? JustBefore(fraction(before.time)) : fraction(before.time);
+  const double loops = static_cast<double>(SaturatingSubtract(current_.time.loops, before.time.loops));
+  return loops + std::floor(fraction(current_.time) - exitTime) - std::floor(from - exitTime) > 0.0;
 }
 
 void AnimatorLayerPlayback::Start(const Transition& transition, AnimatorParameters& parameters) {
@@ -150,7 +156,7 @@ void AnimatorLayerPlayback::Start(const Transition& transition, AnimatorParamete
 }
 
 void AnimatorLayerPlayback::Enter(int state, float seconds, float normalizedTime) {
-  Cursor target{state, normalizedTime * states_[state].length, true};
+  Cursor target{state, ClipTimeAt(normalizedTime, states_[state].length), true};
   if (seconds > 0.0f && current_.state >= 0) {
     next_ = target;
     blendElapsed_ = 0.0f;

@@ -52,10 +52,10 @@ class AnimatorLayerPlayback {
     bool loop = false;
     std::vector<Transition> transitions;
   };
-  // Where one state stands: `time` is in seconds of its motion and runs past the length.
+  // Where one state stands in its motion, counting the loops it has played.
   struct Cursor {
     int state = -1;
-    float time = 0.0f;
+    ClipTime time;
     bool fresh = true;  // nothing has played yet, so an event at the start time is due
   };
 
@@ -64,8 +64,9 @@ class AnimatorLayerPlayback {
   int FindState(int hash) const;
   AnimatorStateInfo Info(const Cursor& cursor) const;
   void Move(Cursor& cursor, float seconds, std::vector<const AnimationEvent*>& firedEvents) const;
-  const Transition* FirstFiring(const AnimatorParameters& parameters, float fromNormalized) const;
-  bool Fires(const Transition& transition, const AnimatorParameters& parameters, float fromNormalized) const;
+  const Transition* FirstFiring(const AnimatorParameters& parameters, const Cursor& before) const;
+  bool Fires(const Transition& transition, const AnimatorParameters& parameters, const Cursor& before) const;
+  bool PassedExitTime(const Cursor& before, float exitTime) const;
   void Start(const Transition& transition, AnimatorParameters& parameters);
   void Enter(int state, float seconds, float normalizedTime);
 

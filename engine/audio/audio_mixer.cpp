@@ -1,8 +1,10 @@
 #include "engine/audio/audio_mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_module.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -62,6 +64,12 @@ void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds)
   }
   current_ = FindSnapshot(snapshot.name());
   blendElapsed_ = 0.0f;
+  if (!std::isfinite(seconds)) {
+    // NaN would stick to every parameter it blends.
+    Log::Warning("Mixer \"{}\": the transition to \"{}\" over {} seconds is not finite; it is immediate", name,
+                 snapshot.name(), seconds);
+    seconds = 0.0f;
+  }
   blendSeconds_ = std::max(seconds, 0.0f);
   Advance(0.0f);
   if (isTransitioning() && Runtime::Exists()) {

@@ -25,7 +25,8 @@ class AudioMixerSnapshot {
   std::shared_ptr<AudioMixer> audioMixer() const { return mixer_.lock(); }
 
   // Blends the mixer's parameters to this snapshot's values over `seconds` of the mixer's
-  // update time; does nothing once the mixer is gone.
+  // update time (a time that is not finite is warned of and taken as 0); does nothing once
+  // the mixer is gone.
   void TransitionTo(float seconds) const;
 
  private:

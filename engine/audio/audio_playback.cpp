@@ -37,7 +37,8 @@ void AudioPlayback::SetTime(float seconds, const AudioClip* clip) {
 
 void AudioPlayback::Advance(float seconds, const AudioClip* clip, float pitch, bool loop) {
   if (paused_ || seconds <= 0.0f) return;
-  float rate = std::max(pitch, 0.0f);
+  // NaN would stick to every position it touches; infinity turns a looping one into NaN.
+  const float rate = std::isfinite(pitch) ? std::max(pitch, 0.0f) : 0.0f;
   if (clipPlaying_) AdvanceClip(seconds, clip, rate, loop);
   AdvanceOneShots(seconds * rate);
 }

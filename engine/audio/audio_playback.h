@@ -30,7 +30,7 @@ class AudioPlayback {
   void UnPause();
 
   // Moves everything on by `seconds` of audio time: positions advance by pitch × seconds
-  // (a pitch at or below zero holds them); a clip that reaches its end stops and rewinds
+  // (a pitch at or below zero, or not finite, holds them); a clip that reaches its end stops and rewinds
   // unless it loops, in which case it wraps.
   void Advance(float seconds, const AudioClip* clip, float pitch, bool loop);
 

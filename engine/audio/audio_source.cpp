@@ -1,7 +1,10 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_module.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -15,7 +18,14 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
 
 void AudioSource::Advance(float seconds) {
   if (AudioListener::pause && !ignoreListenerPause) return;
+  WarnOfAPitchNotFinite();
   playback_.Advance(seconds, clip.get(), pitch, loop);
+}
+
+void AudioSource::WarnOfAPitchNotFinite() {
+  const bool finite = std::isfinite(pitch);
+  if (!finite && !pitchWarned_) Log::Warning("{}: pitch {} is not a finite number; it plays as 0", *this, pitch);
+  pitchWarned_ = !finite;
 }
 
 void AudioSource::OnEnable() {

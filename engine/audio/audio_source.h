@@ -21,7 +21,7 @@ class AudioSource final : public Behaviour {
 
   AudioClipPtr clip;
   float volume = 1.0f;
-  float pitch = 1.0f;
+  float pitch = 1.0f;  // one that is not finite plays as 0, with a warning
   bool loop = false;
   bool mute = false;
   bool playOnAwake = true;
@@ -59,7 +59,11 @@ class AudioSource final : public Behaviour {
   void OnDisable() override;
 
  private:
+  // Once each time the pitch turns non-finite, not every frame.
+  void WarnOfAPitchNotFinite();
+
   AudioPlayback playback_;
+  bool pitchWarned_ = false;
 };
 
 }  // namespace engine

@@ -34,7 +34,8 @@ class Event : public ResetHook {
   void Remove(Owner& owner, Method method) { listeners_.Remove(detail::ListenerKey::Of(&owner, method)); }
 
   // A callable held for an owner (skipped once an engine-object owner is destroyed); only
-  // RemoveAll(owner) takes it away.
+  // RemoveAll(owner) takes it away. A lambda that captures an object is added this way, with
+  // that object as owner.
   template <class Owner, class F>
   requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
            std::is_invocable_v<F&, Args...>) void Add(Owner& owner, F&& handler) {
@@ -49,7 +50,8 @@ class Event : public ResetHook {
   // A free function; identity is the function.
   void Add(void (*function)(Args...)) { listeners_.AddFunction(function); }
   void Remove(void (*function)(Args...)) { listeners_.Remove(detail::ListenerKey::Of(nullptr, function)); }
-  // An ownerless callable; only Clear takes it away.
+  // An ownerless callable, never skipped; only Clear takes it away. For callables that capture
+  // nothing that can go away.
   template <class F>
   requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>) void Add(F&& handler) {
     listeners_.AddFree(std::forward<F>(handler));

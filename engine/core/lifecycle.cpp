@@ -1,4 +1,4 @@
-// Activation, enabling and destruction: when the engine runs the lifecycle hooks.
+// Activation, enabling and placement in the hierarchy: when the engine runs the lifecycle hooks.
 #include <algorithm>
 
 #include "engine/core/call_game_code.h"
@@ -68,15 +68,35 @@ void World::Activate(SceneObject& object) {
 }
 
 void World::Deactivate(SceneObject& object) {
+  // The whole hierarchy reads inactive before any disable step runs, so nothing that those steps
+  // make or start under it comes alive.
+  std::vector<Ref<SceneObject>> members;
+  MarkInactive(object, members);
+  for (const Ref<SceneObject>& member : members) {
+    // One that a hook has made active again (by moving it) keeps its enable.
+    if (member && !member->activeInHierarchy_) RunDisableSteps(*member);
+  }
+}
+
+void World::MarkInactive(SceneObject& object, std::vector<Ref<SceneObject>>& into) {
   object.activeInHierarchy_ = false;
+  into.emplace_back(object);
+  for (Transform* child : object.transform_->children_) {
+    if (child->sceneObject().activeInHierarchy_) MarkInactive(child->sceneObject(), into);
+  }
+}
+
+void World::RunDisableSteps(SceneObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     routines.StopAll(component);
     if (component.enableDelivered_) Disable(component);
   }
-  for (const Ref<Transform>& child : ChildrenOf(*object.transform_)) {
-    if (child && child->parent_ == object.transform_) RefreshActivation(child->sceneObject());
-  }
+}
+
+void World::RunDestroyStep(Component& component) {
+  if (component.awoken_) CallHook("OnDestroy", component, [](Component& c) { c.OnDestroy(); });
+  ForEachModule([&](RuntimeModule& module) { module.OnComponentDestroyed(component); });
 }
 
 void World::Enable(Component& component) {
@@ -120,111 +140,6 @@ void World::RunStarts() {
   std::erase(pendingStarts_, nullptr);
 }
 
-void World::RequestDestroy(Object& target, float delay) {
-  if (auto* transform = dynamic_cast<Transform*>(&target)) {
-    Log::Error("The Transform of {} cannot be destroyed on its own; destroy the object instead",
-               transform->sceneObject());
-    return;
-  }
-  destroys_.push_back({Ref<Object>(target), clock.time + std::max(0.0f, delay)});
-}
-
-void World::RunDestroys() {
-  // Destroys requested by the hooks that run here still take effect in this pass.
-  for (std::size_t i = 0; i < destroys_.size(); ++i) {
-    if (destroys_[i].due > clock.time) continue;
-    Ref<Object> target = destroys_[i].target;
-    destroys_[i].target = nullptr;
-    if (Object* object = target.get()) {
-      if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
-        DestroyObjectNow(*sceneObject);
-      } else {
-        DestroyComponentNow(static_cast<Component&>(*object));
-      }
-    }
-  }
-  if (destroys_.empty()) return;
-  std::erase_if(destroys_, [](const DestroyRequest& request) { return !request.target; });
-  CompactComponents();
-}
-
-void World::DestroyObjectNow(SceneObject& object) {
-  if (object.destroyRequested_) return;
-  std::vector<SceneObject*> hierarchy;
-  CollectHierarchy(object, hierarchy);
-  for (SceneObject* member : hierarchy) member->destroyRequested_ = true;
-  for (SceneObject* member : hierarchy) {
-    for (std::size_t i = 0; i < member->components_.size(); ++i) {
-      Component& component = *member->components_[i];
-      routines.StopAll(component);
-      if (component.enableDelivered_) Disable(component);
-    }
-    member->activeInHierarchy_ = false;
-  }
-  for (SceneObject* member : hierarchy) {
-    for (std::size_t i = 0; i < member->components_.size(); ++i) {
-      Component& component = *member->components_[i];
-      if (component.awoken_) CallHook("OnDestroy", component, [](Component& c) { c.OnDestroy(); });
-      ForEachModule([&](RuntimeModule& module) { module.OnComponentDestroyed(component); });
-    }
-  }
-  if (Transform* parent = object.transform_->parent_) {
-    std::erase(parent->children_, object.transform_);
-    object.transform_->parent_ = nullptr;
-  } else if (object.scene_) {
-    object.scene_->RemoveRoot(&object);
-  }
-  // Hooks may have hung new children on the hierarchy; they go with it.
-  hierarchy.clear();
-  CollectHierarchy(object, hierarchy);
-  for (auto member = hierarchy.rbegin(); member != hierarchy.rend(); ++member) Free(**member);
-}
-
-void World::DestroyComponentNow(Component& component) {
-  if (component.destroyRequested_) return;
-  component.destroyRequested_ = true;
-  routines.StopAll(component);
-  if (component.enableDelivered_) Disable(component);
-  if (component.awoken_) CallHook("OnDestroy", component, [](Component& c) { c.OnDestroy(); });
-  ForEachModule([&](RuntimeModule& module) { module.OnComponentDestroyed(component); });
-  Forget(component);
-  auto& owned = component.object_->components_;
-  owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.get() == &component; }));
-}
-
-void World::CollectHierarchy(SceneObject& object, std::vector<SceneObject*>& into) {
-  into.push_back(&object);
-  for (Transform* child : object.transform_->children_) CollectHierarchy(child->sceneObject(), into);
-}
-
-void World::Forget(Component& component) {
-  routines.StopAll(component);
-  invokes.Cancel(component, std::nullopt);
-  if (component.updateIndex_ < components_.size() && components_[component.updateIndex_].component == &component) {
-    components_[component.updateIndex_].component = nullptr;
-    componentsHaveGaps_ = true;
-  }
-  if (component.startPending_)
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component, static_cast<Component*>(nullptr));
-}
-
-void World::Free(SceneObject& object) {
-  for (const auto& component : object.components_) Forget(*component);
-  object.transform_->children_.clear();
-  const std::size_t index = object.storeIndex_;
-  if (index != objects_.size() - 1) {
-    std::swap(objects_[index], objects_.back());
-    objects_[index]->storeIndex_ = index;
-  }
-  objects_.pop_back();
-}
-
-void World::CompactComponents() {
-  if (!std::exchange(componentsHaveGaps_, false)) return;
-  std::erase_if(components_, [](const FrameEntry& entry) { return !entry.component; });
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->updateIndex_ = i;
-}
-
 void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
   SceneObject& object = child.sceneObject();
   if (child.parent_) {
@@ -246,6 +161,7 @@ void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
     insert(scene->roots, &object);
   }
   if (scene != object.scene_) SetSceneOfHierarchy(object, scene);
+  if (parent && parent->sceneObject().destroyRequested_ && !object.destroyRequested_) JoinDestroy(object);
   RefreshActivation(object);
 }
 

@@ -34,7 +34,8 @@ void SetCondition(RoutinePromise& promise, std::function<bool()> condition, bool
 // goes on in the frame in which it ends. A routine stops when its host component is destroyed or
 // its host object becomes inactive (not when the component is only disabled), when the component
 // whose member it is is destroyed, or when stopped. An exception leaving a step is logged as an
-// error and ends the routine.
+// error and ends the routine. A lambda cannot be a routine: that is refused at compile time (see
+// detail::CallOfClosure).
 class Routine {
  public:
   using promise_type = detail::RoutinePromise;
@@ -135,6 +136,32 @@ detail::Wait FixedStep();
 // Resumes at the end of this frame, after the render point and the UI event pass.
 detail::Wait EndOfFrame();
 
+namespace detail {
+
+// A coroutine that is the call operator of a lambda: `[this]() -> Routine {...}()` keeps its captures
+// in a closure that is gone long before the routine ends, so it is refused. Its object is the
+// closure, which is not yet complete inside its own body; a generic lambda's, instantiated later,
+// is a function object callable with the coroutine's parameters. Member routines of engine objects
+// end with their object; free ones hold their parameters.
+template <class Self, class... Params>
+concept CallOfClosure = std::is_lvalue_reference_v<Self> && std::is_class_v<std::remove_reference_t<Self>> &&
+    (!requires { sizeof(std::remove_reference_t<Self>); } ||
+     (!std::is_base_of_v<Object, std::remove_cvref_t<Self>> && std::is_invocable_v<Self, Params...>));
+
+template <class Closure>
+struct RefusedRoutinePromise {
+  static_assert(!std::is_same_v<Closure, Closure>,
+                "a routine cannot be a lambda: its captures die with the closure while the routine runs on; make "
+                "it a member routine of the component");
+};
+
+// Whether a coroutine with these parameters (for a member, its object first) may return Routine.
+template <class... Params>
+concept RoutineSignature =
+    std::is_same_v<typename std::coroutine_traits<Routine, Params...>::promise_type, RoutinePromise>;
+
+}  // namespace detail
+
 // A started routine. Empty when the start was refused. Awaiting it from another routine waits
 // until it ends (tested once per frame in the routine phase).
 class RoutineHandle {
@@ -154,3 +181,9 @@ class RoutineHandle {
 };
 
 }  // namespace engine
+
+template <class Self, class... Params>
+requires engine::detail::CallOfClosure<Self, Params...>
+struct std::coroutine_traits<engine::Routine, Self, Params...> {
+  using promise_type = engine::detail::RefusedRoutinePromise<std::remove_cvref_t<Self>>;
+};

@@ -108,17 +108,19 @@ void RoutineScheduler::Resume(Phase phase) {
   // Routines started meanwhile are appended; the runs themselves stay put until compaction.
   for (std::size_t i = 0; i < runs_.size(); ++i) {
     RoutineRun& run = *runs_[i];
-    if (!run.ended && Ready(run, phase)) Step(run);
+    if (!run.ended && OwnersPresent(run) && Ready(run, phase)) Step(run);
   }
   phase_ = Phase::Outside;
   if (std::exchange(hasEnded_, false)) std::erase_if(runs_, [](const auto& run) { return run->ended; });
 }
 
+bool RoutineScheduler::OwnersPresent(RoutineRun& run) {
+  if (run.host && (!run.checkOwners || run.current.promise().OwnersAlive())) return true;
+  End(run);
+  return false;
+}
+
 void RoutineScheduler::Step(RoutineRun& run) {
-  if (!run.host || (run.checkOwners && !run.current.promise().OwnersAlive())) {
-    End(run);
-    return;
-  }
   StopWaiting(run);
   run.running = true;
   run.current.resume();

@@ -76,6 +76,9 @@ class RoutineScheduler {
   void Clear();
 
  private:
+  // Ends the run when its host or the object of one of its frames is gone, before any of its
+  // waits is tested: a wait's condition may read that object.
+  bool OwnersPresent(RoutineRun& run);
   bool Ready(RoutineRun& run, Phase phase);
   bool ConditionReady(RoutineRun& run);
   void Step(RoutineRun& run);

@@ -25,6 +25,8 @@ class SceneData {
   bool loaded = true;
   // While its builder runs, its objects do not live yet.
   bool building = false;
+  // While its objects are destroyed, new roots go elsewhere.
+  bool unloading = false;
   std::vector<SceneObject*> roots;
 };
 

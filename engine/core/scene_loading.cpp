@@ -2,9 +2,17 @@
 #include <algorithm>
 
 #include "engine/core/call_game_code.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine::detail {
+namespace {
+
+constexpr int kUnloadRounds = 16;
+
+std::vector<Ref<SceneObject>> RootsOf(const SceneData& scene) { return {scene.roots.begin(), scene.roots.end()}; }
+
+}  // namespace
 
 int World::AddToBuildList(std::string name, SceneBuilder builder) {
   buildList_.push_back({std::move(name), std::move(builder)});
@@ -51,17 +59,19 @@ void World::RunSceneOperations() {
 }
 
 void World::LoadNow(int buildIndex, LoadSceneMode mode) {
-  if (mode == LoadSceneMode::Single) {
-    for (SceneData* scene : std::vector<SceneData*>(loaded_)) UnloadNow(*scene);
-  }
-  const BuildEntry& entry = buildList_[static_cast<std::size_t>(buildIndex)];
+  const BuildEntry entry = buildList_[static_cast<std::size_t>(buildIndex)];
   scenes_.push_back(std::make_unique<SceneData>(static_cast<int>(scenes_.size()) + 1, entry.name, buildIndex));
   SceneData& scene = *scenes_.back();
+  // Objects made from here on, by the destroy hooks of the scenes it replaces too, join it and
+  // come alive with it.
+  scene.building = true;
+  SceneData* outer = std::exchange(building_, &scene);
+  if (mode == LoadSceneMode::Single) {
+    for (SceneData* old : std::vector<SceneData*>(loaded_)) UnloadNow(*old);
+  }
   loaded_.push_back(&scene);
   if (mode == LoadSceneMode::Single || !active_) active_ = &scene;
 
-  scene.building = true;
-  SceneData* outer = std::exchange(building_, &scene);
   Scene handle = scene.handle();
   CallGameCode("Building scene " + entry.name, nullptr, [&] { entry.builder(handle); });
   building_ = outer;
@@ -76,9 +86,22 @@ void World::LoadNow(int buildIndex, LoadSceneMode mode) {
 }
 
 void World::UnloadNow(SceneData& scene) {
-  std::vector<Ref<SceneObject>> roots(scene.roots.begin(), scene.roots.end());
-  for (const Ref<SceneObject>& root : roots) {
-    if (root) DestroyObjectNow(*root);
+  scene.unloading = true;
+  // Destroy hooks can still leave roots here (children they take out of objects not yet
+  // destroyed, objects they move in), so rounds go on until none is left, up to a bound against
+  // hooks that refill the scene for ever.
+  for (int round = 0; round < kUnloadRounds && !scene.roots.empty(); ++round) {
+    for (const Ref<SceneObject>& root : RootsOf(scene)) {
+      if (root && root->scene_ == &scene) DestroyObjectNow(*root);
+    }
+  }
+  if (!scene.roots.empty()) {
+    SceneData* stays = DefaultScene();
+    Log::Error("Unloading scene \"{}\" still left objects after {} rounds of destroys; they move to \"{}\"", scene.name,
+               kUnloadRounds, stays->name);
+    for (const Ref<SceneObject>& root : RootsOf(scene)) {
+      if (root) MoveToScene(*root, stays);
+    }
   }
   scene.loaded = false;
   std::erase(loaded_, &scene);

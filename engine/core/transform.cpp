@@ -86,6 +86,10 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
   Transform* newParent = parent.get();
   if (newParent == parent_) return;
+  if (sceneObject().destroyRequested_) {
+    Log::Error("{} is being destroyed and cannot change its parent", sceneObject());
+    return;
+  }
   if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
     Log::Error("{} cannot become a child of its own descendant {}", sceneObject(), newParent->sceneObject());
     return;

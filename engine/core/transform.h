@@ -56,7 +56,8 @@ class Transform final : public Component {
   Ref<Transform> parent() const { return Ref<Transform>(parent_); }
   // Keeps the world placement unless asked to keep the local one. A parent in another scene moves
   // the object into that scene; an absent parent makes it a root of its scene. Activation follows
-  // the new parent at once. Making an object its own descendant is refused with an error.
+  // the new parent at once. Making an object its own descendant, or moving one whose destroy is
+  // under way, is refused with an error; an object moved under one being destroyed goes with it.
   void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
   Transform& root();
   int childCount() const { return static_cast<int>(children_.size()); }

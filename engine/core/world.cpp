@@ -52,12 +52,15 @@ SceneObject& World::NewObject(std::string name, SceneData* scene, Transform* par
 
 SceneData* World::DefaultScene() {
   if (building_) return building_;
-  if (!active_) {
-    scenes_.push_back(std::make_unique<SceneData>(static_cast<int>(scenes_.size()) + 1, "Untitled", -1));
-    active_ = scenes_.back().get();
-    loaded_.push_back(active_);
+  if (active_ && !active_->unloading) return active_;
+  for (SceneData* scene : loaded_) {
+    if (!scene->unloading) return scene;
   }
-  return active_;
+  scenes_.push_back(std::make_unique<SceneData>(static_cast<int>(scenes_.size()) + 1, "Untitled", -1));
+  SceneData* untitled = scenes_.back().get();
+  loaded_.push_back(untitled);
+  if (!active_) active_ = untitled;
+  return untitled;
 }
 
 SceneData* World::FindScene(int id) const {

@@ -38,7 +38,8 @@ class World {
   // Objects.
   SceneObject& NewObject(std::string name, SceneData* scene, Transform* parent);
   Component& Attach(SceneObject& object, std::unique_ptr<Component> component);
-  // The scene new roots go to: the one being built, else the active one.
+  // The scene new roots go to: the one being built, else the active one unless it is unloading,
+  // else one that stays.
   SceneData* DefaultScene();
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
@@ -120,8 +121,14 @@ class World {
 
   void Activate(SceneObject& object);
   void Deactivate(SceneObject& object);
+  static void MarkInactive(SceneObject& object, std::vector<Ref<SceneObject>>& into);
   void Enable(Component& component);
   void Disable(Component& component);
+  // Stops the routines of the object's components and runs the disable steps of those enabled.
+  void RunDisableSteps(SceneObject& object);
+  void RunDestroyStep(Component& component);
+  // Adds the hierarchy to the destroy pass under way; it reads inactive from here on.
+  void JoinDestroy(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void Free(SceneObject& object);
   void Forget(Component& component);
@@ -153,6 +160,8 @@ class World {
   bool componentsHaveGaps_ = false;
   std::vector<Component*> pendingStarts_;
   std::vector<DestroyRequest> destroys_;
+  // The objects of the hierarchy whose destroy is under way, parents before children.
+  std::vector<SceneObject*>* destroyPass_ = nullptr;
 
   std::vector<std::unique_ptr<SceneData>> scenes_;
   std::vector<SceneData*> loaded_;

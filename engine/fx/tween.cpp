@@ -44,15 +44,19 @@ class TweenState {
 
  private:
   // Writes the value at `progress`, then completes at 1; game code failures kill the tween.
+  // Completion is settled before any game code runs: a callback that completes or kills the
+  // tween finds it complete already, so it completes once.
   void Reach(float progress) {
+    const bool completing = progress >= 1.0f;
+    if (completing) complete = true;
     bool wrote = CallGameCode("Tween", nullptr, [&] { Apply(EaseValue(ease, progress)); });
     if (!wrote) {
       killed = true;
+      complete = false;
       return;
     }
     if (onUpdate) CallGameCode("Tween update", nullptr, onUpdate);
-    if (progress < 1.0f) return;
-    complete = true;
+    if (!completing) return;
     if (onComplete) CallGameCode("Tween completion", nullptr, onComplete);
     if (autoKill) killed = true;
   }

@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -11,11 +12,30 @@ void InputState::Snapshot(std::span<const InputEvent> events, float unscaledDelt
   mouseDelta_ = Vector2(0.0f);
   if (releaseClickNextFrame_) {
     releaseClickNextFrame_ = false;
-    keys_.Release(KeyCode::Mouse0);
+    ReleaseKey(KeyCode::Mouse0);
   }
-  for (const InputEvent& event : events) Apply(event);
+  // What waited came first, so it goes first.
+  const std::vector<InputEvent> waited = std::exchange(waiting_, {});
+  ApplyInOrder(waited);
+  ApplyInOrder(events);
   if (touchesActAsMouse_) FollowPrimaryTouch();
   axes_.Advance(unscaledDeltaTime);
+}
+
+Vector2 InputState::mouseButtonUpPosition(int button) const {
+  return button >= 0 && button < kMouseButtonCount ? mouseUpPositions_[static_cast<std::size_t>(button)]
+                                                   : Vector2(0.0f);
+}
+
+void InputState::ApplyInOrder(std::span<const InputEvent> events) {
+  for (const InputEvent& event : events) {
+    const bool clickTooSoon = std::holds_alternative<PointerClick>(event) && releaseClickNextFrame_;
+    if (waiting_.empty() && !clickTooSoon) {
+      Apply(event);
+    } else {
+      waiting_.push_back(event);
+    }
+  }
 }
 
 void InputState::Apply(const InputEvent& event) {
@@ -25,15 +45,13 @@ void InputState::Apply(const InputEvent& event) {
         if constexpr (std::is_same_v<Change, ButtonChange>) {
           change.down ? buttons_.Press(change.name) : buttons_.Release(change.name);
         } else if constexpr (std::is_same_v<Change, KeyChange>) {
-          change.down ? keys_.Press(change.key) : keys_.Release(change.key);
+          change.down ? keys_.Press(change.key) : ReleaseKey(change.key);
         } else if constexpr (std::is_same_v<Change, AxisChange>) {
           axes_.SetRaw(change.name, change.value);
         } else if constexpr (std::is_same_v<Change, PointerMove>) {
           MoveMouse(change.position);
         } else if constexpr (std::is_same_v<Change, PointerClick>) {
-          MoveMouse(change.position);
-          keys_.Press(KeyCode::Mouse0);
-          releaseClickNextFrame_ = true;
+          Click(change.position);
         } else if constexpr (std::is_same_v<Change, TouchMove>) {
           touches_.Move(change.fingerId, change.position);
           pointerPosition_ = change.position;
@@ -42,6 +60,20 @@ void InputState::Apply(const InputEvent& event) {
         }
       },
       event);
+}
+
+void InputState::Click(Vector2 position) {
+  MoveMouse(position);
+  keys_.Press(KeyCode::Mouse0);
+  releaseClickNextFrame_ = true;
+}
+
+void InputState::ReleaseKey(KeyCode key) {
+  const int button = static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0);
+  if (button >= 0 && button < kMouseButtonCount && keys_.Held(key)) {
+    mouseUpPositions_[static_cast<std::size_t>(button)] = mousePosition_;
+  }
+  keys_.Release(key);
 }
 
 void InputState::MoveMouse(Vector2 position) {
@@ -57,7 +89,7 @@ void InputState::FollowPrimaryTouch() {
     if (!touchHoldsMouse_) keys_.Press(KeyCode::Mouse0);
     touchHoldsMouse_ = true;
   } else if (touchHoldsMouse_) {
-    keys_.Release(KeyCode::Mouse0);
+    ReleaseKey(KeyCode::Mouse0);
     touchHoldsMouse_ = false;
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/axis_states.h"
 #include "engine/input/button_states.h"
@@ -12,7 +14,9 @@
 namespace engine {
 
 // What game code reads of the input devices during one frame. `Snapshot` moves the state to
-// the next frame: it clears the one-frame flags, then applies the fed events in order.
+// the next frame: it clears the one-frame flags, then applies the fed events in order. A click
+// fed while the previous click is still down waits for the next snapshot, where that one is
+// released, and the events fed after it wait with it, so each click has its own press.
 class InputState {
  public:
   void Snapshot(std::span<const InputEvent> events, float unscaledDeltaTime);
@@ -35,6 +39,9 @@ class InputState {
   bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseButtonKey(button)); }
   bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseButtonKey(button)); }
   Vector2 mousePosition() const { return mousePosition_; }
+  // Where the mouse was when the button last went up: a release and a new press can come in
+  // one frame, with the pointer moved in between.
+  Vector2 mouseButtonUpPosition(int button) const;
   Vector2 mouseDelta() const { return mouseDelta_; }
   // Where the player points: the mouse, or the last touch on touch screens.
   Vector2 pointerPosition() const { return pointerPosition_; }
@@ -48,7 +55,10 @@ class InputState {
   void SetTouchesActAsMouse(bool on) { touchesActAsMouse_ = on; }
 
  private:
+  void ApplyInOrder(std::span<const InputEvent> events);
   void Apply(const InputEvent& event);
+  void Click(Vector2 position);
+  void ReleaseKey(KeyCode key);
   void MoveMouse(Vector2 position);
   void FollowPrimaryTouch();
 
@@ -59,7 +69,9 @@ class InputState {
   Vector2 mousePosition_{0.0f};
   Vector2 mouseDelta_{0.0f};
   Vector2 pointerPosition_{0.0f};
+  std::array<Vector2, kMouseButtonCount> mouseUpPositions_{};
   bool releaseClickNextFrame_ = false;
+  std::vector<InputEvent> waiting_;  // held back behind a click, for the next snapshot
   bool touchesActAsMouse_ = true;
   bool touchHoldsMouse_ = false;
 };

@@ -28,10 +28,12 @@ std::string Part(CURLU* address, CURLUPart part) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest::State> state) : state_(std::move(state)) {}
+CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest::State> state, std::size_t maxBodyBytes)
+    : state_(std::move(state)), maxBodyBytes_(maxBodyBytes) {}
 
 CurlTransfer::~CurlTransfer() {
   curl_easy_cleanup(easy_);
+  curl_slist_free_all(headers_);
   curl_mime_free(mime_);
   curl_url_cleanup(address_);
 }
@@ -39,7 +41,7 @@ CurlTransfer::~CurlTransfer() {
 std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest::State> state,
                                                    const HttpSettings& settings, std::string& refusal) {
   InitialiseCurlOnce();
-  std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(std::move(state)));
+  std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(std::move(state), settings.maxBodyBytes));
   // The parsed address itself is handed to the transfer, so what is checked is what is reached.
   transfer->address_ = curl_url();
   const CURLUcode parsed =
@@ -62,6 +64,10 @@ std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest::
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(settings.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(settings.requestTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer_);
+  // Many servers (PHP's among them) never answer "Expect: 100-continue", so a long post would
+  // wait for nothing before its body goes out.
+  transfer->headers_ = curl_slist_append(nullptr, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers_);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   return transfer;
@@ -89,17 +95,28 @@ void CurlTransfer::SetForm(const WebForm& form) {
   curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
 }
 
-size_t CurlTransfer::AppendBody(char* data, size_t size, size_t count, void* transfer) {
-  static_cast<CurlTransfer*>(transfer)->state_->body.append(data, size * count);
-  return size * count;
+size_t CurlTransfer::AppendBody(char* data, size_t size, size_t count, void* self) {
+  CurlTransfer& transfer = *static_cast<CurlTransfer*>(self);
+  std::string& body = transfer.state_->body;
+  const size_t bytes = size * count;
+  if (bytes > transfer.maxBodyBytes_ - body.size()) {
+    transfer.bodyTooLong_ = true;
+    std::string().swap(body);
+    return 0;  // anything but `bytes` ends the transfer
+  }
+  body.append(data, bytes);
+  return bytes;
 }
 
 void CurlTransfer::Finish(CURLcode code) {
   HttpRequest::State& state = *state_;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &state.responseCode);
-  if (code != CURLE_OK) {
+  if (bodyTooLong_) {
+    state.Complete(HttpResult::ConnectionError, fmt::format("Reply body exceeds the limit of {} bytes", maxBodyBytes_));
+  } else if (code != CURLE_OK) {
     state.Complete(HttpResult::ConnectionError, errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code));
-  } else if (state.responseCode >= 400) {
+  } else if (state.responseCode < 200 || state.responseCode >= 300) {
+    // Redirects among them: they are never followed, so nothing the caller asked for arrived.
     state.Complete(HttpResult::ProtocolError,
                    fmt::format("HTTP/1.1 {} {}", state.responseCode, HttpReasonPhrase(state.responseCode)));
   } else {

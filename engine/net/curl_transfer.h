@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,13 +29,16 @@ class CurlTransfer {
   const std::shared_ptr<HttpRequest::State>& state() const { return state_; }
 
  private:
-  explicit CurlTransfer(std::shared_ptr<HttpRequest::State> state);
-  static size_t AppendBody(char* data, size_t size, size_t count, void* transfer);
+  CurlTransfer(std::shared_ptr<HttpRequest::State> state, std::size_t maxBodyBytes);
+  static size_t AppendBody(char* data, size_t size, size_t count, void* self);
 
   std::shared_ptr<HttpRequest::State> state_;
+  std::size_t maxBodyBytes_;
+  bool bodyTooLong_ = false;
   CURL* easy_ = nullptr;
   CURLU* address_ = nullptr;
   curl_mime* mime_ = nullptr;
+  curl_slist* headers_ = nullptr;
   std::string postBody_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
 };

@@ -69,12 +69,20 @@ HttpClient::HttpClient(HttpSettings settings) : settings_(settings), transfers_(
 
 HttpClient::~HttpClient() = default;
 
-HttpRequest HttpClient::Get(std::string url, HttpCallback onComplete) {
-  return transfers_->Start(settings_, std::move(url), std::move(onComplete), nullptr);
+HttpSettings HttpClient::SettingsFor(const HttpRequestOptions& options) const {
+  HttpSettings settings = settings_;
+  settings.requestTimeoutSeconds = options.timeoutSeconds.value_or(settings.requestTimeoutSeconds);
+  settings.maxBodyBytes = options.maxBodyBytes.value_or(settings.maxBodyBytes);
+  return settings;
 }
 
-HttpRequest HttpClient::Post(std::string url, const WebForm& form, HttpCallback onComplete) {
-  return transfers_->Start(settings_, std::move(url), std::move(onComplete), &form);
+HttpRequest HttpClient::Get(std::string url, HttpCallback onComplete, const HttpRequestOptions& options) {
+  return transfers_->Start(SettingsFor(options), std::move(url), std::move(onComplete), nullptr);
+}
+
+HttpRequest HttpClient::Post(std::string url, const WebForm& form, HttpCallback onComplete,
+                             const HttpRequestOptions& options) {
+  return transfers_->Start(SettingsFor(options), std::move(url), std::move(onComplete), &form);
 }
 
 void HttpClient::Poll() {

@@ -29,8 +29,9 @@ class HttpClient final : public RuntimeModule {
   const HttpSettings& settings() const { return settings_; }
 
   // `onComplete` runs inside the Poll that completes the request.
-  HttpRequest Get(std::string url, HttpCallback onComplete = {});
-  HttpRequest Post(std::string url, const WebForm& form, HttpCallback onComplete = {});
+  HttpRequest Get(std::string url, HttpCallback onComplete = {}, const HttpRequestOptions& options = {});
+  HttpRequest Post(std::string url, const WebForm& form, HttpCallback onComplete = {},
+                   const HttpRequestOptions& options = {});
 
   // Moves every transfer on as far as it can go without waiting, then completes the finished
   // ones in the order they finished. Callback exceptions are logged; the rest still complete.
@@ -41,6 +42,8 @@ class HttpClient final : public RuntimeModule {
 
  private:
   struct Transfers;
+
+  HttpSettings SettingsFor(const HttpRequestOptions& options) const;
 
   HttpSettings settings_;
   std::unique_ptr<Transfers> transfers_;

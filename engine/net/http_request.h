@@ -29,7 +29,7 @@ class HttpRequest {
   const std::string& text() const;
   std::span<const std::uint8_t> bytes() const;
   // Empty on success; the transport's message on a network failure; "HTTP/1.1 <code> <reason>"
-  // on an HTTP error status.
+  // on any status but 2xx (redirects are not followed, so a 3xx is an error too).
   const std::string& error() const;
 
   // Completes when the request does; it never fails, the outcome is on the request.

@@ -17,6 +17,7 @@ using text_detail::NumberSource;
 
 constexpr int kDoubleGeneralPrecision = 15;
 constexpr int kFloatScientificFrom = 9;  // shortest float digits stay positional below 1e9
+constexpr int kMaxPrecision = 99;
 
 struct StandardFormat {
   char letter;  // upper case
@@ -24,22 +25,25 @@ struct StandardFormat {
   std::optional<int> precision;
 };
 
-// A letter with at most two digits is a standard format; anything else is a custom pattern.
+[[noreturn]] void ThrowBadFormat(std::string_view format) {
+  throw FormatError("Format specifier was invalid: \"" + std::string(format) + "\"");
+}
+
+// A letter followed by nothing but digits is a standard format; anything else is a custom
+// pattern. A precision past the limit is a bad standard format, never a pattern by accident.
 std::optional<StandardFormat> ReadStandard(std::string_view format) {
-  if (format.empty() || format.size() > 3) return std::nullopt;
+  if (format.empty()) return std::nullopt;
   const char letter = format[0];
   if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return std::nullopt;
+  const std::string_view digits = format.substr(1);
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   std::optional<int> precision;
-  for (const char c : format.substr(1)) {
-    if (c < '0' || c > '9') return std::nullopt;
+  for (const char c : digits) {
     precision = precision.value_or(0) * 10 + (c - '0');
+    if (*precision > kMaxPrecision) ThrowBadFormat(format);
   }
   const bool lower = letter >= 'a';
   return StandardFormat{static_cast<char>(lower ? letter - 'a' + 'A' : letter), lower, precision};
-}
-
-[[noreturn]] void ThrowBadFormat(std::string_view format) {
-  throw FormatError("Format specifier was invalid: \"" + std::string(format) + "\"");
 }
 
 std::string Signed(bool negative, const DecimalDigits& digits, std::string text, const Culture& culture) {
@@ -161,10 +165,17 @@ std::optional<std::string> NonFiniteText(double value, const Culture& culture) {
   return std::nullopt;
 }
 
+// The standard formats a fraction takes: "D" and "X" are for integers only.
+bool TakesFractions(const StandardFormat& format) {
+  return std::string_view("CEFGNPR").find(format.letter) != std::string_view::npos;
+}
+
 std::string FormatFraction(double value, bool is_float, std::string_view format, const Culture& culture) {
+  const auto standard = format.empty() ? std::optional(StandardFormat{'G', false, std::nullopt}) : ReadStandard(format);
+  // The format is checked first, so a non-finite value refuses a bad one as any other value does.
+  if (standard && !TakesFractions(*standard)) ThrowBadFormat(format);
   if (auto text = NonFiniteText(value, culture)) return *text;
   const NumberSource number(value, is_float);
-  const auto standard = format.empty() ? std::optional(StandardFormat{'G', false, std::nullopt}) : ReadStandard(format);
   if (!standard) return text_detail::FormatCustom(number, format, culture);
   if (auto text = CommonStandard(number, *standard, culture)) return *std::move(text);
   const bool shortest = standard->letter == 'R' || (standard->letter == 'G' && !standard->precision && is_float);
@@ -172,11 +183,8 @@ std::string FormatFraction(double value, bool is_float, std::string_view format,
     return GeneralText(number, number.Shortest(), is_float ? kFloatScientificFrom : kDoubleGeneralPrecision,
                        standard->lower, culture);
   }
-  if (standard->letter == 'G') {
-    const int precision = standard->precision.value_or(0);
-    return GeneralWithPrecision(number, precision > 0 ? precision : kDoubleGeneralPrecision, standard->lower, culture);
-  }
-  ThrowBadFormat(format);
+  const int precision = standard->precision.value_or(0);
+  return GeneralWithPrecision(number, precision > 0 ? precision : kDoubleGeneralPrecision, standard->lower, culture);
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 namespace engine {
 
 // Numbers as text. Standard formats: "C" "D" "E" "F" "G" "N" "P" "R" "X" with an optional
-// precision ("N0", "F2", "D2", "X8"); anything else is a custom pattern of 0 # . , % ‰ ;
-// with 'quoted' and \escaped literals ("0.00", "###,###,##0.00"). Midpoints round away from
-// zero. An empty format is the general form: integers in full, doubles to 15 significant
-// digits, floats in the shortest text that reads back as the same float ("50", "33.3").
-// Throws FormatError for a bad standard format (an unknown letter, "D" on a fraction).
+// precision from 0 to 99 ("N0", "F2", "D2", "X8"); a letter followed by digits is always a
+// standard format. Anything else is a custom pattern of 0 # . , % ‰ ; with 'quoted' and
+// \escaped literals ("0.00", "###,###,##0.00"). Midpoints round away from zero. An empty
+// format is the general form: integers in full, doubles to 15 significant digits, floats in
+// the shortest text that reads back as the same float ("50", "33.3"). Throws FormatError for a
+// bad standard format (an unknown letter, "D" on a fraction, a precision past 99), whatever
+// the value, NaN and the infinities included.
 struct IntegerValue {
   std::uint64_t magnitude = 0;
   bool negative = false;

@@ -10,9 +10,12 @@ void DropdownControl::SetValue(int value) {
 
 void DropdownControl::SetValueWithoutNotify(int value) { Set(value); }
 
+int DropdownControl::WithinOptions(int value) const {
+  return std::clamp(value, 0, std::max(static_cast<int>(options.size()) - 1, 0));
+}
+
 bool DropdownControl::Set(int value) {
-  const int last = std::max(static_cast<int>(options.size()) - 1, 0);
-  value = std::clamp(value, 0, last);
+  value = WithinOptions(value);
   const bool changed = value != value_;
   value_ = value;
   RefreshShownValue();
@@ -31,8 +34,8 @@ void DropdownControl::ClearOptions() {
 }
 
 void DropdownControl::RefreshShownValue() {
-  const bool shown = value_ >= 0 && value_ < static_cast<int>(options.size());
-  ShowCaption(shown ? options[static_cast<std::size_t>(value_)].text : std::string());
+  value_ = WithinOptions(value_);
+  ShowCaption(options.empty() ? std::string() : options[static_cast<std::size_t>(value_)].text);
 }
 
 void DropdownControl::Show() {

@@ -29,6 +29,7 @@ class DropdownControl : public Selectable, public IPointerClickHandler, public I
   void AddOptions(const std::vector<std::string>& texts);
   void ClearOptions();
   // Shows the chosen option's text in the caption; call it after editing `options` directly.
+  // It brings the value back within the options first, without notifying.
   void RefreshShownValue();
 
   bool isExpanded() const { return expanded_; }
@@ -44,6 +45,7 @@ class DropdownControl : public Selectable, public IPointerClickHandler, public I
   virtual void ShowCaption(const std::string& text) = 0;
 
  private:
+  int WithinOptions(int value) const;
   bool Set(int value);
 
   int value_ = 0;

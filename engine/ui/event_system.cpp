@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -177,9 +178,25 @@ void EventSystem::ProcessNavigation(const InputState& input) {
   lastMoveDirection_ = direction;
 }
 
+RaycastResult EventSystem::TopHit(Vector2 screenPoint) const {
+  const std::vector<RaycastResult> hits = RaycastAll(screenPoint);
+  return hits.empty() ? RaycastResult{} : hits.front();
+}
+
 void EventSystem::ProcessPointer(const InputState& input, Vector2 position) {
-  const std::vector<RaycastResult> hits = RaycastAll(position);
-  const RaycastResult top = hits.empty() ? RaycastResult{} : hits.front();
+  // A button that went down and up in this frame and is held at its end was released first:
+  // that release ends the previous press, where the pointer was then, before the new press.
+  std::array<bool, std::tuple_size_v<decltype(buttons_)>> releasedFirst{};
+  for (int button = 0; button < static_cast<int>(buttons_.size()); ++button) {
+    releasedFirst[button] =
+        input.GetMouseButtonDown(button) && input.GetMouseButtonUp(button) && input.GetMouseButton(button);
+    if (!releasedFirst[button]) continue;
+    PointerEventData& eventData = buttons_[button];
+    eventData.position = input.mouseButtonUpPosition(button);
+    eventData.pointerCurrentRaycast = TopHit(eventData.position);
+    Release(eventData, eventData.pointerCurrentRaycast);
+  }
+  const RaycastResult top = TopHit(position);
   for (PointerEventData& eventData : buttons_) {
     eventData.delta = position - eventData.position;
     eventData.position = position;
@@ -190,7 +207,7 @@ void EventSystem::ProcessPointer(const InputState& input, Vector2 position) {
     PointerEventData& eventData = buttons_[button];
     if (input.GetMouseButtonDown(button)) Press(eventData, top);
     Drag(eventData);
-    if (input.GetMouseButtonUp(button)) Release(eventData, top);
+    if (input.GetMouseButtonUp(button) && !releasedFirst[button]) Release(eventData, top);
   }
 }
 
@@ -246,7 +263,9 @@ void EventSystem::Drag(PointerEventData& eventData) {
   if (!dragged) return;
   const Vector2 moved = eventData.position - eventData.pressPosition;
   const float threshold = static_cast<float>(pixelDragThreshold);
-  if (!eventData.dragging && moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
+  // Only movement begins a drag, whatever the threshold: a press that stays put is a click.
+  const bool beyondThreshold = moved != Vector2(0.0f) && moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
+  if (!eventData.dragging && beyondThreshold) {
     ExecuteEvents::Execute(*dragged, &IBeginDragHandler::OnBeginDrag, eventData, "OnBeginDrag");
     eventData.dragging = true;
     // A drag taken by another object than the pressed one ends that press without a click.

@@ -15,7 +15,8 @@ class InputState;
 // Routes the player's pointer and buttons to UI elements and keeps the selected object. One
 // per scene; the first enabled one is current, and the UI pass creates one named "EventSystem"
 // in the active scene when a canvas is enabled and none exists. Its pass runs once per frame
-// in the UI phase and reads this frame's input snapshot.
+// in the UI phase and reads this frame's input snapshot; a button released and pressed again
+// within one frame ends the old press first, where the pointer was at the release.
 class EventSystem : public Behaviour {
   ENGINE_COMPONENT(EventSystem)
 
@@ -27,7 +28,7 @@ class EventSystem : public Behaviour {
   // Selected when the event system starts.
   Ref<SceneObject> firstSelectedGameObject;
   bool sendNavigationEvents = true;
-  // How far (pixels) a pressed pointer moves before a drag begins.
+  // How far (pixels) a pressed pointer moves before a drag begins; at 0, any movement does.
   int pixelDragThreshold = 10;
 
   Ref<SceneObject> currentSelectedGameObject() const { return selected_; }
@@ -59,6 +60,7 @@ class EventSystem : public Behaviour {
   void Start() override;
 
  private:
+  RaycastResult TopHit(Vector2 screenPoint) const;
   void ProcessPointer(const InputState& input, Vector2 position);
   void ProcessNavigation(const InputState& input);
   void HandleEnterAndExit(SceneObject* entered, PointerEventData& eventData);

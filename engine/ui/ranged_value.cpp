@@ -13,17 +13,21 @@ bool RangedValue::Set(float value) {
   return true;
 }
 
+// The range's arithmetic runs in double: the span between two finite floats always fits one.
 float RangedValue::normalized() const {
-  return min_ == max_ ? 0.0f : std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
+  if (min_ == max_) return 0.0f;
+  const double along = (double{value_} - min_) / (double{max_} - min_);
+  return static_cast<float>(std::clamp(along, 0.0, 1.0));
 }
 
 bool RangedValue::SetNormalized(float normalized) {
   if (std::isnan(normalized)) return false;
-  return Set(min_ + (max_ - min_) * std::clamp(normalized, 0.0f, 1.0f));
+  const double along = std::clamp(double{normalized}, 0.0, 1.0);
+  return Set(static_cast<float>(min_ + (double{max_} - min_) * along));
 }
 
 bool RangedValue::SetRange(float min, float max) {
-  if (std::isnan(min) || std::isnan(max)) return false;
+  if (!std::isfinite(min) || !std::isfinite(max)) return false;
   min_ = min;
   max_ = max;
   return Set(value_);
@@ -44,8 +48,8 @@ float RangedValue::Fit(float value) const {
   const float high = std::max(min_, max_);
   value = std::clamp(value, low, high);
   if (numberOfSteps_ > 1 && high > low) {
-    const float step = (high - low) / static_cast<float>(numberOfSteps_ - 1);
-    value = low + std::nearbyint((value - low) / step) * step;
+    const double step = (double{high} - low) / (numberOfSteps_ - 1);
+    value = static_cast<float>(std::min(low + std::nearbyint((double{value} - low) / step) * step, double{high}));
   }
   // Rounding half to even, as the engine's usual rounding does; a range without a whole
   // number inside keeps the value unrounded rather than leave the range.

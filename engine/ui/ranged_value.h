@@ -20,7 +20,8 @@ class RangedValue {
   float normalized() const;
   bool SetNormalized(float normalized);
 
-  // The stored value is re-fitted to the new limits.
+  // The stored value is re-fitted to the new limits. Limits that are not finite are refused,
+  // as NaN values are everywhere: nothing changes and the answer is false.
   bool SetRange(float min, float max);
   bool SetWholeNumbers(bool on);
   // 0 or 1 leave the value continuous; n > 1 snaps it to n evenly spaced values.

@@ -1,12 +1,15 @@
 // The road from the first scene to the main menu and back, over loopback HTTP.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "backend/drennic_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
@@ -18,6 +21,7 @@ namespace content_test {
 namespace {
 
 using Drennic::DrennicManager;
+using ::testing::ElementsAre;
 
 bool AnyFileHolds(const std::filesystem::path& folder, const std::string& secret) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -115,6 +119,22 @@ TEST_F(LoginRoadTest, AnUnreachableBackendShowsTheFindingServerPanel) {
   ASSERT_TRUE(Reaches(content::kLoginScene));
   ASSERT_TRUE(StepUntil([] { return Login() && Login()->findingServerPanel->activeSelf(); }));
   EXPECT_TRUE(Login()->loginPanel->activeSelf());
+}
+
+// A backend that takes the connection and never answers: after the backend's request time-out
+// the login screen shows the finding-server panel, which ends the game's own road with exit 1.
+TEST_F(LoginRoadTest, ABackendThatNeverAnswersShowsTheFindingServerPanelAfterTheTimeOut) {
+  deployment.backend.requestTimeoutSeconds = 1.0;
+  peers.server().SetFault(std::string(peers::kBackendBase) + "server.php",
+                          peers::PeerFault::Slow(std::chrono::hours(1)));
+  engine::LogCapture log;
+  content::RegisterBuildList(deployment);
+  engine::SceneManager::LoadScene(content::kSplashScene);
+  ASSERT_TRUE(Reaches(content::kLoginScene));
+  EXPECT_FALSE(Login()->findingServerPanel->activeSelf());
+  ASSERT_TRUE(StepUntil([] { return Login()->findingServerPanel->activeSelf(); }));
+  EXPECT_TRUE(Login()->loginPanel->activeSelf());
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), ElementsAre("Failed to get Drennic server info"));
 }
 
 TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {

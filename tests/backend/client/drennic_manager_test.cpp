@@ -17,10 +17,21 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
+using ::testing::StartsWith;
 
 constexpr const char* kServerPath = "/backend/server.php";
 
 using DrennicManagerTest = BackendTest;
+
+// A login manager with its finding-server panel, for the manager to find when it is created.
+engine::SceneObject& AddFindingServerPanel(bool showing) {
+  engine::Scene scene = engine::SceneManager::GetActiveScene();
+  UserManager& userManager = scene.CreateObject("Login").AddComponent<UserManager>();
+  engine::SceneObject& panel = scene.CreateObject("FindingServer");
+  panel.SetActive(showing);
+  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  return panel;
+}
 
 TEST_F(DrennicManagerTest, ServerInformationInitialisesTheClientAndRaisesTheConnection) {
   peers.serverScript().SetVersion("2.1.10");
@@ -55,11 +66,7 @@ TEST_F(DrennicManagerTest, NothingIsSentBeforeTheServerInformationArrives) {
 }
 
 TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFindingServerPanel) {
-  engine::SceneObject& login = engine::SceneManager::GetActiveScene().CreateObject("Login");
-  UserManager& userManager = login.AddComponent<UserManager>();
-  engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
-  panel.SetActive(false);
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  engine::SceneObject& panel = AddFindingServerPanel(false);
   peers.server().SetFault(kServerPath, peers::PeerFault::Status(500));
   int connections = 0;
   PlayerEvents::eventConnectToServer.Add([&] { ++connections; });
@@ -73,11 +80,25 @@ TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFin
   EXPECT_TRUE(panel.activeSelf());
 }
 
+// A backend that takes the connection and never answers ends the wait after the settings'
+// time-out, as a failure in the transport's words.
+TEST_F(DrennicManagerTest, AServerThatNeverAnswersTimesOutAndShowsTheFindingServerPanel) {
+  settings.requestTimeoutSeconds = 0.5;
+  engine::SceneObject& panel = AddFindingServerPanel(false);
+  peers.server().SetFault(kServerPath, peers::PeerFault::Slow(std::chrono::hours(1)));
+  engine::LogCapture log;
+
+  StartManager();
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), ElementsAre("Failed to get Drennic server info"));
+  peers.server().SetFault("/backend/users.php", peers::PeerFault::Slow(std::chrono::hours(1)));
+  Outcome outcome;
+  User::ResetPassword("nobody", outcome.Callback());
+  EXPECT_THAT(Awaited(outcome).error, StartsWith("Operation timed out after"));
+}
+
 TEST_F(DrennicManagerTest, ArrivingServerInformationHidesAShowingPanel) {
-  engine::SceneObject& login = engine::SceneManager::GetActiveScene().CreateObject("Login");
-  UserManager& userManager = login.AddComponent<UserManager>();
-  engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  engine::SceneObject& panel = AddFindingServerPanel(true);
   StartManager();
   EXPECT_FALSE(panel.activeSelf());
 }
@@ -129,13 +150,12 @@ TEST_P(PingReplyTest, TheReplysSuccessDecides) {
   EXPECT_EQ(*answer, GetParam().success);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, PingReplyTest,
-                         ::testing::Values(PingCase{R"({"success":true})", true},
-                                           PingCase{R"({"success":" TRUE "})", true},
-                                           PingCase{R"({"success":"maybe"})", false},
-                                           PingCase{R"({"message":"hello"})", false},
-                                           PingCase{R"({"success":false})", false}, PingCase{R"([true])", false},
-                                           PingCase{"not json", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Replies, PingReplyTest,
+    ::testing::Values(PingCase{R"({"success":true})", true}, PingCase{R"({"success":" TRUE "})", true},
+                      PingCase{"\xEF\xBB\xBF{\"success\":true}", true}, PingCase{R"({"success":"maybe"})", false},
+                      PingCase{R"({"message":"hello"})", false}, PingCase{R"({"success":false})", false},
+                      PingCase{R"([true])", false}, PingCase{"not json", false}));
 
 TEST_F(DrennicManagerTest, APingOnlyIfAuthenticatedWithNobodySignedInAnswersFalseWithoutARequest) {
   StartManager();
@@ -184,17 +204,28 @@ TEST_F(DrennicManagerTest, DisablingTheManagerStopsTheAutomaticPing) {
   EXPECT_EQ(peers.server().Requests(kServerPath).size(), before);
 }
 
-TEST_F(DrennicManagerTest, ACancelEndsTheWaitingRequestsWithRequestCancelled) {
+// A cancel ends every request waiting at that moment, each once; later ones go on.
+TEST_F(DrennicManagerTest, ACancelEndsEveryWaitingRequestOnceAndNoLaterOne) {
   DrennicManager& manager = StartManager();
-  peers.server().SetFault("/backend/users.php", peers::PeerFault::Slow(std::chrono::milliseconds(2000)));
-  Outcome outcome;
-  User::ResetPassword("nobody", outcome.Callback());
+  peers.server().SetFault("/backend/users.php", peers::PeerFault::Slow(std::chrono::hours(1)));
+  std::vector<std::vector<std::string>> endings(5);
+  const auto ending = [&](std::size_t request) {
+    return [&endings, request](bool, const std::string& error) { endings[request].push_back(error); };
+  };
+  for (std::size_t request = 0; request < 4; ++request) User::ResetPassword("nobody", ending(request));
+  runtime.StepFrames(2);
   EXPECT_TRUE(manager.isDownloading());
   manager.CancelRequest();
   EXPECT_TRUE(manager.isCancelling());
-  Awaited(outcome);
-  EXPECT_FALSE(outcome.success);
-  EXPECT_EQ(outcome.error, "Request cancelled");
+  peers.server().ClearFaults();
+  User::ResetPassword("nobody", ending(4));
+
+  ASSERT_TRUE(Await([&] { return !endings[4].empty(); }));
+  runtime.StepFrames(3);
+  for (std::size_t request = 0; request < 4; ++request) {
+    EXPECT_THAT(endings[request], ElementsAre("Request cancelled")) << request;
+  }
+  EXPECT_THAT(endings[4], ElementsAre("No such user"));
   EXPECT_FALSE(manager.isDownloading());
   EXPECT_FALSE(manager.isCancelling());
 }
@@ -225,8 +256,9 @@ TEST_F(DrennicManagerTest, WithoutAKeyNothingIsSigned) {
   EXPECT_THAT(LastFieldNames("users.php"), ElementsAre("action", "Id"));
 }
 
-// The ticks are the wall clock's; the crc joins the ticks, the session token and the key.
-TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheLocalUsersToken) {
+// The ticks are the wall clock's; the crc joins the ticks, the session token the form carries
+// (none without "UID"/"UGUID") and the key.
+TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheTokenItCarries) {
   settings.secretKey = "deployment-key";
   runtime.SetWallClock(engine::DateTime(2026, 5, 6, 7, 8, 9));
   StartManager();
@@ -240,11 +272,24 @@ TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheLocalUsersToken) {
   EXPECT_LT(std::stoll(fields[2].second), engine::DateTime(2026, 5, 6, 7, 9, 9).Ticks());
   EXPECT_THAT(fields[3], Pair("sig_crc", peers::Sha1Hex(fields[2].second + "deployment-key")));
 
+  // A local user that is not signed in sends no "UGUID", so a token it still holds signs nothing.
+  auto unauthenticated = std::make_shared<User>();
+  unauthenticated->id = 12;
+  unauthenticated->sessionToken = "left-over-token";
+  DrennicManager::platform()->SetLocalUser(unauthenticated);
+  Outcome stale;
+  User::ResetPassword(7, stale.Callback());
+  EXPECT_EQ(Awaited(stale).error, "No such user");
+  fields = LastFields("users.php");
+  EXPECT_THAT(LastFieldNames("users.php"), ElementsAre("action", "Id", "sig_time", "sig_crc"));
+  EXPECT_THAT(fields[3], Pair("sig_crc", peers::Sha1Hex(fields[2].second + "deployment-key")));
+
   const std::shared_ptr<User> user = SignIn("signed", "pw");
   Outcome saved;
   user->Update(saved.Callback());
   EXPECT_TRUE(Awaited(saved).success) << saved.error;
   fields = LastFields("users.php");
+  EXPECT_THAT(fields[1], Pair("UGUID", user->sessionToken));
   EXPECT_EQ(fields.back().second,
             peers::Sha1Hex(fields[fields.size() - 2].second + user->sessionToken + "deployment-key"));
 }

@@ -53,6 +53,13 @@ TEST(JsonReader, NumbersAtTheEdgesOfTheDoubleRange) {
   EXPECT_EQ(Read("-0"), JsonValue(-0.0));
 }
 
+// A leading UTF-8 byte-order mark is a common slip of files saved by editors; it is skipped once.
+TEST(JsonReader, SkipsOneLeadingByteOrderMark) {
+  EXPECT_EQ(Read("\xEF\xBB\xBF{\"success\":true}"), JsonValue(JsonTable{{"success", true}}));
+  EXPECT_EQ(Read("\xEF\xBB\xBF [1]"), JsonValue(JsonList{1}));
+  EXPECT_EQ(Read("\"\xEF\xBB\xBF\""), JsonValue("\xEF\xBB\xBF"));  // inside a text it is a character
+}
+
 struct SyntaxErrorCase {
   std::string text;
   std::size_t index;
@@ -87,6 +94,11 @@ TEST(JsonReader, SyntaxErrorsNameTheSpot) {
       {"2-1", 0, "malformed number"},
       {"1e400", 0, "number out of range"},
       {"[-1e99999999999999999999]", 1, "number out of range"},
+      // Only one mark, and only before everything else.
+      {"\xEF\xBB\xBF", 3, "unexpected end of text"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF{}", 3, "unexpected character"},
+      {" \xEF\xBB\xBF{}", 1, "unexpected character"},
+      {"\xEF\xBB{}", 0, "unexpected character"},
   };
   for (const SyntaxErrorCase& c : cases) {
     const JsonReadResult result = ReadJson(c.text);

@@ -47,7 +47,9 @@ struct NumberCase {
   std::string text;
 };
 
-TEST(JsonWriter, NumbersHaveAtMost15SignificantDigits) {
+// Fifteen digits unless those do not read back within range (near the largest doubles they round
+// up past it); then the shortest text that reads back exactly.
+TEST(JsonWriter, NumbersHave15SignificantDigitsWhereThoseReadBack) {
   const std::vector<NumberCase> cases = {
       {1500, "1500"},
       {-12, "-12"},
@@ -61,6 +63,10 @@ TEST(JsonWriter, NumbersHaveAtMost15SignificantDigits) {
       {0.0001, "0.0001"},
       {0.00001, "1e-05"},
       {-2.5e-300, "-2.5e-300"},
+      {5e-324, "4.94065645841247e-324"},
+      {1.79769313486231e308, "1.79769313486231e+308"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {-1.7976931348623155e308, "-1.7976931348623155e+308"},
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(toJson(JsonValue(c.value)), c.text);

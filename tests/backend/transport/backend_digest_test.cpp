@@ -25,17 +25,27 @@ TEST(BackendDigest, EmptyTextHasNoDigest) {
 
 TEST(RequestSignature, TheCrcJoinsTicksTokenAndKey) {
   engine::WebForm form;
+  form.AddField("UID", "12");
+  form.AddField("UGUID", "token");
   form.AddField("action", "ping");
-  SignForm(form, 638712345678901234, "token", "key");
-  ASSERT_EQ(form.fields().size(), 3u);
-  EXPECT_EQ(form.fields()[1].name, "sig_time");
-  EXPECT_EQ(form.fields()[1].value, "638712345678901234");
-  EXPECT_EQ(form.fields()[2].name, "sig_crc");
-  EXPECT_EQ(form.fields()[2].value, EncryptSHA1("638712345678901234tokenkey"));
+  SignForm(form, 638712345678901234, "key");
+  ASSERT_EQ(form.fields().size(), 5u);
+  EXPECT_EQ(form.fields()[3].name, "sig_time");
+  EXPECT_EQ(form.fields()[3].value, "638712345678901234");
+  EXPECT_EQ(form.fields()[4].name, "sig_crc");
+  EXPECT_EQ(form.fields()[4].value, EncryptSHA1("638712345678901234tokenkey"));
+}
 
+// The token signs only when the form names the session it belongs to.
+TEST(RequestSignature, WithoutUidAndUguidTheTokenIsEmpty) {
   engine::WebForm anonymous;
-  SignForm(anonymous, 5, "", "key");
+  SignForm(anonymous, 5, "key");
   EXPECT_EQ(anonymous.fields()[1].value, EncryptSHA1("5key"));
+
+  engine::WebForm tokenOnly;
+  tokenOnly.AddField("UGUID", "token");
+  SignForm(tokenOnly, 5, "key");
+  EXPECT_EQ(tokenOnly.fields()[2].value, EncryptSHA1("5key"));
 }
 
 }  // namespace

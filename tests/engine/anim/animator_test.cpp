@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
 #include "engine/anim/animation.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -157,6 +162,73 @@ TEST_F(AnimatorTest, BonesAreChildTransformsByAvatarNameOrOwnName) {
   EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Jaw));
   EXPECT_FALSE(animator->GetBoneTransform(HumanBodyBones::Chest));
   EXPECT_EQ(animator->FindBone("Bip Hips"), Ref<Transform>(hips.transform()));
+}
+
+// A one-second looping clip with "Land" at its very end, played on an animator state and on a
+// legacy animation: every case holds for both.
+TEST(AnimationLoopTest, EachLoopsEndEventFiresOnceAtTheEndOfThatLoop) {
+  struct Case {
+    const char* label;
+    float start;  // loops already played when the steps begin
+    float step;
+    int steps;
+    int ends;           // end events heard
+    int firstEndStep;   // the step that brought the first one, counted from 1; 0 for none
+    double loopsAfter;  // normalized time after the steps
+  };
+  constexpr float kFrame = 1.0f / 60.0f;
+  const Case cases[] = {
+      {"ten tenths", 0.0f, 0.1f, 10, 1, 10, 1.0},
+      {"twenty-five tenths", 0.0f, 0.1f, 25, 2, 10, 2.5},
+      {"four quarters", 0.0f, 0.25f, 4, 1, 4, 1.0},
+      {"three and a half loops in one step", 0.0f, 3.5f, 1, 3, 1, 3.5},
+      // Sixty float steps of 1/60 s come just short of a second.
+      {"a second and a half of frames after 1e5 loops", 1e5f, kFrame, 90, 1, 61, 100001.5},
+      {"a second and a half of frames after 6e5 loops", 6e5f, kFrame, 90, 1, 61, 600001.5},
+      {"a frame after 2e7 loops", 2e7f, kFrame, 1, 0, 0, 2e7 + kFrame},
+      {"more loops in one step than its events are fired for", 0.0f, 3e7f, 1, kMaxLoopPassesPerStep, 1, 3e7},
+  };
+  Runtime runtime;
+  auto clip = std::make_shared<AnimationClip>("loop", 1.0f, true, std::vector<AnimationEvent>{{1.0f, "Land", {}}});
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorState looping;
+  looping.name = "Loop";
+  looping.motion = clip;
+  controller->layers.push_back(AnimatorControllerLayer{"Base Layer", 1.0f, {looping}, "", {}});
+
+  // Steps one player; answers the end events heard and the step of the first.
+  auto play = [&](StepListener& listener, const Case& c, const std::function<void(float)>& step) {
+    listener.heard.clear();
+    int firstEndStep = 0;
+    for (int i = 1; i <= c.steps; ++i) {
+      step(c.step);
+      if (firstEndStep == 0 && !listener.heard.empty()) firstEndStep = i;
+    }
+    return std::pair{static_cast<int>(listener.heard.size()), firstEndStep};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SceneObject& withAnimator = CreateObject("Animator");
+    StepListener& animatorHeard = withAnimator.AddComponent<StepListener>();
+    Animator& animator = withAnimator.AddComponent<Animator>();
+    animator.SetController(controller);
+    animator.Play("Loop", 0, c.start);
+    EXPECT_EQ(play(animatorHeard, c, [&](float seconds) { animator.Evaluate(seconds); }),
+              std::pair(c.ends, c.firstEndStep));
+    // As close as a float that large can say.
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, c.loopsAfter,
+                std::max(0.01, c.loopsAfter * 1e-7));
+
+    SceneObject& withAnimation = CreateObject("Animation");
+    StepListener& animationHeard = withAnimation.AddComponent<StepListener>();
+    Animation& animation = withAnimation.AddComponent<Animation>();
+    animation.clip = clip;
+    ASSERT_TRUE(animation.Play());
+    if (c.start > 0.0f) animation.Animate(c.start, c.start);
+    EXPECT_EQ(play(animationHeard, c, [&](float seconds) { animation.Animate(seconds, seconds); }),
+              std::pair(c.ends, c.firstEndStep));
+    EXPECT_NEAR(animation.time(), c.loopsAfter - std::floor(c.loopsAfter), 0.01f);
+  }
 }
 
 TEST(AnimationTest, PlaysItsClipFromEachEnableAndStopsAtItsEnd) {

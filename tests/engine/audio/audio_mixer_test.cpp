@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -41,6 +47,24 @@ TEST_F(AudioMixerTest, SnapshotBlendReachesItsTargetAfterTheTransitionTime) {
 TEST_F(AudioMixerTest, TransitionOfZeroSecondsIsImmediate) {
   mute->TransitionTo(0.0f);
   EXPECT_EQ(Read("AUDIO_VOLUME_MASTER"), -80.0f);
+}
+
+TEST_F(AudioMixerTest, ATransitionTimeThatIsNotFiniteIsWarnedAndImmediate) {
+  LogCapture log;
+  auto loud = mixer->AddSnapshot("Loud", {{"AUDIO_VOLUME_MASTER", 0.0f}});
+  for (float seconds : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    mute->TransitionTo(seconds);
+    EXPECT_FALSE(mixer->isTransitioning());
+    EXPECT_EQ(Read("AUDIO_VOLUME_MASTER"), -80.0f);
+    loud->TransitionTo(1.0f);
+    mixer->Advance(0.5f);
+    EXPECT_FLOAT_EQ(Read("AUDIO_VOLUME_MASTER"), -40.0f) << "later blends are sound";
+    mixer->Advance(0.5f);
+  }
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            (std::vector<std::string>{
+                "Mixer \"Main\": the transition to \"Mute\" over nan seconds is not finite; it is immediate",
+                "Mixer \"Main\": the transition to \"Mute\" over inf seconds is not finite; it is immediate"}));
 }
 
 TEST_F(AudioMixerTest, ANewTransitionBlendsFromWhereTheLastOneStood) {

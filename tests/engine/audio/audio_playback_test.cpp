@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -111,14 +113,20 @@ TEST(AudioPlaybackTest, DelayedPlayCountsAsPlayingAndStartsAfterTheDelay) {
   EXPECT_FLOAT_EQ(source.playback.time(), 0.125f);
 }
 
-TEST(AudioPlaybackTest, PitchAtOrBelowZeroHoldsThePosition) {
-  for (float pitch : {0.0f, -1.0f}) {
+TEST(AudioPlaybackTest, PitchAtOrBelowZeroOrNotFiniteHoldsThePosition) {
+  for (float pitch : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(pitch);
     Source source;
+    source.loop = true;
     source.pitch = pitch;
     source.playback.Play();
+    source.playback.PlayOneShot(Clip(0.5f), 1.0f);
     source.Advance(20);
     EXPECT_TRUE(source.playback.isPlaying());
     EXPECT_EQ(source.playback.time(), 0.0f);
+    source.pitch = 1.0f;
+    source.Advance(4);
+    EXPECT_TRUE(source.playback.oneShots().empty()) << "it plays on once the pitch is a number again";
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -84,6 +87,20 @@ TEST_F(AudioFramesTest, PlaysOnRealTimeAndHoldsWhileTheListenerIsPaused) {
   AudioListener::pause = false;
   runtime.StepFrames(6);
   EXPECT_FALSE(plain.isPlaying());
+}
+
+TEST_F(AudioFramesTest, APitchThatIsNotFiniteIsWarnedOnceAndPlaysAsZero) {
+  LogCapture log;
+  AudioSource& source = Speaker();
+  source.pitch = std::numeric_limits<float>::quiet_NaN();
+  source.PlayOneShot(clip);
+  runtime.StepFrames(20);
+  EXPECT_TRUE(source.isPlaying());
+  source.pitch = 1.0f;
+  runtime.StepFrames(8);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            std::vector<std::string>{"Speaker (AudioSource): pitch nan is not a finite number; it plays as 0"});
 }
 
 TEST_F(AudioFramesTest, MixerBlendsOnTheClockOfItsUpdateMode) {

@@ -31,10 +31,19 @@ class Recorder : public Behaviour {
     if (onUpdate) onUpdate(*this);
   }
   void LateUpdate() override { Write("LateUpdate"); }
-  void OnDisable() override { Write("OnDisable"); }
-  void OnDestroy() override { Write("OnDestroy"); }
+  void OnDisable() override {
+    Write("OnDisable");
+    if (onDisable) onDisable(*this);
+  }
+  void OnDestroy() override {
+    Write("OnDestroy");
+    if (onDestroy) onDestroy(*this);
+  }
 
+  // Run after the hook is written down.
   std::function<void(Recorder&)> onUpdate;
+  std::function<void(Recorder&)> onDisable;
+  std::function<void(Recorder&)> onDestroy;
   int fixedUpdates = 0;
 
  private:

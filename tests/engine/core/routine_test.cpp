@@ -51,8 +51,17 @@ class Host : public Behaviour {
     co_await NextFrame();
     throw std::runtime_error("step failed");
   }
+  // The predicate reads this object, so it must never run once the object is gone.
+  Routine UntilFlag(int& tests) {
+    co_await Until([this, &tests] {
+      ++tests;
+      return flag;
+    });
+  }
+  Routine Through(Host& other, int& tests) { co_await other.UntilFlag(tests); }
 
   std::vector<std::string> steps;
+  bool flag = false;
 };
 
 class SelfStopper : public Behaviour {
@@ -90,6 +99,19 @@ class Awaiter : public Behaviour {
   }
   std::vector<int> results;
 };
+
+// A lambda coroutine finds no usable promise: its captures would die with the closure while the
+// routine runs on. Inside its own body a closure type is not yet complete (this class stands for
+// one); a generic lambda's body is instantiated once it is.
+struct ClosureInItsBody;
+using GenericClosure = decltype([](auto) {});
+static_assert(!detail::RoutineSignature<const ClosureInItsBody&>, "a lambda coroutine");
+static_assert(!detail::RoutineSignature<ClosureInItsBody&, int>, "a mutable lambda coroutine with a parameter");
+static_assert(!detail::RoutineSignature<const GenericClosure&, int>, "a generic lambda coroutine");
+static_assert(detail::RoutineSignature<Host&>, "a member routine of a component");
+static_assert(detail::RoutineSignature<Host&, int>, "a member routine with a parameter");
+static_assert(detail::RoutineSignature<>, "a free routine");
+static_assert(detail::RoutineSignature<GenericClosure, int>, "a free routine holding its own copy of a callable");
 
 class RoutineTest : public CoreTest {
  protected:
@@ -212,6 +234,22 @@ TEST_F(RoutineTest, ARoutineEndsWhenTheComponentWhoseMemberItIsGoesAway) {
   Destroy(owner);
   runtime.StepFrames(2);
   EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(RoutineTest, AWaitIsNeverTestedOnceTheObjectWhoseMemberItIsHasGone) {
+  int tests[2] = {0, 0};
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "nested in a routine of the host" : "hosted elsewhere");
+    Host& owner = CreateObject("Owner").AddComponent<Host>();
+    int& count = tests[nested];
+    RoutineHandle routine = host.StartRoutine(nested ? host.Through(owner, count) : owner.UntilFlag(count));
+    Destroy(owner);
+    runtime.Step();
+    EXPECT_EQ(count, 1) << "tested while its owner still answers";
+    runtime.StepFrames(2);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(routine.IsRunning());
+  }
 }
 
 TEST_F(RoutineTest, FixedStepAndEndOfFrameWaitsResumeAtTheirPhase) {

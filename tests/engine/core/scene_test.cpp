@@ -122,6 +122,63 @@ TEST_F(SceneTest, UnloadingDestroysTheSceneObjectsAndTellsListeners) {
   EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
+TEST_F(SceneTest, NothingOfTheOldSceneLivesOnAfterASingleLoad) {
+  SceneManager::LoadScene("Menu");
+  runtime.Step();
+  Recorder& menu = *Find("Menu Root")->GetComponent<Recorder>();
+  SceneObject& holder = CreateObject("Holder");
+  SceneObject& loose = CreateObject("Loose", holder.transform());
+  loose.AddComponent<Recorder>(journal, "loose");
+  // The first root's hooks leave behind a new object and a root of the scene being unloaded.
+  menu.onDisable = [&](Recorder&) { loose.transform().SetParent(nullptr); };
+  menu.onDestroy = [&](Recorder&) { CreateObject("Straggler").AddComponent<Recorder>(journal, "straggler"); };
+  SceneManager::LoadScene("Level");
+  runtime.Step();
+  Take();
+  runtime.Step();
+  EXPECT_THAT(Take(), ElementsAre("straggler.Start", "Level.Start", "straggler.Update", "Level.Update",
+                                  "straggler.LateUpdate", "Level.LateUpdate"))
+      << "nothing of the old scene updates";
+  Ref<SceneObject> straggler = Find("Straggler");
+  ASSERT_TRUE(straggler);
+  EXPECT_EQ(straggler->scene().name(), "Level") << "made while the old scene unloaded, it joins the incoming one";
+  EXPECT_FALSE(Find("Loose"));
+}
+
+TEST_F(SceneTest, UnloadingTheActiveSceneSendsWhatItsHooksMakeToTheSceneThatStays) {
+  SceneManager::LoadScene("Menu", LoadSceneMode::Additive);
+  runtime.Step();
+  Find("Menu Root")->GetComponent<Recorder>()->onDestroy = [&](Recorder&) {
+    CreateObject("Straggler").AddComponent<Recorder>(journal, "straggler");
+  };
+  SceneManager::SetActiveScene(SceneManager::GetSceneByName("Menu"));
+  SceneManager::UnloadSceneAsync("Menu");
+  runtime.Step();
+  Ref<SceneObject> straggler = Find("Straggler");
+  ASSERT_TRUE(straggler);
+  EXPECT_EQ(straggler->scene().name(), "Untitled");
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Untitled");
+}
+
+TEST_F(SceneTest, AnUnloadWhoseHooksKeepRefillingTheSceneEndsAfterABound) {
+  SceneManager::LoadScene("Menu");
+  runtime.Step();
+  Scene menu = SceneManager::GetActiveScene();
+  std::function<void(Recorder&)> refill = [&](Recorder&) {
+    SceneObject& again = CreateObject("Again");
+    SceneManager::MoveGameObjectToScene(again, menu);
+    again.AddComponent<Recorder>(journal, "again").onDestroy = refill;
+  };
+  Find("Menu Root")->GetComponent<Recorder>()->onDestroy = refill;
+  SceneManager::LoadScene("Level");
+  runtime.Step();
+  EXPECT_THAT(Errors(), ElementsAre("Unloading scene \"Menu\" still left objects after 16 rounds of destroys; "
+                                    "they move to \"Level\""));
+  Ref<SceneObject> again = Find("Again");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->scene().name(), "Level");
+}
+
 TEST_F(SceneTest, TimeSinceLevelLoadRestartsWithEachSingleLoad) {
   runtime.SetFrameStep(0.5);
   runtime.StepFrames(2);

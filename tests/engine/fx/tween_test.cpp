@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -99,6 +101,30 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndRunsTheCompletionOnce) {
   EXPECT_TRUE(kept.IsComplete());
   kept.Complete();
   EXPECT_EQ(paid, 2);
+}
+
+TEST_F(TweenTest, CompletingFromItsOwnUpdateCompletesOnce) {
+  const std::pair<const char*, std::function<void(Tween&)>> finishes[] = {
+      {"Complete", [](Tween& tween) { tween.Complete(); }},
+      {"Kill(true)", [](Tween& tween) { tween.Kill(true); }},
+  };
+  for (const auto& [label, finish] : finishes) {
+    SCOPED_TRACE(label);
+    counted = 0;
+    int updates = 0;
+    int completions = 0;
+    Tween tween = Count(10, 1.0f);
+    tween.OnUpdate([&] {
+      ++updates;
+      finish(tween);
+    });
+    tween.OnComplete([&] { ++completions; });
+    runtime.StepFrames(3);
+    EXPECT_EQ(counted, 10);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(updates, 2) << "the step's own update, then the completing one";
+    EXPECT_FALSE(tween.IsActive());
+  }
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsUnlessAskedToComplete) {

@@ -74,6 +74,27 @@ TEST_F(InputStateTest, ClickHoldsThePrimaryMouseButtonForOneFrame) {
   EXPECT_FALSE(state.GetMouseButton(0));
 }
 
+TEST_F(InputStateTest, AClickWhileTheLastIsDownWaitsAFrameAndWhatFollowsWaitsWithIt) {
+  feed.Click({10, 10});
+  feed.Click({20, 20});
+  feed.PressButton("Fire1");
+  Step();
+  EXPECT_TRUE(state.GetMouseButtonDown(0));
+  EXPECT_EQ(state.mousePosition(), Vector2(10, 10));
+  EXPECT_FALSE(state.GetButton("Fire1"));
+
+  Step();
+  EXPECT_TRUE(state.GetMouseButtonUp(0));
+  EXPECT_EQ(state.mouseButtonUpPosition(0), Vector2(10, 10));
+  EXPECT_TRUE(state.GetMouseButtonDown(0));
+  EXPECT_EQ(state.mousePosition(), Vector2(20, 20));
+  EXPECT_TRUE(state.GetButtonDown("Fire1"));
+
+  Step();
+  EXPECT_TRUE(state.GetMouseButtonUp(0));
+  EXPECT_FALSE(state.GetMouseButton(0));
+}
+
 TEST_F(InputStateTest, SmoothedAxisFollowsRawValueAtItsRate) {
   feed.SetAxis("Horizontal", 1.0f);
   feed.SetAxis("Mouse X", 0.5f);

@@ -1,9 +1,14 @@
 #include "engine/net/http_client.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "tests/support/peers_test.h"
@@ -15,8 +20,64 @@ using namespace std::chrono_literals;
 using peers::PeerFault;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::Pair;
 using ::testing::StartsWith;
+
+// A loopback server that, like PHP's own and many others, never sends "100 Continue": it reads
+// one request whole and answers it. A client that waits for the continue sits out its wait.
+class NoContinueServer {
+ public:
+  NoContinueServer() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(listener_, 1), 0);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/form.php";
+    server_ = std::thread([this] { Serve(); });
+  }
+  ~NoContinueServer() {
+    shutdown(listener_, SHUT_RDWR);  // ends a wait for a connection that never came
+    if (server_.joinable()) server_.join();
+    close(listener_);
+  }
+
+  const std::string& url() const { return url_; }
+  // The request as received, once it was answered.
+  const std::string& Received() {
+    if (server_.joinable()) server_.join();
+    return received_;
+  }
+
+ private:
+  void Serve() {
+    const int connection = accept(listener_, nullptr, nullptr);
+    if (connection < 0) return;
+    std::size_t headEnd = std::string::npos;
+    while (headEnd == std::string::npos || received_.size() < headEnd + 4 + ContentLength()) {
+      char buffer[4096];
+      const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
+      if (count <= 0) break;
+      received_.append(buffer, static_cast<std::size_t>(count));
+      headEnd = received_.find("\r\n\r\n");
+    }
+    constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL);
+    close(connection);
+  }
+
+  std::size_t ContentLength() const {
+    constexpr std::string_view kHeader = "Content-Length: ";
+    const std::size_t at = received_.find(kHeader);
+    return at == std::string::npos ? 0 : std::stoul(received_.substr(at + kHeader.size()));
+  }
+
+  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  std::string url_;
+  std::string received_;
+  std::thread server_;
+};
 
 class HttpClientTest : public test_support::PeersTest {
  protected:
@@ -100,6 +161,26 @@ TEST_F(HttpClientTest, PostsMultipartWithABinaryPart) {
   EXPECT_EQ(parts["Thumb"].contentType, "image/png");
 }
 
+// A long post would otherwise announce "Expect: 100-continue" (libcurl does above 1 MiB) and
+// wait a second for an answer that such servers never give.
+TEST_F(HttpClientTest, LongPostsGoOutWholeWithoutAskingToContinue) {
+  constexpr std::size_t kSize = 2 << 20;
+  WebForm urlEncoded;
+  urlEncoded.AddField("Data", std::string(kSize, 'x'));
+  WebForm multipart;
+  multipart.AddBinaryData("File", std::vector<std::uint8_t>(kSize, 'y'));
+  for (const auto& [form, filler] : {std::pair{&urlEncoded, 'x'}, std::pair{&multipart, 'y'}}) {
+    NoContinueServer server;
+    const HttpRequest request = client.Post(server.url(), *form);
+    PollUntilDone(request);
+    EXPECT_EQ(request.text(), "ok");
+    const std::string& received = server.Received();
+    const std::string head = received.substr(0, received.find("\r\n\r\n"));
+    EXPECT_THAT(head, Not(HasSubstr("Expect:")));
+    EXPECT_NE(received.find(std::string(kSize, filler), head.size()), std::string::npos) << "the whole body arrived";
+  }
+}
+
 TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
   const struct {
     const char* name;
@@ -107,7 +188,7 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
     HttpResult result;
     long code;
     ::testing::Matcher<const std::string&> error;
-    const char* text;
+    std::string text;
   } cases[] = {
       {"server error", PeerFault::Status(500), HttpResult::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error",
        ""},
@@ -117,8 +198,15 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
       {"truncated body", PeerFault::Truncated(3), HttpResult::ConnectionError, 200, StartsWith("transfer closed with"),
        "{\"r"},
       {"slow reply", PeerFault::Slow(3s), HttpResult::ConnectionError, 0, StartsWith("Operation timed out after"), ""},
+      // Redirects are not followed, and what is not followed did not succeed.
+      {"redirect", PeerFault::Status(302), HttpResult::ProtocolError, 302, "HTTP/1.1 302 Found", ""},
+      {"not modified", PeerFault::Status(304), HttpResult::ProtocolError, 304, "HTTP/1.1 304 Not Modified", ""},
+      {"body at the limit", PeerFault::Body(std::string(1000, 'x')), HttpResult::Success, 200, "",
+       std::string(1000, 'x')},
+      {"body over the limit", PeerFault::Body(std::string(5000, 'x')), HttpResult::ConnectionError, 200,
+       "Reply body exceeds the limit of 1000 bytes", ""},
   };
-  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3});
+  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3, .maxBodyBytes = 1000});
   peers.remoteConfig().SetDocument({{"rewards_visible", true}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,6 +218,30 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
     EXPECT_THAT(request.error(), c.error);
     EXPECT_EQ(request.text(), c.text);
   }
+}
+
+// By default a whole request (connect and transfer) may take 30 s and a reply 64 MiB, so a
+// server that accepts and never answers, or answers without end, cannot hold a caller for good.
+TEST_F(HttpClientTest, ARequestSetsItsOwnLimitsOverTheClientsDefaults) {
+  EXPECT_EQ(client.settings().requestTimeoutSeconds, 30.0);
+  EXPECT_EQ(client.settings().maxBodyBytes, std::size_t{64} << 20);
+
+  peers.server().SetFault(std::string(kGetPath), PeerFault::Slow(3s));
+  const HttpRequest hurried = client.Get(Url(kGetPath), {}, {.timeoutSeconds = 0.3});
+  PollUntilDone(hurried);
+  EXPECT_EQ(hurried.result(), HttpResult::ConnectionError);
+  EXPECT_THAT(hurried.error(), StartsWith("Operation timed out after"));
+
+  peers.server().SetFault(std::string(kPostPath), PeerFault::Body(std::string(100, 'x')));
+  WebForm form;
+  form.AddField("action", "ping");
+  const HttpRequest small = client.Post(Url(kPostPath), form, {}, {.maxBodyBytes = 99});
+  PollUntilDone(small);
+  EXPECT_EQ(small.error(), "Reply body exceeds the limit of 99 bytes");
+  EXPECT_EQ(small.text(), "");
+  const HttpRequest usual = client.Post(Url(kPostPath), form);
+  PollUntilDone(usual);
+  EXPECT_EQ(usual.text(), std::string(100, 'x'));
 }
 
 TEST_F(HttpClientTest, ReportsARefusedConnectionInTheTransportsWords) {

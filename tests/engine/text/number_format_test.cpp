@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/text/format_error.h"
 
@@ -108,6 +109,27 @@ TEST(NumberFormat, BadStandardFormatsThrow) {
   EXPECT_THROW(ToText(1.5, "X", kUs), FormatError);
   EXPECT_THROW(ToText(15, "Z", kUs), FormatError);
   EXPECT_THROW(ToText(15, "R", kUs), FormatError);
+}
+
+TEST(NumberFormat, NonFiniteValuesMeetTheSameFormatChecks) {
+  const double kNonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+  for (const double value : kNonFinite) {
+    for (const char* format : {"D2", "Q", "X4"}) {
+      EXPECT_THROW(ToText(value, format, kUs), FormatError) << value << " " << format;
+      EXPECT_THROW(ToText(static_cast<float>(value), format, kUs), FormatError) << value << " " << format;
+    }
+  }
+  EXPECT_EQ(ToText(std::numeric_limits<float>::infinity(), "F2", kUs), "Infinity");
+}
+
+TEST(NumberFormat, PrecisionRunsToNinetyNine) {
+  EXPECT_EQ(ToText(1.5, "F99", kUs), "1.5" + std::string(98, '0'));
+  EXPECT_EQ(ToText(7, "D099", kUs), std::string(98, '0') + "7");
+  for (const char* format : {"F100", "D100", "X999", "N1000000000000"}) {
+    EXPECT_THROW(ToText(1.5, format, kUs), FormatError) << format;
+    EXPECT_THROW(ToText(15, format, kUs), FormatError) << format;
+  }
 }
 
 }  // namespace

@@ -182,6 +182,27 @@ TEST_F(ControlsTest, DropdownValueStaysWithinItsOptions) {
   EXPECT_TRUE(dropdown.isExpanded());
 }
 
+TEST_F(ControlsTest, RefreshAfterEditingTheOptionsDirectlyKeepsTheValueWithinThem) {
+  SceneObject& object = Panel("Dropdown", canvas, {0, 0, 100, 20});
+  auto& dropdown = object.AddComponent<RichTextDropdown>();
+  auto& caption = Panel("Caption", object, {0, 0, 100, 20}).AddComponent<RichTextLabel>();
+  dropdown.captionText = Ref<RichTextLabel>(caption);
+  dropdown.AddOptions({"Low", "Medium", "High"});
+  dropdown.SetValue(2);
+  int changes = 0;
+  dropdown.onValueChanged.AddListener([&](int) { ++changes; });
+
+  dropdown.options.pop_back();
+  dropdown.RefreshShownValue();
+  EXPECT_EQ(dropdown.value(), 1);
+  EXPECT_EQ(caption.text, "Medium");
+  dropdown.options.clear();
+  dropdown.RefreshShownValue();
+  EXPECT_EQ(dropdown.value(), 0);
+  EXPECT_EQ(caption.text, "");
+  EXPECT_EQ(changes, 0) << "as ClearOptions, a refresh does not notify";
+}
+
 TEST_F(ControlsTest, RichTextKindsAreNotTakenForPlainOnes) {
   SceneObject& rich = Panel("Rich", canvas, {0, 0, 10, 10});
   rich.AddComponent<RichTextInputField>();

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/find.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
@@ -108,6 +110,41 @@ TEST_F(EventSystemTest, ReleaseOverAnotherElementIsNoClick) {
   EXPECT_THAT(events, ElementsAre("enter First", "down First", "exit First", "enter Second", "up First"));
 }
 
+TEST_F(EventSystemTest, EveryClickOfAnInputScriptReachesItsElement) {
+  const struct {
+    const char* label;
+    const char* script;
+    std::vector<std::string> presses;
+  } cases[] = {
+      {"clicks on consecutive frames",
+       "0 click 50 50\n1 click 350 50\n",
+       {"down Left", "up Left", "click Left", "down Right", "up Right", "click Right"}},
+      {"the same element on consecutive frames",
+       "0 click 50 50\n1 click 50 50\n",
+       {"down Left", "up Left", "click Left", "down Left", "up Left", "click Left"}},
+      {"a release and the next press in one frame",
+       "0 pointer 50 50\n0 mouse down 0\n1 mouse up 0\n1 mouse down 0\n2 mouse up 0\n",
+       {"down Left", "up Left", "click Left", "down Left", "up Left", "click Left"}},
+      {"a press and its release in one frame",
+       "0 pointer 350 50\n0 mouse down 0\n0 mouse up 0\n",
+       {"down Right", "up Right", "click Right"}},
+      {"two clicks in one frame",
+       "0 click 50 50\n0 click 350 50\n",
+       {"down Left", "up Left", "click Left", "down Right", "up Right", "click Right"}},
+  };
+  Panel("Left", canvas, {0, 0, 100, 100}).AddComponent<EventRecorder>(&events);
+  Panel("Right", canvas, {300, 0, 100, 100}).AddComponent<EventRecorder>(&events);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    events.clear();
+    InputModule::Current().PlayScript(ParseInputScript(c.script));
+    runtime.StepFrames(5);
+    std::erase_if(events,
+                  [](const std::string& event) { return event.starts_with("enter") || event.starts_with("exit"); });
+    EXPECT_EQ(events, c.presses);
+  }
+}
+
 // Records the drag events it receives with the pointer's movement.
 class DragRecorder : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   ENGINE_COMPONENT(DragRecorder)
@@ -134,6 +171,22 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndEndsOnRelease) {
   Input::Feed().ReleaseMouseButton(0);
   runtime.Step();
   EXPECT_THAT(drag.events, ElementsAre("begin", "drag 25", "drag 10", "end"));
+}
+
+TEST_F(EventSystemTest, WithNoThresholdADragStillWaitsForMovement) {
+  SceneObject& list = Panel("List", canvas, {0, 0, 200, 200});
+  auto& drag = list.AddComponent<DragRecorder>();
+  Panel("Item", list, {0, 0, 100, 100}).AddComponent<EventRecorder>(&events);
+  EventSystem::EnsureCurrent().pixelDragThreshold = 0;
+
+  ClickAt({50, 50});
+  EXPECT_THAT(events, ElementsAre("enter Item", "down Item", "up Item", "click Item"));
+  EXPECT_TRUE(drag.events.empty());
+
+  Input::Feed().PressMouseButton(0);
+  runtime.Step();
+  MovePointer({51, 50});
+  EXPECT_THAT(drag.events, ElementsAre("begin", "drag 1"));
 }
 
 TEST_F(EventSystemTest, NavigationMovesTheSelectionToTheNeighbour) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -46,6 +47,39 @@ TEST(RangedValueTest, NarrowingTheRangeRefitsTheValue) {
   EXPECT_FALSE(value.SetRange(0, 60));
   EXPECT_TRUE(value.SetNormalized(0.5f));
   EXPECT_FLOAT_EQ(value.value(), 30);
+}
+
+TEST(RangedValueTest, NonFiniteRangeEndsAreRefused) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  RangedValue value(0, 1);
+  for (auto [min, max] : {std::pair{0.0f, kInfinity}, std::pair{-kInfinity, 1.0f}, std::pair{kInfinity, kInfinity},
+                          std::pair{0.0f, std::numeric_limits<float>::quiet_NaN()}}) {
+    EXPECT_FALSE(value.SetRange(min, max)) << min << ".." << max;
+  }
+  EXPECT_EQ(value.max(), 1.0f);
+  EXPECT_TRUE(value.Set(kInfinity));
+  EXPECT_EQ(value.value(), 1.0f);
+  EXPECT_EQ(value.normalized(), 1.0f);
+}
+
+TEST(RangedValueTest, NormalizedValuesStayFiniteOverTheWholeFloatRange) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  RangedValue value(-kMax, kMax);
+  EXPECT_EQ(value.normalized(), 0.0f);
+  EXPECT_TRUE(value.SetNormalized(0.5f));
+  EXPECT_EQ(value.value(), 0.0f);
+  EXPECT_EQ(value.normalized(), 0.5f);
+  value.SetNormalized(1.0f);
+  EXPECT_EQ(value.value(), kMax);
+  value.SetNormalized(0.25f);
+  EXPECT_FLOAT_EQ(value.value(), -kMax / 2);
+  EXPECT_FLOAT_EQ(value.normalized(), 0.25f);
+
+  value.Set(-kMax * 0.4f);
+  value.SetNumberOfSteps(3);  // -max, 0, max
+  EXPECT_EQ(value.value(), 0.0f);
+  value.Set(kMax * 0.75f);
+  EXPECT_EQ(value.value(), kMax);
 }
 
 TEST(RangedValueTest, EmptyRangeHasNormalizedZero) {

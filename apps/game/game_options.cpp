@@ -1,10 +1,25 @@
 #include "apps/game/game_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <string_view>
 
 namespace {
+
+// What a flag's value did to the options: nothing when it was taken, else why not.
+using Refusal = std::optional<std::string>;
+using Apply = Refusal (*)(GameOptions& options, std::string_view value);
+
+struct Flag {
+  std::string_view name;
+  std::string_view shortName;  // empty when there is none
+  std::string_view value;      // what follows the flag; empty for a switch
+  std::string_view meaning;
+  Apply apply;  // none for --help
+};
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -14,57 +29,145 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return value;
 }
 
-std::optional<std::string> ReadPasswordFile(const std::filesystem::path& path) {
+// The first line of a file, without a trailing carriage return; none when the file cannot be
+// read or the line is empty.
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& path) {
   std::ifstream file(path);
   std::string line;
   if (!file || !std::getline(file, line)) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty()) return std::nullopt;
   return line;
+}
+
+Refusal ReadSecret(std::string& secret, std::string_view value, std::string_view what) {
+  const std::optional<std::string> line = ReadFirstLine(value);
+  if (!line) return "no " + std::string(what) + " on the first line of " + std::string(value);
+  secret = *line;
+  return std::nullopt;
+}
+
+constexpr double kLongestFrameStep = 1.0;
+
+const Flag kFlags[] = {
+    {"--help", "-h", "", "print this usage and exit", nullptr},
+    {"--backend", "", "URL", "root address of the backend's scripts",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       options.backendRoot = value;
+       return std::nullopt;
+     }},
+    {"--guest-password-file", "", "FILE", "the shared guest account's password (the file's first line)",
+     [](GameOptions& options, std::string_view value) {
+       return ReadSecret(options.guestPassword, value, "guest password");
+     }},
+    {"--user", "", "NAME", "log in as this registered user, not the guest (with --password-file)",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       options.userName = value;
+       return std::nullopt;
+     }},
+    {"--password-file", "", "FILE", "the registered user's password (the file's first line)",
+     [](GameOptions& options, std::string_view value) { return ReadSecret(options.password, value, "password"); }},
+    {"--register", "", "", "with --user: create the account first, then log in",
+     [](GameOptions& options, std::string_view) -> Refusal {
+       options.registerFirst = true;
+       return std::nullopt;
+     }},
+    {"--signing-key-file", "", "FILE", "sign backend requests with this key (the file's first line)",
+     [](GameOptions& options, std::string_view value) { return ReadSecret(options.signingKey, value, "signing key"); }},
+    {"--data", "", "DIR", "keep preferences and credentials in this folder (default: in memory)",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       options.dataFolder = value;
+       return std::nullopt;
+     }},
+    {"--resources", "", "DIR", "read the game's data files from this folder",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       if (!std::filesystem::is_directory(value)) return "--resources: " + std::string(value) + " is not a folder";
+       options.resourcesFolder = value;
+       return std::nullopt;
+     }},
+    {"--input", "", "FILE", "play by this input script until --frames, instead of the login",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       options.inputScript = value;
+       return std::nullopt;
+     }},
+    {"--frames", "", "N", "frames at most (default 3600)",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       const std::optional<int> frames = ParseNumber<int>(value);
+       if (!frames || *frames <= 0) return "--frames takes a whole number above 0, not \"" + std::string(value) + "\"";
+       options.maxFrames = *frames;
+       return std::nullopt;
+     }},
+    {"--frame-step", "", "SECONDS", "length of a frame, above 0 and at most 1 (default 1/60)",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       const std::optional<double> step = ParseNumber<double>(value);
+       if (!step || !std::isfinite(*step) || *step <= 0.0 || *step > kLongestFrameStep) {
+         return "--frame-step takes a number of seconds above 0 and at most 1, not \"" + std::string(value) + "\"";
+       }
+       options.frameStep = *step;
+       return std::nullopt;
+     }},
+    {"--fast", "", "", "run frames unpaced, but in real time while a request is in flight",
+     [](GameOptions& options, std::string_view) -> Refusal {
+       options.realTime = false;
+       return std::nullopt;
+     }},
+};
+
+const Flag* FindFlag(std::string_view text) {
+  const auto found = std::find_if(std::begin(kFlags), std::end(kFlags), [text](const Flag& flag) {
+    return text == flag.name || (!flag.shortName.empty() && text == flag.shortName);
+  });
+  return found == std::end(kFlags) ? nullptr : found;
+}
+
+ParsedOptions Answer(ParsedOptions::Outcome outcome, std::string error = {}, bool withUsage = false) {
+  ParsedOptions parsed;
+  parsed.outcome = outcome;
+  parsed.error = std::move(error);
+  parsed.withUsage = withUsage;
+  return parsed;
+}
+
+ParsedOptions Refuse(std::string error, bool withUsage = false) {
+  return Answer(ParsedOptions::Outcome::Refused, std::move(error), withUsage);
+}
+
+// Checks that only the whole command line can make.
+Refusal CombinationProblem(const GameOptions& options) {
+  if (options.userName.empty() != options.password.empty()) return "--user and --password-file go together";
+  if (options.registerFirst && options.userName.empty()) return "--register needs --user";
+  return std::nullopt;
 }
 
 }  // namespace
 
-ParsedOptions ParseGameOptions(int argc, char** argv) {
-  GameOptions options;
+ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
+  ParsedOptions parsed;
   for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--fast") {
-      options.realTime = false;
-      continue;
+    const std::string_view text = argv[i];
+    const Flag* flag = FindFlag(text);
+    if (!flag) return Refuse("unknown flag " + std::string(text), true);
+    if (!flag->apply) return Answer(ParsedOptions::Outcome::ShowUsage);
+    std::string_view value;
+    if (!flag->value.empty()) {
+      // A flag of ours where the value should be means the value was left out.
+      if (i + 1 >= argc || FindFlag(argv[i + 1])) return Refuse(std::string(text) + " needs a value", true);
+      value = argv[++i];
     }
-    if (flag == "--register") {
-      options.registerFirst = true;
-      continue;
-    }
-    if (i + 1 >= argc) return {std::nullopt, "\"" + std::string(flag) + "\" needs a value"};
-    const std::string_view value = argv[++i];
-    if (flag == "--backend") {
-      options.backendRoot = value;
-    } else if (flag == "--guest-password-file" || flag == "--password-file") {
-      const std::optional<std::string> password = ReadPasswordFile(value);
-      if (!password || password->empty()) return {std::nullopt, "no password in " + std::string(value)};
-      (flag == "--password-file" ? options.password : options.guestPassword) = *password;
-    } else if (flag == "--user") {
-      options.userName = value;
-    } else if (flag == "--data") {
-      options.dataFolder = value;
-    } else if (flag == "--input") {
-      options.inputScript = value;
-    } else if (flag == "--frames") {
-      const std::optional<int> frames = ParseNumber<int>(value);
-      if (!frames || *frames < 0) return {std::nullopt, "--frames takes a whole number of 0 or more"};
-      options.maxFrames = *frames;
-    } else if (flag == "--frame-step") {
-      const std::optional<double> step = ParseNumber<double>(value);
-      if (!step || !(*step > 0.0)) return {std::nullopt, "--frame-step takes a number of seconds above 0"};
-      options.frameStep = *step;
-    } else {
-      return {std::nullopt, "unknown flag \"" + std::string(flag) + "\""};
-    }
+    if (Refusal refusal = flag->apply(parsed.options, value)) return Refuse(std::move(*refusal));
   }
-  if (options.userName.empty() != options.password.empty()) {
-    return {std::nullopt, "--user and --password-file go together"};
+  if (Refusal problem = CombinationProblem(parsed.options)) return Refuse(std::move(*problem));
+  return parsed;
+}
+
+std::string GameUsage() {
+  std::string usage = "usage: game [flags]\n";
+  for (const Flag& flag : kFlags) {
+    std::string names = flag.shortName.empty() ? std::string() : std::string(flag.shortName) + ", ";
+    names += flag.name;
+    if (!flag.value.empty()) names += " " + std::string(flag.value);
+    names.resize(std::max<std::size_t>(names.size() + 2, 30), ' ');
+    usage += "  " + names + std::string(flag.meaning) + "\n";
   }
-  if (options.registerFirst && options.userName.empty()) return {std::nullopt, "--register needs --user"};
-  return {options, {}};
+  return usage;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 // What the game executable is asked to do (see README.md, "apps/game").
@@ -14,7 +13,12 @@ struct GameOptions {
   std::string userName;
   std::string password;
   bool registerFirst = false;
+  // Shared with the backend; every request is signed with it. Empty sends them unsigned.
+  std::string signingKey;
   std::filesystem::path dataFolder;
+  // Where the data files are read from; empty looks beside the executable, then in the
+  // installed folder.
+  std::filesystem::path resourcesFolder;
   std::filesystem::path inputScript;
   double frameStep = 1.0 / 60.0;
   // Frames at most; the session ends earlier once the road is done.
@@ -24,13 +28,19 @@ struct GameOptions {
 };
 
 struct ParsedOptions {
-  std::optional<GameOptions> options;
+  enum class Outcome { Play, ShowUsage, Refused };
+
+  Outcome outcome = Outcome::Play;
+  GameOptions options;
+  // Why the command line was refused, and whether the usage should follow (a flag the game
+  // does not know, or one without its value).
   std::string error;
+  bool withUsage = false;
 };
 
-// Passwords come from files (their first line), never from the command line.
-ParsedOptions ParseGameOptions(int argc, char** argv);
+// Passwords and the signing key come from files (their first line), never from the command
+// line.
+ParsedOptions ParseGameOptions(int argc, const char* const* argv);
 
-inline constexpr const char* kGameUsage =
-    "usage: game [--backend URL] [--guest-password-file FILE] [--user NAME --password-file FILE [--register]]\n"
-    "            [--data DIR] [--input FILE] [--frames N] [--frame-step SECONDS] [--fast]\n";
+// The usage, one line per flag.
+std::string GameUsage();

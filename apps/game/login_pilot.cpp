@@ -7,7 +7,6 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
-#include "game/localization/localization_manager.h"
 #include "game/managers/user_manager.h"
 
 namespace {
@@ -21,11 +20,6 @@ void Press(const engine::Ref<engine::SceneObject>& panel, std::string_view butto
   for (const engine::Ref<engine::Button>& button : panel->GetComponentsInChildren<engine::Button>()) {
     if (button->name() == buttonName) button->onClick.Invoke();
   }
-}
-
-bool Shows(const engine::Ref<engine::RichTextLabel>& label, std::string_view termKey) {
-  const std::string text = LocalizationManager::GetLocalizedTextOrKey(termKey);
-  return label && label->text.starts_with(text);
 }
 
 }  // namespace
@@ -42,6 +36,7 @@ LoginPilot::Outcome LoginPilot::Act() {
     step_ = Step::Done;
     return Outcome::ReachedMenu;
   }
+  if (refusal_) return Fail(*refusal_);
   const engine::Ref<UserManager> login = engine::FindObjectOfType<UserManager>();
   if (!login || login->startGameTriggered()) return Outcome::Playing;
   if (login->findingServerPanel && login->findingServerPanel->activeInHierarchy()) {
@@ -50,29 +45,41 @@ LoginPilot::Outcome LoginPilot::Act() {
   switch (step_) {
     case Step::WaitForBackend:
       if (!Drennic::DrennicManager::isInitialized()) break;
+      if (options_.userName.empty() && login->GuestPassword.empty()) {
+        return Fail("no guest password: give it with --guest-password-file FILE");
+      }
+      Listen(*login);
       if (options_.registerFirst) {
-        login->ShowUserRegistration();
-        Type(login->registerUsername, options_.userName);
-        Type(login->registerPassword, options_.password);
-        Type(login->confirmPassword, options_.password);
-        Type(login->registerEmail, options_.userName + "@example.com");
-        Press(login->registerPanel, "CreateAccountButton");
-        step_ = Step::Registering;
+        Register(*login);
       } else {
         StartLogin(*login);
       }
       break;
     case Step::Registering:
-      if (Shows(login->registerStatusText, "hint_registerFail")) return Fail("the registration was refused");
       if (login->isNewUser) StartLogin(*login);
       break;
     case Step::LoggingIn:
-      if (Shows(login->LoginStatusText, "hint_loginRejected")) return Fail("the login was refused");
-      break;
     case Step::Done:
       break;
   }
   return Outcome::Playing;
+}
+
+void LoginPilot::Listen(UserManager& login) {
+  login.eventUserLoginFail.Add(login,
+                               [this](const std::string& error) { refusal_ = "the login was refused: " + error; });
+  login.eventUserRegisterFail.Add(
+      login, [this](const std::string& error) { refusal_ = "the registration was refused: " + error; });
+}
+
+void LoginPilot::Register(UserManager& login) {
+  step_ = Step::Registering;
+  login.ShowUserRegistration();
+  Type(login.registerUsername, options_.userName);
+  Type(login.registerPassword, options_.password);
+  Type(login.confirmPassword, options_.password);
+  Type(login.registerEmail, options_.userName + "@example.com");
+  Press(login.registerPanel, "CreateAccountButton");
 }
 
 void LoginPilot::StartLogin(UserManager& login) {

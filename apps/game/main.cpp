@@ -1,21 +1,28 @@
 // The game executable: boots the build list from scene 0 and plays headless, printing what a
-// player would see. Without an input script it plays the road to the main menu: the guest's
-// login, or a registered user's. See README.md ("apps/game") for the flags.
-#include <chrono>
+// player would see on standard output and every log line on standard error. Without an input
+// script it plays the road to the main menu: the guest's login, or a registered user's. See
+// README.md ("apps/game") for the flags.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
-#include <thread>
+#include <string>
+#include <vector>
 
+#include "apps/game/frame_pacer.h"
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
+#include "apps/game/resources_folder.h"
 #include "apps/game/session_view.h"
 #include "content/build_list.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
 
@@ -25,36 +32,38 @@ content::Deployment DeploymentFor(const GameOptions& options) {
   content::Deployment deployment;
   deployment.backend.urlRootProduction = options.backendRoot;
   deployment.backend.urlRootStage = options.backendRoot;
+  deployment.backend.secretKey = options.signingKey;
   deployment.backend.guestUsername = "Guest";
   deployment.backend.guestPassword = options.guestPassword;
   return deployment;
 }
 
-// Keeps each frame at least one frame step long in real time, so network replies and the
-// game's real-time waits meet as they would on a device.
-class FramePacer {
- public:
-  FramePacer(double frameStep, bool enabled)
-      : step_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameStep))),
-        enabled_(enabled),
-        next_(Clock::now()) {}
+// The named folder, else the first default one that exists; none when there is none.
+std::optional<std::filesystem::path> ResourcesFolder(const GameOptions& options) {
+  if (!options.resourcesFolder.empty()) return options.resourcesFolder;
+  const std::vector<std::filesystem::path> folders = DefaultResourcesFolders();
+  const auto found = std::find_if(folders.begin(), folders.end(), [](const std::filesystem::path& folder) {
+    return std::filesystem::is_directory(folder);
+  });
+  if (found == folders.end()) return std::nullopt;
+  return *found;
+}
 
-  void Wait() {
-    if (!enabled_) return;
-    next_ += step_;
-    std::this_thread::sleep_until(next_);
-  }
+std::string Listed(const std::vector<std::filesystem::path>& folders) {
+  std::string text;
+  for (const std::filesystem::path& folder : folders) text += (text.empty() ? "" : " or ") + folder.string();
+  return text;
+}
 
- private:
-  using Clock = std::chrono::steady_clock;
-  Clock::duration step_;
-  bool enabled_;
-  Clock::time_point next_;
-};
+bool RequestInFlight(engine::Runtime& runtime) {
+  const engine::HttpClient* http = runtime.FindModule<engine::HttpClient>();
+  return http && http->pendingCount() > 0;
+}
 
-int Play(const GameOptions& options) {
+int Play(const GameOptions& options, const std::filesystem::path& resources) {
   engine::Runtime runtime;
   runtime.SetFrameStep(options.frameStep);
+  engine::Resources::SetFolder(resources);
   if (!options.dataFolder.empty()) {
     engine::Preferences::Open({options.dataFolder});
     engine::Credentials::Open({options.dataFolder});
@@ -76,17 +85,18 @@ int Play(const GameOptions& options) {
     if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
     runtime.Step();
     view.Observe();
-    if (script) continue;
-    switch (pilot.Act()) {
-      case LoginPilot::Outcome::ReachedMenu:
-        return 0;
-      case LoginPilot::Outcome::Failed:
-        std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
-        return 1;
-      case LoginPilot::Outcome::Playing:
-        break;
+    if (!script) {
+      switch (pilot.Act()) {
+        case LoginPilot::Outcome::ReachedMenu:
+          return 0;
+        case LoginPilot::Outcome::Failed:
+          std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
+          return 1;
+        case LoginPilot::Outcome::Playing:
+          break;
+      }
     }
-    pacer.Wait();
+    pacer.Wait(RequestInFlight(runtime));
   }
   if (script) return 0;
   std::fprintf(stderr, "game: the main menu was not reached in %d frames\n", options.maxFrames);
@@ -97,12 +107,25 @@ int Play(const GameOptions& options) {
 
 int main(int argc, char** argv) {
   const ParsedOptions parsed = ParseGameOptions(argc, argv);
-  if (!parsed.options) {
-    std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), kGameUsage);
-    return 2;
+  switch (parsed.outcome) {
+    case ParsedOptions::Outcome::ShowUsage:
+      std::fputs(GameUsage().c_str(), stdout);
+      return 0;
+    case ParsedOptions::Outcome::Refused:
+      std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), parsed.withUsage ? GameUsage().c_str() : "");
+      return 2;
+    case ParsedOptions::Outcome::Play:
+      break;
+  }
+  engine::Log::PrintAllToStandardError();
+  const std::optional<std::filesystem::path> resources = ResourcesFolder(parsed.options);
+  if (!resources) {
+    std::fprintf(stderr, "game: no resources folder at %s; name one with --resources DIR\n",
+                 Listed(DefaultResourcesFolders()).c_str());
+    return 1;
   }
   try {
-    return Play(*parsed.options);
+    return Play(parsed.options, *resources);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "game: %s\n", error.what());
     return 1;

@@ -6,11 +6,12 @@ namespace engine {
 namespace {
 
 LogCapture* innermostCapture = nullptr;
+bool allToStandardError = false;
 
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info:
-      return "";
+      return allToStandardError ? "Info: " : "";
     case LogLevel::Warning:
       return "Warning: ";
     case LogLevel::Error:
@@ -28,10 +29,12 @@ void Log::Write(LogLevel level, std::string text) {
     if (capture->printing_ == LogCapture::Printing::Suppressed) print = false;
   }
   if (!print) return;
-  std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
+  std::FILE* stream = level == LogLevel::Info && !allToStandardError ? stdout : stderr;
   std::fprintf(stream, "%s%s\n", Prefix(level), text.c_str());
   std::fflush(stream);
 }
+
+void Log::PrintAllToStandardError() { allToStandardError = true; }
 
 LogCapture::LogCapture(Printing printing) : printing_(printing), outer_(innermostCapture) { innermostCapture = this; }
 

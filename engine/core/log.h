@@ -34,6 +34,9 @@ class Log {
   // Info goes to standard output, warnings and errors to standard error, unless a capture
   // that suppresses printing is active.
   static void Write(LogLevel level, std::string text);
+  // From now on every printed line goes to standard error headed by its level ("Info: "
+  // included): for a program whose standard output carries lines of its own.
+  static void PrintAllToStandardError();
 };
 
 struct LogLine {

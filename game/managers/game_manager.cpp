@@ -57,6 +57,9 @@ void GameManager::Initialize() {
   if (currentGameState_ != GameState::RUNNING_WITH_CURSOR) {
     GameEvents::Gameplay::changeGameState.Raise(GameState::RUNNING);
   }
+  // The mirror moves only while a UI manager hears the change, and a free-cursor round raises
+  // none: an earlier round's game over must not read as this round's.
+  UIManager::currentGameState = currentGameState_;
 }
 
 void GameManager::InitializeObjectives() {

@@ -81,6 +81,8 @@ class UserManager : public SocialManagerScene {
 
   // A request to save the profile (a menu control raises it).
   engine::Event<> eventSavePlayerData;
+  // Raised with the backend's error when it refuses a registration.
+  engine::Event<std::string> eventUserRegisterFail;
 
   // Set while the purchase page reloads the user.
   bool isRefreshingUser = false;

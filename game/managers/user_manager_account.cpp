@@ -87,6 +87,7 @@ void UserManager::UserRegister() {
     if (!success) {
       engine::Log::Warning("Registration failed: {}", error);
       SetLabel(self->registerStatusText, Localized("hint_registerFail") + "\n\r" + error);
+      self->eventUserRegisterFail.Raise(error);
       return;
     }
     SetText(self->registerUsername, std::string());

@@ -53,6 +53,13 @@ void LoginRoadTest::Press(const engine::Ref<engine::SceneObject>& panel, std::st
   ADD_FAILURE() << "no button " << name;
 }
 
+std::string LoginRoadTest::Field(const peers::RecordedRequest& request, std::string_view name) {
+  for (const auto& [field, value] : request.fields) {
+    if (field == name) return value;
+  }
+  return {};
+}
+
 void LoginRoadTest::LogIn(const std::string& userName, const std::string& password) {
   const engine::Ref<UserManager> login = Login();
   Type(login->LoginUsername, userName);

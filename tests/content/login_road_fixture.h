@@ -7,6 +7,7 @@
 
 #include "content/build_list.h"
 #include "engine/core/find.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -37,6 +38,9 @@ class LoginRoadTest : public test_support::PeersTest {
     return engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
   }
   static void Press(const engine::Ref<engine::SceneObject>& panel, std::string_view button);
+  // The value of a form field of a request the peers received, wherever it stands in the body;
+  // empty when absent.
+  static std::string Field(const peers::RecordedRequest& request, std::string_view name);
   static void Type(const engine::Ref<engine::RichTextInputField>& field, const std::string& text) {
     field->SetText(text);
   }
@@ -46,6 +50,7 @@ class LoginRoadTest : public test_support::PeersTest {
   // An account that exists on the backend before the game starts.
   void CreateAccount(const std::string& userName, const std::string& password);
 
+  engine::LogCapture log;
   engine::Runtime runtime;
   test_support::TempFolder device;
   content::Deployment deployment;

@@ -101,7 +101,7 @@ TEST_F(LoginRoadTest, TheNewUserStartOnlyAppliesToTheRegisteredAccount) {
   runtime.StepFrames(10);
   EXPECT_TRUE(peers.server().Requests("/backend/users.php").size() > 0);
   for (const peers::RecordedRequest& request : peers.server().Requests("/backend/users.php")) {
-    EXPECT_FALSE(request.fields.size() > 1 && request.fields[0].second == "update") << request.body;
+    EXPECT_NE(Field(request, "action"), "update") << request.body;
   }
   EXPECT_FALSE(peers.backend().accounts().FindByName("Carol")->customData.contains("Coins"));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "action/actor_events.h"
+#include "engine/core/object.h"
 #include "game/events/game_events.h"
 #include "tests/game/managers/game_manager_fixture.h"
 
@@ -129,19 +130,54 @@ TEST_F(RoundTest, PlayerActorWithoutLivesEndsTheRoundOnceAtItsLastDeath) {
   EXPECT_EQ(gameOvers, 1);
 }
 
-TEST_F(RoundTest, StartNewGameResetsTheActorsScoreAndToleratesAMissingCharacter) {
+TEST_F(RoundTest, AFreeCursorRoundAfterAGameOverAndExitEndsWithOneGameOver) {
+  Create<UIManager>("_UIManager");
+  auto& first = Create<GameManager>("_GameManager");
+  first.Initialize();
+  GameEvents::Gameplay::gameOver.Raise();
+  first.ExitToMain();
+  engine::Destroy(first.sceneObject());
+  runtime.Step();
+  ASSERT_EQ(gameOvers, 1);
+
+  Create<UIManager>("_UIManager");
+  Create<PlayerManager>("_PlayerManager");
+  auto& player = CreateActor(ActorType::PlayerCharacter);
+  auto& second = Create<GameManager>("_GameManager", {}, GameState::RUNNING_WITH_CURSOR);
+  second.Initialize();
+  EXPECT_EQ(UIManager::currentGameState.get(), GameState::RUNNING_WITH_CURSOR);
+  ActorEvents::actorKilled.Raise(&player, nullptr);
+
+  EXPECT_EQ(gameOvers, 2);
+  EXPECT_EQ(second.currentGameState(), GameState::GAMEOVER);
+}
+
+// A game scene's own manager that counts the spawns its base asks for.
+class SpawningGameManager : public SolvaneGames::Managers::GameManager {
+  ENGINE_COMPONENT(SpawningGameManager)
+
+ public:
+  void SpawnPlayerCharacter() override { ++spawns; }
+  int spawns = 0;
+};
+
+TEST_F(RoundTest, StartNewGameResetsTheActorsScoreThenSpawnsWithOrWithoutACharacter) {
   auto& playerManager = Create<PlayerManager>("_PlayerManager");
-  auto& manager = Create<GameManager>("_GameManager");
+  auto& manager = Create<SpawningGameManager>("_GameManager");
   manager.StartNewGame();
+  EXPECT_EQ(manager.spawns, 1);
 
   auto& player = CreateActor(ActorType::PlayerCharacter);
   player.character->score = 90;
   playerManager.SetPlayerActor(&player);
   manager.StartNewGame();
   EXPECT_EQ(player.character->score, 0);
+  EXPECT_EQ(manager.spawns, 2);
 
   player.character = nullptr;
   manager.StartNewGame();
+  EXPECT_EQ(manager.spawns, 3);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
@@ -42,6 +43,7 @@ class PlayerManagerTest : public ::testing::Test {
   }
 
   engine::Runtime runtime;
+  engine::LogCapture log;
   PlayerManager* playerManager = nullptr;
   SolvaneGames::PlayerInfo* profile = nullptr;
   // Increases as given, decreases negated.
@@ -91,10 +93,18 @@ TEST_F(PlayerManagerTest, MissingActorOrCharacterIsSkipped) {
   QuarnActor& actor = CreateActor();
   actor.character = nullptr;
   playerManager->SetPlayerActor(engine::Ref<QuarnActor>(actor));
+  profile->enemyKills = 4;
+  profile->actionEarnings = 30;
   playerManager->ResetGameData();
   playerManager->CashOut();
   runtime.Step();
   GameEvents::Gameplay::gameOver.Raise();
+
+  EXPECT_EQ(profile->enemyKills, 0);
+  EXPECT_EQ(profile->actionEarnings, 0);
+  EXPECT_EQ(actor.character, nullptr);
+  // The frame's mirror and the game-over save ran without the character and without failing.
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
 TEST_F(PlayerManagerTest, ResetGameDataClearsTheRoundAndTheCharactersScore) {

@@ -4,15 +4,19 @@
 
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "foundation/scenes/scene_loader.h"
 #include "game/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/show_other_games_screen.h"
+#include "game/profile/user_rating_prompter.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ class UIManagerTest : public ::testing::Test {
     return engine::FindObjectOfType<UIManager>();
   }
 
+  engine::LogCapture log;
   engine::Runtime runtime;
   engine::Ref<engine::SceneObject> loaderTemplate, playerTemplate, menuTemplate, gameOverTemplate;
   int starts = 0;
@@ -112,7 +117,9 @@ TEST_F(UIManagerTest, StatesOtherThanPauseAndRunningLeaveTheTimeScale) {
 TEST_F(UIManagerTest, TheCursorIsLockedOnlyWhileTheGameManagerRuns) {
   engine::SceneManager::AddToBuildList("Game", [this](engine::Scene& scene) {
     scene.CreateObject("_GameManager").AddComponent<GameManager>();
-    scene.CreateObject("_UIManager").AddComponent<UIManager>().sceneLoaderPrefab = loaderTemplate;
+    auto& manager = scene.CreateObject("_UIManager").AddComponent<UIManager>();
+    manager.sceneLoaderPrefab = loaderTemplate;
+    manager.playerManagerPrefab = playerTemplate;
   });
   Load(2);
   const struct {
@@ -125,6 +132,110 @@ TEST_F(UIManagerTest, TheCursorIsLockedOnlyWhileTheGameManagerRuns) {
     EXPECT_EQ(engine::Cursor::lockState() == engine::CursorLockMode::Locked, c.locked) << GameStateName(c.state);
     EXPECT_EQ(engine::Cursor::visible(), !c.locked);
   }
+}
+
+// A game scene whose UI manager has a template for every screen, beside a game manager and an
+// object that carries the rating prompt among other things.
+class UIManagerScreensTest : public UIManagerTest {
+ protected:
+  UIManagerScreensTest() {
+    for (auto* prefab : {&inventoryTemplate, &iapTemplate, &adTemplate, &otherGamesTemplate, &rewardsTemplate}) {
+      *prefab = engine::CreateTemplate("Screen", [](engine::SceneObject&) {});
+    }
+    engine::SceneManager::AddToBuildList("Game", [this](engine::Scene& scene) {
+      scene.CreateObject("_GameManager").AddComponent<GameManager>();
+      engine::SceneObject& prompts = scene.CreateObject("Prompts");
+      prompts.AddComponent<UserRatingPrompter>();
+      prompts.AddComponent<engine::Button>();
+      auto& manager = scene.CreateObject("_UIManager").AddComponent<UIManager>();
+      manager.sceneLoaderPrefab = loaderTemplate;
+      manager.playerManagerPrefab = playerTemplate;
+      manager.mainMenuPrefab = menuTemplate;
+      manager.gameOverScreenPrefab = gameOverTemplate;
+      manager.inventoryCanvasPrefab = inventoryTemplate;
+      manager.iapCanvasPrefab = iapTemplate;
+      manager.adCanvasPrefab = adTemplate;
+      manager.otherGamesCanvasPrefab = otherGamesTemplate;
+      manager.rewardsLeaderboardPrefab = rewardsTemplate;
+    });
+  }
+
+  engine::Ref<engine::SceneObject> inventoryTemplate, iapTemplate, adTemplate, otherGamesTemplate, rewardsTemplate;
+};
+
+TEST_F(UIManagerScreensTest, LogoutTakesDownThePlayersScreensAndManagers) {
+  const engine::Ref<UIManager> manager = Load(2);
+  GameEvents::UI::spawnMainMenuScreen.Raise();
+  GameEvents::Gameplay::gameOver.Raise();
+  GameEvents::UI::spawnInventoryCanvas.Raise();
+  GameEvents::UI::spawnIAPCanvas.Raise();
+  GameEvents::UI::spawnAdCanvas.Raise();
+  GameEvents::UI::spawnRewardsLeadersCanvas.Raise();
+  const std::vector<engine::Ref<engine::SceneObject>> gone{
+      manager->mainMenuInstance(),
+      manager->gameOverScreenInstance(),
+      manager->inventoryCanvasInstance(),
+      manager->iapCanvasInstance(),
+      manager->adCanvasInstance(),
+      manager->rewardsLeaderboardInstance(),
+      manager->playerManagerInstance(),
+      engine::Ref<engine::SceneObject>(&engine::FindObjectOfType<GameManager>()->sceneObject()),
+  };
+  const engine::Ref<engine::Button> besideThePrompt = engine::FindObjectOfType<engine::Button>();
+  for (const auto& object : gone) ASSERT_TRUE(object);
+
+  GameEvents::UI::despawnAll.Raise();
+  runtime.Step();
+
+  for (std::size_t i = 0; i < gone.size(); ++i) EXPECT_FALSE(gone[i]) << i;
+  EXPECT_FALSE(engine::FindObjectOfType<PlayerManager>());
+  EXPECT_FALSE(engine::FindObjectOfType<UserRatingPrompter>());
+  EXPECT_TRUE(besideThePrompt);
+  EXPECT_TRUE(manager);
+  EXPECT_TRUE(KORVEX::SceneLoader::instance());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(UIManagerScreensTest, TheInventoryPausesTheGameBeforeItAppears) {
+  const engine::Ref<UIManager> manager = Load(2);
+  GameEvents::Gameplay::changeGameState.Raise(GameState::RUNNING);
+  std::vector<bool> shownWhenPaused;
+  GameEvents::Gameplay::changeGameState.Add(
+      [&](GameState) { shownWhenPaused.push_back(static_cast<bool>(manager->inventoryCanvasInstance())); });
+
+  GameEvents::UI::spawnInventoryCanvas.Raise();
+
+  EXPECT_EQ(shownWhenPaused, std::vector<bool>{false});
+  EXPECT_TRUE(manager->inventoryCanvasInstance());
+  EXPECT_EQ(UIManager::currentGameState.get(), GameState::PAUSED);
+  EXPECT_EQ(engine::FindObjectOfType<GameManager>()->currentGameState(), GameState::PAUSED);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(UIManagerScreensTest, TheOtherGamesButtonShowsTheCanvasByItsChance) {
+  const engine::Ref<UIManager> manager = Load(2);
+  std::vector<bool> madeWhenRaised;
+  manager->onSpawnOtherGamesCanvas.Bind(
+      [&] { madeWhenRaised.push_back(static_cast<bool>(manager->otherGamesCanvasInstance())); });
+  engine::SceneObject& object = engine::CreateObject("OtherGamesButton");
+  object.SetActive(false);
+  auto& button = object.AddComponent<engine::Button>();
+  auto& chance = object.AddComponent<SolvaneGames::ShowOtherGamesScreen>();
+  object.SetActive(true);
+  constexpr int kClicks = 200;
+  const struct {
+    float displayChance;
+    std::size_t shown;
+  } cases[] = {{0.0f, 0}, {1.0f, kClicks}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.displayChance);
+    madeWhenRaised.clear();
+    chance.displayChance = c.displayChance;
+    for (int click = 0; click < kClicks; ++click) button.onClick.Invoke();
+    EXPECT_EQ(madeWhenRaised, std::vector<bool>(c.shown, true));
+  }
+  EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

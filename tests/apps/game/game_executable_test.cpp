@@ -1,0 +1,214 @@
+// The game executable as a person runs it: from a folder of their own, against the loopback
+// peers, reading what it prints on each output and its exit code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/game/game_options.h"
+#include "tests/apps/game/game_process.h"
+#include "tests/support/peers_test.h"
+#include "tests/support/temp_folder.h"
+#include "tools/peers/server/backend/achievements_script.h"
+#include "tools/peers/server/backend/contacts_script.h"
+#include "tools/peers/server/backend/leaderboards_script.h"
+#include "tools/peers/server/backend/users_script.h"
+#include "tools/peers/server/backend_script.h"
+#include "tools/peers/server/server_script.h"
+
+namespace apps_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kGuestPassword = "shared-guest-secret";
+
+bool StartsWithAny(const std::string& line, std::initializer_list<std::string_view> starts) {
+  return std::any_of(starts.begin(), starts.end(), [&](std::string_view start) { return line.starts_with(start); });
+}
+
+bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
+  return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+}
+
+// Standard output carries only the kinds of line a player would see; standard error only log
+// lines headed by their level and the game's own messages.
+void ExpectOutputsSplit(const GameRun& run) {
+  for (const std::string& line : run.OutLines()) {
+    EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: "}))
+        << line;
+  }
+  for (const std::string& line : run.ErrLines()) {
+    EXPECT_TRUE(StartsWithAny(line, {"Info: ", "Warning: ", "Error: ", "game: "})) << line;
+  }
+}
+
+// The peers with the shared guest account, and a working folder of the player's own that
+// holds nothing of the repository: the session's files live there.
+class GameExecutableTest : public test_support::PeersTest {
+ protected:
+  GameExecutableTest() { Configure(""); }
+
+  void Configure(std::string signingKey) {
+    Drennic::DrennicSettings backend;
+    backend.guestUsername = "Guest";
+    backend.guestPassword = kGuestPassword;
+    backend.secretKey = std::move(signingKey);
+    peers.backend().Configure(backend);
+  }
+
+  std::string File(const std::string& name, std::string_view text) {
+    const std::filesystem::path path = home.path() / name;
+    std::ofstream(path) << text << "\n";
+    return path.string();
+  }
+
+  // The guest's road against the peers, with `more` flags after the usual ones.
+  std::vector<std::string> GuestRoad(std::string_view guestPassword, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--backend", peers.Url(peers::kBackendBase), "--data",
+                                       (home.path() / "device").string()};
+    if (!guestPassword.empty()) {
+      arguments.insert(arguments.end(), {"--guest-password-file", File("guest-password", guestPassword)});
+    }
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  }
+
+  GameRun Run(const std::vector<std::string>& arguments) { return RunGame(arguments, home.path()); }
+
+  test_support::TempFolder home;
+};
+
+TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
+  const std::string usage = GameUsage();
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, 0, usage, ""},
+      {{"-h"}, 0, usage, ""},
+      {{"--bogus"}, 2, "", "game: unknown flag --bogus\n" + usage},
+      {{"--fast", "--backend"}, 2, "", "game: --backend needs a value\n" + usage},
+      {{"--frame-step", "1e300"},
+       2,
+       "",
+       "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
+      {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const GameRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+
+  // One line per flag.
+  const std::vector<std::string_view> flags{"--help",
+                                            "--backend URL",
+                                            "--guest-password-file FILE",
+                                            "--user NAME",
+                                            "--password-file FILE",
+                                            "--register",
+                                            "--signing-key-file FILE",
+                                            "--data DIR",
+                                            "--resources DIR",
+                                            "--input FILE",
+                                            "--frames N",
+                                            "--frame-step SECONDS",
+                                            "--fast"};
+  const std::vector<std::string> lines = Run({"--help"}).OutLines();
+  EXPECT_EQ(lines.size(), flags.size() + 1);
+  for (const std::string_view flag : flags) {
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) {
+                              const std::string named = std::string(flag) + " ";
+                              return line.starts_with("  " + named) || line.starts_with("  -h, " + named);
+                            }),
+              1)
+        << flag;
+  }
+}
+
+TEST_F(GameExecutableTest, TheGuestReachesTheMenuFromAnotherFolder) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> out = run.OutLines();
+  std::vector<std::string> road;
+  std::copy_if(out.begin(), out.end(), std::back_inserter(road),
+               [](const std::string& line) { return !line.starts_with("status: Logging in"); });
+  EXPECT_EQ(road, (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000",
+                                            "scene: MainMenu"}))
+      << run.out;
+  ExpectOutputsSplit(run);
+  // The backend's server-info line is a log line.
+  const std::vector<std::string> err = run.ErrLines();
+  EXPECT_TRUE(std::any_of(err.begin(), err.end(), [](const std::string& line) {
+    return line.starts_with("Info: [Drennic Server Info]");
+  })) << run.err;
+}
+
+TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {
+  const std::filesystem::path resources = home.path() / "resources";
+  std::filesystem::create_directories(resources / "localization");
+  std::ofstream(resources / "localization" / "game_terms.tsv") << "Key\ten\nhint_loginComplete\tWelcome aboard\n";
+
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string()}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(HasLine(run.OutLines(), "status: Welcome aboard")) << run.out;
+}
+
+// In real time, so that a pilot idling to the frame limit would not end within the bound.
+TEST_F(GameExecutableTest, ALoginThatCannotProceedEndsAtOnceWithItsReason) {
+  const struct {
+    const char* name;
+    std::string_view guestPassword;
+    std::string message;
+  } cases[] = {
+      {"refused", "not-the-guest-password", "game: the login was refused: Wrong user name or password"},
+      {"no guest password", "", "game: no guest password: give it with --guest-password-file FILE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameRun run = RunGame(GuestRoad(c.guestPassword), home.path(), 30s);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.ErrLines().back(), c.message) << run.err;
+    ExpectOutputsSplit(run);
+  }
+}
+
+TEST_F(GameExecutableTest, AFastRunWaitsForASlowBackendInRealTime) {
+  for (const std::string_view path :
+       {peers::ServerScript::kPath, peers::UsersScript::kPath, peers::LeaderboardsScript::kPath,
+        peers::ContactsScript::kPath, peers::AchievementsScript::kPath}) {
+    peers.server().SetFault(std::string(path), peers::PeerFault::Slow(500ms));
+  }
+
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(HasLine(run.OutLines(), "status: Login complete")) << run.out;
+  EXPECT_EQ(run.out.find("did not answer in time"), std::string::npos) << run.out;
+}
+
+TEST_F(GameExecutableTest, TheSigningKeyFileSignsEveryRequest) {
+  Configure("run-key");
+  const GameRun unsigned_ = Run(GuestRoad(kGuestPassword, {"--fast"}));
+  EXPECT_EQ(unsigned_.exitCode, 1) << unsigned_.err;
+  EXPECT_EQ(unsigned_.ErrLines().back(), "game: the login was refused: Invalid signature") << unsigned_.err;
+
+  const GameRun signed_ = Run(GuestRoad(kGuestPassword, {"--fast", "--signing-key-file", File("key", "run-key")}));
+  EXPECT_EQ(signed_.exitCode, 0) << signed_.err;
+  EXPECT_TRUE(HasLine(signed_.OutLines(), "status: Login complete")) << signed_.out;
+}
+
+}  // namespace
+}  // namespace apps_test

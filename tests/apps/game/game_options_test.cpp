@@ -1,0 +1,129 @@
+#include "apps/game/game_options.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace apps_test {
+namespace {
+
+class GameOptionsTest : public ::testing::Test {
+ protected:
+  // A file in the test's folder holding `text`.
+  std::string File(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder.path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  static ParsedOptions Parse(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "game");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    return ParseGameOptions(static_cast<int>(argv.size()), argv.data());
+  }
+
+  test_support::TempFolder folder;
+};
+
+TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
+  const std::string secret = File("secret", "first-line\r\nsecond-line\n");
+  const std::string folderName = folder.path().string();
+  const struct {
+    std::vector<std::string> arguments;
+    std::function<void(const GameOptions&)> check;
+  } cases[] = {
+      {{},
+       [](const GameOptions& o) {
+         EXPECT_TRUE(o.backendRoot.empty());
+         EXPECT_TRUE(o.guestPassword.empty());
+         EXPECT_TRUE(o.signingKey.empty());
+         EXPECT_TRUE(o.resourcesFolder.empty());
+         EXPECT_EQ(o.maxFrames, 3600);
+         EXPECT_EQ(o.frameStep, 1.0 / 60.0);
+         EXPECT_TRUE(o.realTime);
+       }},
+      {{"--backend", "http://127.0.0.1:9/backend/"},
+       [](const GameOptions& o) { EXPECT_EQ(o.backendRoot, "http://127.0.0.1:9/backend/"); }},
+      {{"--guest-password-file", secret}, [](const GameOptions& o) { EXPECT_EQ(o.guestPassword, "first-line"); }},
+      {{"--user", "Ann", "--password-file", secret},
+       [](const GameOptions& o) {
+         EXPECT_EQ(o.userName, "Ann");
+         EXPECT_EQ(o.password, "first-line");
+         EXPECT_FALSE(o.registerFirst);
+       }},
+      {{"--register", "--user", "Ann", "--password-file", secret},
+       [](const GameOptions& o) { EXPECT_TRUE(o.registerFirst); }},
+      {{"--signing-key-file", secret}, [](const GameOptions& o) { EXPECT_EQ(o.signingKey, "first-line"); }},
+      {{"--data", "device"}, [](const GameOptions& o) { EXPECT_EQ(o.dataFolder, "device"); }},
+      {{"--resources", folderName}, [&](const GameOptions& o) { EXPECT_EQ(o.resourcesFolder, folderName); }},
+      {{"--input", "road.txt"}, [](const GameOptions& o) { EXPECT_EQ(o.inputScript, "road.txt"); }},
+      {{"--frames", "10"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 10); }},
+      {{"--frame-step", "0.5"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 0.5); }},
+      {{"--frame-step", "1"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 1.0); }},
+      {{"--fast"}, [](const GameOptions& o) { EXPECT_FALSE(o.realTime); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "no flags" : c.arguments.front());
+    const ParsedOptions parsed = Parse(c.arguments);
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Play) << parsed.error;
+    c.check(parsed.options);
+  }
+}
+
+TEST_F(GameOptionsTest, HelpWinsOverTheFlagsAfterIt) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"--fast", "-h", "--bogus"}}) {
+    EXPECT_EQ(Parse(arguments).outcome, ParsedOptions::Outcome::ShowUsage) << arguments.front();
+  }
+}
+
+TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
+  const std::string empty = File("empty", "\n");
+  const std::string missing = (folder.path() / "missing").string();
+  const std::string secret = File("secret", "pass\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+    bool withUsage;
+  } cases[] = {
+      {{"--bogus"}, "unknown flag --bogus", true},
+      {{"--fast", "fast"}, "unknown flag fast", true},
+      {{"--backend"}, "--backend needs a value", true},
+      {{"--data", "--fast"}, "--data needs a value", true},
+      {{"--frames", "0"}, "--frames takes a whole number above 0, not \"0\"", false},
+      {{"--frames", "-3"}, "--frames takes a whole number above 0, not \"-3\"", false},
+      {{"--frames", "1.5"}, "--frames takes a whole number above 0, not \"1.5\"", false},
+      {{"--frames", "1e300"}, "--frames takes a whole number above 0, not \"1e300\"", false},
+      {{"--frames", "99999999999"}, "--frames takes a whole number above 0, not \"99999999999\"", false},
+      {{"--frame-step", "0"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"0\"", false},
+      {{"--frame-step", "-0.1"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"-0.1\"", false},
+      {{"--frame-step", "1.5"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"1.5\"", false},
+      {{"--frame-step", "1e300"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"", false},
+      {{"--frame-step", "inf"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"inf\"", false},
+      {{"--frame-step", "nan"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"nan\"", false},
+      {{"--frame-step", "1/60"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"1/60\"", false},
+      {{"--guest-password-file", missing}, "no guest password on the first line of " + missing, false},
+      {{"--guest-password-file", empty}, "no guest password on the first line of " + empty, false},
+      {{"--signing-key-file", empty}, "no signing key on the first line of " + empty, false},
+      {{"--resources", missing}, "--resources: " + missing + " is not a folder", false},
+      {{"--user", "Ann"}, "--user and --password-file go together", false},
+      {{"--password-file", secret}, "--user and --password-file go together", false},
+      {{"--register"}, "--register needs --user", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ParsedOptions parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.outcome, ParsedOptions::Outcome::Refused);
+    EXPECT_EQ(parsed.error, c.error);
+    EXPECT_EQ(parsed.withUsage, c.withUsage);
+  }
+}
+
+}  // namespace
+}  // namespace apps_test

@@ -42,6 +42,10 @@ PeerDatabase::PeerDatabase(const std::filesystem::path& folder) {
     sqlite3_close(db_);
     throw std::runtime_error(message);
   }
+  // Each statement is its own transaction: with a write-ahead log it need not wait for the disk,
+  // and a killed peer still leaves a whole database.
+  Execute("PRAGMA journal_mode = WAL");
+  Execute("PRAGMA synchronous = NORMAL");
 }
 
 PeerDatabase::~PeerDatabase() { sqlite3_close(db_); }

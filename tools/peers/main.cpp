@@ -49,10 +49,9 @@ bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& option
     } else if (name == "--guest") {
       backend.guestUsername = value;
       valid = !value.empty();
-    } else if (name == "--guest-password-file") {
-      valid = ReadSecretFile(value, backend.guestPassword);
-    } else if (name == "--signing-key-file") {
-      valid = ReadSecretFile(value, backend.secretKey);
+    } else if (name == "--guest-password-file" || name == "--signing-key-file") {
+      valid = ReadSecretFile(value, name == "--signing-key-file" ? backend.secretKey : backend.guestPassword);
+      if (!valid) std::fprintf(stderr, "peers: %s: no value on the first line of %s\n", argv[i], argv[i + 1]);
     } else if (name == "--data") {
       options.dataFolder = value;
       valid = !value.empty();

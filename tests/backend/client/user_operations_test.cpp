@@ -96,10 +96,9 @@ TEST_F(UserOperationsTest, CreateSendsABareFormAndTakesTheStoredAccount) {
   EXPECT_TRUE(Awaited(outcome).success) << outcome.error;
   EXPECT_GT(account->id, 0);
   EXPECT_FALSE(account->authenticated);
-  EXPECT_THAT(LastFields("users.php"),
-              ElementsAre(Pair("action", "create"), Pair("Password", "********"),
-                          Pair("Username", "newbie"), Pair("Email", "newbie@example.org"),
-                          Pair("CustomData", R"({"Coins":100, "screenName":"New"})")));
+  EXPECT_THAT(LastFields("users.php"), ElementsAre(Pair("action", "create"), Pair("Password", "********"),
+                                                   Pair("Username", "newbie"), Pair("Email", "newbie@example.org"),
+                                                   Pair("CustomData", R"({"Coins":100, "screenName":"New"})")));
   EXPECT_EQ(peers.backend().accounts().FindByName("newbie")->passwordDigest, peers::PasswordDigest("fresh"));
 }
 

@@ -47,13 +47,11 @@ TEST_F(AccountRacesTest, SignInsRacingDeletesOfTheSameAccountAreAllAnswered) {
       if (!login.success()) continue;
       const auto account = nlohmann::json::parse(login.message());
       const std::string id = std::to_string(account["Id"].get<std::int64_t>());
-      Count(Post("users.php", {{"UID", id},
-                               {"UGUID", account["GUID"]},
-                               {"action", "update"},
-                               {"Id", id},
-                               {"Username", "racer"}}));
-      Count(Post("users.php", {{"UID", id}, {"UGUID", account["GUID"]}, {"action", "change_pwd"},
-                               {"Password", PasswordDigest("pw")}}));
+      Count(Post("users.php",
+                 {{"UID", id}, {"UGUID", account["GUID"]}, {"action", "update"}, {"Id", id}, {"Username", "racer"}}));
+      Count(Post(
+          "users.php",
+          {{"UID", id}, {"UGUID", account["GUID"]}, {"action", "change_pwd"}, {"Password", PasswordDigest("pw")}}));
     }
   });
   EXPECT_EQ(unreadable, 0);

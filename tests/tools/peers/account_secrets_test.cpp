@@ -12,14 +12,14 @@ namespace {
 
 class AccountSecretsTest : public BackendPostTest {
  protected:
-  AccountSecretsTest() : id(peers.backend().accounts().Create("forgetful", PasswordDigest("old"), "", nlohmann::json::object())->id) {}
+  AccountSecretsTest()
+      : id(peers.backend().accounts().Create("forgetful", PasswordDigest("old"), "", nlohmann::json::object())->id) {}
 
   // True when the code changed the password; a refusal must say why.
   bool Changes(const std::string& code, const std::string& password) {
-    const Reply reply = Post("users.php", {{"action", "change_pwd"},
-                                           {"Password", PasswordDigest(password)},
-                                           {"Id", std::to_string(id)},
-                                           {"Code", code}});
+    const Reply reply = Post(
+        "users.php",
+        {{"action", "change_pwd"}, {"Password", PasswordDigest(password)}, {"Id", std::to_string(id)}, {"Code", code}});
     if (!reply.success()) EXPECT_EQ(reply.message(), "Invalid reset code");
     return reply.success();
   }

@@ -70,9 +70,8 @@ std::vector<std::string> BurstOfRequests(int port, const std::string& request, i
       if (connection.done) continue;
       pending = true;
       if (watched[i].revents & POLLOUT) {
-        const ssize_t sent =
-            send(connection.socket, request.data() + connection.sent.size(), request.size() - connection.sent.size(),
-                 MSG_NOSIGNAL);
+        const ssize_t sent = send(connection.socket, request.data() + connection.sent.size(),
+                                  request.size() - connection.sent.size(), MSG_NOSIGNAL);
         if (sent > 0) connection.sent.append(request, connection.sent.size(), static_cast<std::size_t>(sent));
         if (sent < 0) connection.done = true;
       } else if (watched[i].revents & (POLLIN | POLLHUP | POLLERR)) {

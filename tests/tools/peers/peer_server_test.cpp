@@ -82,7 +82,8 @@ TEST(PeerServer, KeepsOnlyTheLatestRequestsAcrossPaths) {
   httplib::Client client("127.0.0.1", small.server().port());
   const std::string config(RemoteConfigService::kPath);
   const std::string board(RewardsService::kLeaderboardPath);
-  for (const std::string& target : {config + "?n=1", board + "?n=2", config + "?n=3", board + "?n=4", config + "?n=5"}) {
+  for (const std::string& target :
+       {config + "?n=1", board + "?n=2", config + "?n=3", board + "?n=4", config + "?n=5"}) {
     ASSERT_TRUE(client.Get(target));
   }
   std::vector<std::string> kept;

@@ -2,12 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <poll.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -169,8 +168,8 @@ TEST(PeersExecutable, RefusesAKeyFileWithoutAKey) {
     const int status = process.Wait();
     EXPECT_TRUE(WIFEXITED(status)) << file;
     EXPECT_EQ(WEXITSTATUS(status), 2) << file;
-    EXPECT_THAT(process.ErrorText(),
-                ::testing::StartsWith("peers: --signing-key-file: no value on the first line of " + file + "\nusage: "));
+    EXPECT_THAT(process.ErrorText(), ::testing::StartsWith("peers: --signing-key-file: no value on the first line of " +
+                                                           file + "\nusage: "));
   }
 }
 

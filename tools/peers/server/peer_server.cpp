@@ -33,6 +33,22 @@ void Truncate(httplib::Response& response, std::size_t keep) {
                                 });
 }
 
+// The reply to a handler that threw. The text is for whoever runs the peers; the client only
+// learns that the request failed.
+void AnswerFailure(const httplib::Request& request, httplib::Response& response, std::exception_ptr thrown) {
+  std::string what = "unknown exception";
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& error) {
+    what = error.what();
+  } catch (...) {
+  }
+  std::fprintf(stderr, "peers: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), what.c_str());
+  response.status = 500;
+  response.headers.clear();
+  response.set_content("Internal Server Error", "text/plain");
+}
+
 }  // namespace
 
 PeerServer::PeerServer(Options options)
@@ -46,20 +62,7 @@ PeerServer::PeerServer(Options options)
     httplib::default_socket_options(socket);
     listenSocket_ = socket;
   });
-  server_.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr thrown) {
-    std::string what = "unknown exception";
-    try {
-      std::rethrow_exception(thrown);
-    } catch (const std::exception& error) {
-      what = error.what();
-    } catch (...) {
-    }
-    // For whoever runs the peers; the client only learns that the request failed.
-    std::fprintf(stderr, "peers: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), what.c_str());
-    response.status = 500;
-    response.headers.clear();
-    response.set_content("Internal Server Error", "text/plain");
-  });
+  server_.set_exception_handler(AnswerFailure);
 }
 
 PeerServer::~PeerServer() { Stop(); }

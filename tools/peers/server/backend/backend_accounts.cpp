@@ -75,9 +75,10 @@ std::optional<BackendAccount> BackendAccounts::Create(const std::string& usernam
   if (username.empty()) return std::nullopt;
   // The unique name decides between two registrations of one name at the same moment.
   try {
-    return First("INSERT INTO backend_accounts (username, password, email, custom_data, last_seen) VALUES (?, ?, ?, ?, ?)" +
-                     Returning(),
-                 {username, passwordDigest, email, customData.dump(), BackendNow()});
+    return First(
+        "INSERT INTO backend_accounts (username, password, email, custom_data, last_seen) VALUES (?, ?, ?, ?, ?)" +
+            Returning(),
+        {username, passwordDigest, email, customData.dump(), BackendNow()});
   } catch (const UniqueViolation&) {
     return std::nullopt;
   }
@@ -151,10 +152,9 @@ std::string BackendAccounts::IssueResetCode(std::int64_t id) {
 
 bool BackendAccounts::TakeResetCode(std::int64_t id, std::string_view code) {
   if (!code.empty() && !database_
-                            .Query(
-                                "UPDATE backend_accounts SET reset_code = '', reset_attempts = 0 "
-                                "WHERE id = ? AND reset_code != '' AND reset_code = ? RETURNING id",
-                                {id, std::string(code)})
+                            .Query("UPDATE backend_accounts SET reset_code = '', reset_attempts = 0 "
+                                   "WHERE id = ? AND reset_code != '' AND reset_code = ? RETURNING id",
+                                   {id, std::string(code)})
                             .empty()) {
     return true;
   }

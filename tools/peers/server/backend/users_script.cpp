@@ -210,7 +210,8 @@ nlohmann::json UsersScript::Random(const httplib::Request& request) {
 
 nlohmann::json UsersScript::Logout(const httplib::Request& request) {
   const std::optional<std::int64_t> uid = IntegerField(request, "UID");
-  if (!uid || !accounts_.FindBySession(*uid, FieldValue(request, "UGUID"))) return OperationReply(false, "Not signed in");
+  if (!uid || !accounts_.FindBySession(*uid, FieldValue(request, "UGUID")))
+    return OperationReply(false, "Not signed in");
   accounts_.CloseSession(*uid);
   return OperationReply(true, "");
 }

@@ -11,7 +11,11 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 class BackendSignatureTest : public BackendPostTest {
  protected:
-  BackendSignatureTest() { peers.backend().Configure({.secretKey = "peer-key"}); }
+  BackendSignatureTest() {
+    Drennic::DrennicSettings keyed;
+    keyed.secretKey = "peer-key";
+    peers.backend().Configure(keyed);
+  }
 
   // The form signed with `time` and `key`, as a request without a session is.
   static httplib::Params Signed(httplib::Params form, const std::string& time, const std::string& key = "peer-key") {

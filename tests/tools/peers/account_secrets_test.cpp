@@ -20,7 +20,9 @@ class AccountSecretsTest : public BackendPostTest {
     const Reply reply = Post(
         "users.php",
         {{"action", "change_pwd"}, {"Password", PasswordDigest(password)}, {"Id", std::to_string(id)}, {"Code", code}});
-    if (!reply.success()) EXPECT_EQ(reply.message(), "Invalid reset code");
+    if (!reply.success()) {
+      EXPECT_EQ(reply.message(), "Invalid reset code");
+    }
     return reply.success();
   }
 

@@ -1,9 +1,11 @@
-// Runs the loopback peers until SIGTERM, SIGINT or the end of standard input (when it is a
-// pipe or a terminal):
+// Runs the loopback peers until SIGTERM, SIGINT, the end of standard input (when it is a pipe
+// or a terminal) or the end of the process that started them:
 //   peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]
+//         [--signing-key-file FILE]
 // The first line printed is the port; each further line names a service and its address.
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +29,11 @@ bool ParseNumber(std::string_view text, auto& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// The shared guest account's password is a deployment setting, read from a file so that it never
-// shows on a command line.
-bool ReadPasswordFile(std::string_view path, std::string& password) {
+// The shared guest account's password and the signing key are deployment settings, read from
+// the first line of a file so that they never show on a command line.
+bool ReadSecretFile(std::string_view path, std::string& secret) {
   std::ifstream file{std::string(path)};
-  return file && std::getline(file, password) && !password.empty();
+  return file && std::getline(file, secret) && !secret.empty();
 }
 
 bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options, Drennic::DrennicSettings& backend) {
@@ -47,8 +49,9 @@ bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& option
     } else if (name == "--guest") {
       backend.guestUsername = value;
       valid = !value.empty();
-    } else if (name == "--guest-password-file") {
-      valid = ReadPasswordFile(value, backend.guestPassword);
+    } else if (name == "--guest-password-file" || name == "--signing-key-file") {
+      valid = ReadSecretFile(value, name == "--signing-key-file" ? backend.secretKey : backend.guestPassword);
+      if (!valid) std::fprintf(stderr, "peers: %s: no value on the first line of %s\n", argv[i], argv[i + 1]);
     } else if (name == "--data") {
       options.dataFolder = value;
       valid = !value.empty();
@@ -85,7 +88,9 @@ int main(int argc, char** argv) {
   peers::LoopbackPeers::Options options;
   Drennic::DrennicSettings backend;
   if (!ParseArguments(argc, argv, options, backend) || backend.guestUsername.empty() != backend.guestPassword.empty()) {
-    std::fprintf(stderr, "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]\n");
+    std::fprintf(stderr,
+                 "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE] "
+                 "[--signing-key-file FILE]\n");
     return 2;
   }
   // Blocked before any server thread starts, so that the signals reach only the descriptor.
@@ -95,6 +100,11 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
   const int signals = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+  // Orphaned peers would hold their port and data folder for nobody: the end of the parent stops
+  // them like a SIGTERM. The second look catches a parent that ended just before the call.
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) return 0;
   try {
     if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder);
     peers::LoopbackPeers services(options);

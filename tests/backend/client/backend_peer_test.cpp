@@ -1,6 +1,7 @@
 // The loopback backend refuses what a real backend would, whatever client sends it.
 #include <gtest/gtest.h>
 
+#include "engine/core/wall_clock.h"
 #include "engine/net/http_client.h"
 #include "tests/backend/client/backend_test.h"
 #include "tools/peers/server/backend/backend_digest.h"
@@ -32,8 +33,9 @@ class BackendPeerTest : public BackendTest {
       }
       return std::string();
     }();
-    fields.emplace_back("sig_time", "638000000000000000");
-    fields.emplace_back("sig_crc", peers::Sha1Hex("638000000000000000" + token + "peer-key"));
+    const std::string ticks = std::to_string(engine::WallClock::Now().Ticks());
+    fields.emplace_back("sig_time", ticks);
+    fields.emplace_back("sig_crc", peers::Sha1Hex(ticks + token + "peer-key"));
     return fields;
   }
 };
@@ -56,14 +58,14 @@ TEST_F(BackendPeerTest, AMissingOrWrongSignatureIsRefused) {
       {"action", "login"}, {"Username", kGuestName}, {"Password", peers::PasswordDigest(kGuestPassword)}};
   EXPECT_EQ(Post("users.php", login), R"({"message":"Invalid signature","success":false})");
   FormFields forged = Signed(login);
-  forged.back().second = peers::Sha1Hex("638000000000000000other-key");
+  forged.back().second = peers::Sha1Hex(forged[forged.size() - 2].second + "other-key");
   EXPECT_EQ(Post("users.php", forged), R"({"message":"Invalid signature","success":false})");
   EXPECT_NE(Post("users.php", Signed(login)).find(R"("success":true)"), std::string::npos);
 }
 
 TEST_F(BackendPeerTest, ASignedInActionNeedsTheSessionOfThatAccount) {
   const std::int64_t id = peers.backend().accounts().FindByName(kGuestName)->id;
-  const std::string token = peers.backend().accounts().OpenSession(id);
+  const std::string token = peers.backend().accounts().OpenSession(id)->sessionToken;
   const FormFields update{{"action", "update"}, {"Id", std::to_string(id)}, {"Username", kGuestName}};
   FormFields wrong{{"UID", std::to_string(id)}, {"UGUID", "not-the-token"}};
   wrong.insert(wrong.end(), update.begin(), update.end());

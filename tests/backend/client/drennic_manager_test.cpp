@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
 #include "game/events/player_events.h"
 #include "game/managers/user_manager.h"
 #include "tests/backend/client/backend_test.h"
@@ -256,11 +257,12 @@ TEST_F(DrennicManagerTest, WithoutAKeyNothingIsSigned) {
   EXPECT_THAT(LastFieldNames("users.php"), ElementsAre("action", "Id"));
 }
 
-// The ticks are the wall clock's; the crc joins the ticks, the session token the form carries
-// (none without "UID"/"UGUID") and the key.
+// The ticks are the wall clock's (set back, still within the peer's window); the crc joins the
+// ticks, the session token the form carries (none without "UID"/"UGUID") and the key.
 TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheTokenItCarries) {
   settings.secretKey = "deployment-key";
-  runtime.SetWallClock(engine::DateTime(2026, 5, 6, 7, 8, 9));
+  const engine::DateTime setBack = engine::WallClock::Now().AddSeconds(-200);
+  runtime.SetWallClock(setBack);
   StartManager();
   Outcome anonymous;
   User::ResetPassword(7, anonymous.Callback());
@@ -268,8 +270,8 @@ TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheTokenItCarries) {
   FormFields fields = LastFields("users.php");
   ASSERT_EQ(fields.size(), 4u);
   EXPECT_EQ(fields[2].first, "sig_time");
-  EXPECT_GE(std::stoll(fields[2].second), engine::DateTime(2026, 5, 6, 7, 8, 9).Ticks());
-  EXPECT_LT(std::stoll(fields[2].second), engine::DateTime(2026, 5, 6, 7, 9, 9).Ticks());
+  EXPECT_GE(std::stoll(fields[2].second), setBack.Ticks());
+  EXPECT_LT(std::stoll(fields[2].second), setBack.AddSeconds(60).Ticks());
   EXPECT_THAT(fields[3], Pair("sig_crc", peers::Sha1Hex(fields[2].second + "deployment-key")));
 
   // A local user that is not signed in sends no "UGUID", so a token it still holds signs nothing.

@@ -38,8 +38,9 @@ TEST_F(UserOperationsTest, LoginSignsTheGamesAccountInFromTheReply) {
   EXPECT_EQ(user->id, id);
   EXPECT_EQ(user->coins(), 5);
   EXPECT_EQ(user->sessionToken.size(), 32u);
-  EXPECT_THAT(LastFields("users.php"), ElementsAre(Pair("action", "login"), Pair("Username", "Ann"),
-                                                   Pair("Password", peers::PasswordDigest("pa55"))));
+  // The peers keep the digest masked; the sign-in shows that it matched.
+  EXPECT_THAT(LastFields("users.php"),
+              ElementsAre(Pair("action", "login"), Pair("Username", "Ann"), Pair("Password", "********")));
 }
 
 TEST_F(UserOperationsTest, ALoginFormIsBareEvenWhileAnotherUserIsSignedIn) {
@@ -95,10 +96,10 @@ TEST_F(UserOperationsTest, CreateSendsABareFormAndTakesTheStoredAccount) {
   EXPECT_TRUE(Awaited(outcome).success) << outcome.error;
   EXPECT_GT(account->id, 0);
   EXPECT_FALSE(account->authenticated);
-  EXPECT_THAT(LastFields("users.php"),
-              ElementsAre(Pair("action", "create"), Pair("Password", peers::PasswordDigest("fresh")),
-                          Pair("Username", "newbie"), Pair("Email", "newbie@example.org"),
-                          Pair("CustomData", R"({"Coins":100, "screenName":"New"})")));
+  EXPECT_THAT(LastFields("users.php"), ElementsAre(Pair("action", "create"), Pair("Password", "********"),
+                                                   Pair("Username", "newbie"), Pair("Email", "newbie@example.org"),
+                                                   Pair("CustomData", R"({"Coins":100, "screenName":"New"})")));
+  EXPECT_EQ(peers.backend().accounts().FindByName("newbie")->passwordDigest, peers::PasswordDigest("fresh"));
 }
 
 TEST_F(UserOperationsTest, UpdateSavesTheSignedInAccountWithItsSessionFirst) {

@@ -7,12 +7,16 @@
 #include <future>
 
 #include "tests/support/peers_test.h"
+#include "tests/tools/peers/listen_queue.h"
 
 namespace peers {
 namespace {
 
 using namespace std::chrono_literals;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::Pair;
 
 class PeerServerTest : public test_support::PeersTest {
@@ -50,6 +54,71 @@ TEST_F(PeerServerTest, RecordsRequestsWithFieldsInSentOrder) {
   EXPECT_EQ(requests[0].body, body);
   EXPECT_THAT(requests[0].fields, ElementsAre(Pair("b", "2"), Pair("a", "x y!"), Pair("c", "")));
   EXPECT_TRUE(peers.server().Requests(path).empty());
+}
+
+TEST_F(PeerServerTest, SecretsAreMaskedInTheRecord) {
+  const std::string script(ServerScript::kPath);
+  client.Post(script, "action=ping&Password=0123abcd&Code=123456&UGUID=t&Passwords=kept",
+              "application/x-www-form-urlencoded");
+  const auto requests = peers.server().Requests(script);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].body, "action=ping&Password=********&Code=********&UGUID=t&Passwords=kept");
+  EXPECT_THAT(requests[0].fields, ElementsAre(Pair("action", "ping"), Pair("Password", "********"),
+                                              Pair("Code", "********"), Pair("UGUID", "t"), Pair("Passwords", "kept")));
+
+  const httplib::MultipartFormDataItems parts{{"action", "ping", "", ""}, {"Password", "0123abcd", "", ""}};
+  client.Post(script, parts);
+  const auto multipart = peers.server().Requests(script);
+  ASSERT_EQ(multipart.size(), 2u);
+  EXPECT_THAT(multipart[1].body, Not(HasSubstr("0123abcd")));
+  for (const RecordedPart& part : multipart[1].parts) {
+    EXPECT_EQ(part.content, part.name == "Password" ? "********" : "ping") << part.name;
+  }
+}
+
+TEST(PeerServer, KeepsOnlyTheLatestRequestsAcrossPaths) {
+  LoopbackPeers small({.requestLogLimit = 3});
+  small.Start();
+  httplib::Client client("127.0.0.1", small.server().port());
+  const std::string config(RemoteConfigService::kPath);
+  const std::string board(RewardsService::kLeaderboardPath);
+  for (const std::string& target :
+       {config + "?n=1", board + "?n=2", config + "?n=3", board + "?n=4", config + "?n=5"}) {
+    ASSERT_TRUE(client.Get(target));
+  }
+  std::vector<std::string> kept;
+  for (const RecordedRequest& request : small.server().Requests(config)) kept.push_back(request.target);
+  EXPECT_THAT(kept, ElementsAre(config + "?n=3", config + "?n=5"));
+  EXPECT_EQ(small.server().Requests(board).size(), 1u);
+}
+
+// A thrown exception's text (here an SQL error naming a table) would tell a client how the
+// server is built; only whoever runs the peers reads it.
+TEST(PeerServer, AFailingHandlerAnswersABare500) {
+  PeerServer server({});
+  server.routes().Get("/fails", [](const auto&, auto&) {
+    throw std::runtime_error("SQL error: UNIQUE constraint failed: backend_accounts.username");
+  });
+  server.Start();
+  ::testing::internal::CaptureStderr();
+  const auto reply = httplib::Client("127.0.0.1", server.port()).Get("/fails");
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 500);
+  EXPECT_EQ(reply->body, "Internal Server Error");
+  for (const auto& [name, value] : reply->headers) {
+    EXPECT_THAT(name + ": " + value, Not(HasSubstr("constraint")));
+  }
+  EXPECT_EQ(printed, "peers: GET /fails failed: SQL error: UNIQUE constraint failed: backend_accounts.username\n");
+}
+
+// Fifty connections at once fit the listen queue: none is dropped (a dropped one would wait
+// for the client's SYN retry, about a second), and each gets its reply.
+TEST_F(PeerServerTest, ABurstOfConnectionsFitsTheListenQueue) {
+  const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(ListenDrops(peers.server().port()), 0u);
+  EXPECT_THAT(BurstOfRequests(peers.server().port(), request, 50), Each(std::string("HTTP/1.1 200 OK")));
+  EXPECT_EQ(ListenDrops(peers.server().port()), 0u);
 }
 
 TEST_F(PeerServerTest, StopCutsASlowReplyShort) {

@@ -20,6 +20,7 @@ class LoopbackPeers {
     int port = 0;
     std::filesystem::path dataFolder{};
     std::uint32_t seed = 1;
+    std::size_t requestLogLimit = PeerServer::Options{}.requestLogLimit;
   };
 
   explicit LoopbackPeers(const Options& options);
@@ -44,8 +45,8 @@ class LoopbackPeers {
   RandomNumberService randomNumbers_;
   RewardsService rewards_;
   RemoteConfigService remoteConfig_;
-  ServerScript serverScript_;
   BackendService backend_;
+  ServerScript serverScript_;
 };
 
 }  // namespace peers

@@ -9,7 +9,10 @@ namespace {
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
-  throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+  const std::string message = std::string(what) + ": " + sqlite3_errmsg(db);
+  const int code = sqlite3_extended_errcode(db);
+  if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) throw UniqueViolation(message);
+  throw std::runtime_error(message);
 }
 
 Statement Prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>& parameters) {
@@ -39,6 +42,10 @@ PeerDatabase::PeerDatabase(const std::filesystem::path& folder) {
     sqlite3_close(db_);
     throw std::runtime_error(message);
   }
+  // Each statement is its own transaction: with a write-ahead log it need not wait for the disk,
+  // and a killed peer still leaves a whole database.
+  Execute("PRAGMA journal_mode = WAL");
+  Execute("PRAGMA synchronous = NORMAL");
 }
 
 PeerDatabase::~PeerDatabase() { sqlite3_close(db_); }

@@ -1,15 +1,22 @@
 #include "tools/peers/server/peer_server.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <stdexcept>
-
-#include "tools/peers/server/form_body.h"
 
 namespace peers {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+// Room for a burst of connections that arrive faster than they are accepted; the kernel caps it
+// at its own limit.
+constexpr int kListenBacklog = 1024;
+// Each open connection holds a worker while it lasts, so bursts of clients need many.
+constexpr std::size_t kWorkers = 64;
+constexpr std::size_t kRequestsPerConnection = 1000;
 
 // Announces the whole body but sends only its first `keep` bytes, then drops the connection.
 void Truncate(httplib::Response& response, std::size_t keep) {
@@ -26,11 +33,36 @@ void Truncate(httplib::Response& response, std::size_t keep) {
                                 });
 }
 
+// The reply to a handler that threw. The text is for whoever runs the peers; the client only
+// learns that the request failed.
+void AnswerFailure(const httplib::Request& request, httplib::Response& response, std::exception_ptr thrown) {
+  std::string what = "unknown exception";
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& error) {
+    what = error.what();
+  } catch (...) {
+  }
+  std::fprintf(stderr, "peers: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), what.c_str());
+  response.status = 500;
+  response.headers.clear();
+  response.set_content("Internal Server Error", "text/plain");
+}
+
 }  // namespace
 
-PeerServer::PeerServer(Options options) : options_(std::move(options)), database_(options_.dataFolder) {
-  // One request per connection: an idle kept-alive connection would hold Stop for seconds.
-  server_.set_keep_alive_max_count(1);
+PeerServer::PeerServer(Options options)
+    : options_(std::move(options)), database_(options_.dataFolder), requests_(options_.requestLogLimit) {
+  server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server_.set_keep_alive_max_count(kRequestsPerConnection);
+  server_.set_keep_alive_timeout(kIdleSeconds);
+  // A reply on a connection that stays open must not wait for the client's delayed ACK.
+  server_.set_tcp_nodelay(true);
+  server_.set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listenSocket_ = socket;
+  });
+  server_.set_exception_handler(AnswerFailure);
 }
 
 PeerServer::~PeerServer() { Stop(); }
@@ -39,6 +71,8 @@ void PeerServer::Start() {
   port_ = options_.port == 0 ? server_.bind_to_any_port(kHost)
                              : (server_.bind_to_port(kHost, options_.port) ? options_.port : -1);
   if (port_ <= 0) throw std::runtime_error("Cannot listen on 127.0.0.1:" + std::to_string(options_.port));
+  // The library listens with a backlog of its own; a second listen only widens the queue.
+  if (listen(listenSocket_, kListenBacklog) != 0) throw std::runtime_error("Cannot widen the listen queue");
   stopRequested_ = false;
   auto returned = std::make_shared<std::atomic<bool>>(false);
   listener_ = std::thread([this, returned] {
@@ -74,11 +108,7 @@ void PeerServer::ClearFaults() {
   faults_.clear();
 }
 
-std::vector<RecordedRequest> PeerServer::Requests(const std::string& path) const {
-  const std::lock_guard lock(mutex_);
-  const auto found = requests_.find(path);
-  return found == requests_.end() ? std::vector<RecordedRequest>{} : found->second;
-}
+std::vector<RecordedRequest> PeerServer::Requests(const std::string& path) const { return requests_.Of(path); }
 
 void PeerServer::Get(std::string path, PeerHandler handler) { server_.Get(path, Wrap(path, std::move(handler))); }
 
@@ -91,7 +121,7 @@ httplib::Server::Handler PeerServer::Wrap(std::string path, PeerHandler handler)
 
 void PeerServer::Serve(const std::string& path, const PeerHandler& handler, const httplib::Request& request,
                        httplib::Response& response) {
-  Record(path, request);
+  requests_.Add(path, RecordedRequest::From(request));
   PeerFault fault;
   {
     std::unique_lock lock(mutex_);
@@ -105,17 +135,6 @@ void PeerServer::Serve(const std::string& path, const PeerHandler& handler, cons
     handler(request, response);
   }
   if (fault.truncateAfter) Truncate(response, *fault.truncateAfter);
-}
-
-void PeerServer::Record(const std::string& path, const httplib::Request& request) {
-  RecordedRequest record{
-      request.method, request.path, request.target, request.get_header_value("Content-Type"), request.body, {}, {}};
-  if (record.contentType.starts_with("application/x-www-form-urlencoded")) record.fields = DecodeFormBody(request.body);
-  for (const auto& [name, part] : request.files) {
-    record.parts.push_back({part.name, part.filename, part.content_type, part.content});
-  }
-  const std::lock_guard lock(mutex_);
-  requests_[path].push_back(std::move(record));
 }
 
 std::string FieldValue(const httplib::Request& request, const std::string& name) {

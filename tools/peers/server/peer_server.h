@@ -17,25 +17,9 @@
 
 #include "tools/peers/server/peer_database.h"
 #include "tools/peers/server/peer_fault.h"
+#include "tools/peers/server/request_log.h"
 
 namespace peers {
-
-struct RecordedPart {
-  std::string name;
-  std::string fileName;
-  std::string contentType;
-  std::string content;
-};
-
-struct RecordedRequest {
-  std::string method;
-  std::string path;
-  std::string target;  // path and query as sent
-  std::string contentType;
-  std::string body;
-  std::vector<std::pair<std::string, std::string>> fields;  // URL-encoded body, in sent order
-  std::vector<RecordedPart> parts;                          // multipart body
-};
 
 using PeerHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
@@ -49,11 +33,16 @@ class PeerRoutes {
 
 // An HTTP server on 127.0.0.1 whose services share one SQLite database. Start returns once
 // the port accepts connections; the listen loop runs on the server's own thread until Stop.
+// Connections stay open for further requests until they are idle for kIdleSeconds. A handler
+// that throws answers a bare 500: no reply ever carries the text of an exception.
 class PeerServer : private PeerRoutes {
  public:
+  static constexpr int kIdleSeconds = 1;
+
   struct Options {
     int port = 0;                        // 0: any free port
     std::filesystem::path dataFolder{};  // empty: the database stays in memory
+    std::size_t requestLogLimit = 1000;  // the latest requests kept for Requests
   };
 
   explicit PeerServer(Options options);
@@ -79,7 +68,6 @@ class PeerServer : private PeerRoutes {
   httplib::Server::Handler Wrap(std::string path, PeerHandler handler);
   void Serve(const std::string& path, const PeerHandler& handler, const httplib::Request& request,
              httplib::Response& response);
-  void Record(const std::string& path, const httplib::Request& request);
 
   Options options_;
   PeerDatabase database_;
@@ -91,7 +79,8 @@ class PeerServer : private PeerRoutes {
   std::condition_variable stopping_;
   bool stopRequested_ = false;
   std::map<std::string, PeerFault, std::less<>> faults_;
-  std::map<std::string, std::vector<RecordedRequest>, std::less<>> requests_;
+  RequestLog requests_;
+  int listenSocket_ = -1;
 };
 
 // The value of a form field or query parameter, from either body kind; empty when absent.

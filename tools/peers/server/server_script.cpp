@@ -18,10 +18,10 @@ std::string LocalTimeNow() {
 
 }  // namespace
 
-ServerScript::ServerScript(PeerRoutes& routes) {
+ServerScript::ServerScript(PeerRoutes& routes, const BackendChecks& checks) {
   AddBackendScript(routes, "server.php",
-                   {{"info", [this](const auto&) { return Info(); }},
-                    {"ping", [](const auto&) { return OperationReply(true, ""); }}});
+                   {{"info", checks.Signed([this](const auto&) { return Info(); })},
+                    {"ping", checks.Signed([](const auto&) { return OperationReply(true, ""); })}});
 }
 
 void ServerScript::SetVersion(std::string version) {

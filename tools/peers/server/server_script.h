@@ -6,16 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "tools/peers/server/backend/backend_checks.h"
 #include "tools/peers/server/peer_server.h"
 
 namespace peers {
 
-// The backend's "server.php": "info" answers the server information record, "ping" succeeds.
+// The backend's "server.php": "info" answers the server information record, "ping" succeeds;
+// both signed like every backend request.
 class ServerScript {
  public:
   static constexpr std::string_view kPath = "/backend/server.php";
 
-  explicit ServerScript(PeerRoutes& routes);
+  ServerScript(PeerRoutes& routes, const BackendChecks& checks);
 
   void SetVersion(std::string version);
   void SetSettings(nlohmann::json settings);

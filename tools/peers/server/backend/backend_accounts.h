@@ -37,25 +37,33 @@ class BackendAccounts {
   // Every account, in id order.
   std::vector<BackendAccount> All();
 
-  // A fresh session token for the account, replacing any earlier one.
-  std::string OpenSession(std::int64_t id);
+  // The account with a fresh session token (32 random lower-case hexadecimal digits) that
+  // replaces any earlier one; none when the account is gone.
+  std::optional<BackendAccount> OpenSession(std::int64_t id);
   void CloseSession(std::int64_t id);
-  // True when `token` is the open session of account `id`; marks the account as seen.
-  bool HasSession(std::int64_t id, std::string_view token);
+  // The account `id` when `token` is its open session, marked as seen; none otherwise.
+  std::optional<BackendAccount> FindBySession(std::int64_t id, std::string_view token);
 
-  // False when the new name belongs to another account.
+  // False when the new name belongs to another account. An account that is gone stays gone.
   bool Update(std::int64_t id, const std::string& username, const std::string& email, const nlohmann::json& customData);
-  void SetPassword(std::int64_t id, const std::string& passwordDigest);
-  void Delete(std::int64_t id);
-  // A new six-digit reset code for the account; the code that changes the password once.
+  // False when the account is gone.
+  bool SetPassword(std::int64_t id, const std::string& passwordDigest);
+  // The account with its platform links; false when it was gone already.
+  bool Delete(std::int64_t id);
+  // A new random six-digit reset code for the account, replacing any earlier one. It changes the
+  // password once, and is void after kResetAttempts tries that did not give it.
   std::string IssueResetCode(std::int64_t id);
   bool TakeResetCode(std::int64_t id, std::string_view code);
+  static constexpr int kResetAttempts = 5;
+  // Nothing is linked to an account that is gone.
   void LinkPlatform(std::int64_t id, const std::string& platformKey, const std::string& platformId);
 
   // The account object of replies; the session token only for the account's own sign-in.
   nlohmann::json Json(const BackendAccount& account, bool withSession);
 
  private:
+  // The first account that a statement answering the account columns gives.
+  std::optional<BackendAccount> First(std::string_view sql, const std::vector<SqlValue>& parameters);
   std::optional<BackendAccount> FindWhere(std::string_view condition, const std::vector<SqlValue>& parameters);
 
   PeerDatabase& database_;

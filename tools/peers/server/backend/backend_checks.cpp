@@ -1,10 +1,18 @@
 #include "tools/peers/server/backend/backend_checks.h"
 
 #include <charconv>
+#include <chrono>
+#include <ctime>
 
 #include "tools/peers/server/backend/backend_digest.h"
 
 namespace peers {
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;
+
+}  // namespace
 
 void BackendChecks::SetSecretKey(std::string key) {
   const std::lock_guard lock(mutex_);
@@ -14,9 +22,13 @@ void BackendChecks::SetSecretKey(std::string key) {
 bool BackendChecks::SignatureHolds(const httplib::Request& request) const {
   const std::lock_guard lock(mutex_);
   if (secretKey_.empty()) return true;
-  const std::string time = FieldValue(request, "sig_time");
-  if (time.empty() || !IntegerField(request, "sig_time")) return false;
-  return FieldValue(request, "sig_crc") == Sha1Hex(time + FieldValue(request, "UGUID") + secretKey_);
+  const std::optional<std::int64_t> ticks = IntegerField(request, "sig_time");
+  // A signature from long ago (or far ahead) could be a recorded request played again.
+  const std::int64_t now = LocalTicksNow();
+  const std::int64_t window = kSignatureSeconds * kTicksPerSecond;
+  if (!ticks || *ticks < now - window || *ticks > now + window) return false;
+  const std::string signedText = FieldValue(request, "sig_time") + FieldValue(request, "UGUID") + secretKey_;
+  return FieldValue(request, "sig_crc") == Sha1Hex(signedText);
 }
 
 BackendAction BackendChecks::Signed(BackendAction action) const {
@@ -29,11 +41,22 @@ BackendAction BackendChecks::Signed(BackendAction action) const {
 BackendAction BackendChecks::SignedIn(SignedInAction action) const {
   return Signed([this, action = std::move(action)](const httplib::Request& request) {
     const std::optional<std::int64_t> uid = IntegerField(request, "UID");
-    if (!uid || !accounts_.HasSession(*uid, FieldValue(request, "UGUID"))) {
-      return OperationReply(false, "Not signed in");
-    }
-    return action(request, *accounts_.FindById(*uid));
+    const auto user = uid ? accounts_.FindBySession(*uid, FieldValue(request, "UGUID")) : std::nullopt;
+    if (!user) return OperationReply(false, "Not signed in");
+    return action(request, *user);
   });
+}
+
+nlohmann::json NoSuchUser() { return OperationReply(false, "No such user"); }
+
+std::int64_t LocalTicksNow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto sinceEpoch = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+      now.time_since_epoch());
+  return kTicksAtUnixEpoch + sinceEpoch.count() + static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
 std::optional<std::string> PasswordDigestField(const httplib::Request& request) {

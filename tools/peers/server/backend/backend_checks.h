@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -14,11 +15,14 @@ namespace peers {
 using SignedInAction = std::function<nlohmann::json(const httplib::Request&, const BackendAccount& user)>;
 
 // What a real backend checks before an action runs: the request signature when a signing key
-// is set ("sig_crc" = SHA-1 of "sig_time", the form's "UGUID" (empty when absent) and the key),
-// and for the actions of a signed-in user, "UID" and "UGUID" of an open session.
+// is set ("sig_crc" = SHA-1 of "sig_time", the form's "UGUID" (empty when absent) and the key,
+// with "sig_time" within kSignatureSeconds of the peer's clock), and for the actions of a
+// signed-in user, "UID" and "UGUID" of an open session. Without a key nothing is signed.
 class BackendChecks {
  public:
   explicit BackendChecks(BackendAccounts& accounts) : accounts_(accounts) {}
+
+  static constexpr std::int64_t kSignatureSeconds = 300;
 
   void SetSecretKey(std::string key);
 
@@ -32,6 +36,12 @@ class BackendChecks {
   mutable std::mutex mutex_;
   std::string secretKey_;
 };
+
+// What an action answers when an account it needs is not there, or went away meanwhile.
+nlohmann::json NoSuchUser();
+
+// The peer's local time now in ticks (100 ns since 0001-01-01 00:00), as clients sign with.
+std::int64_t LocalTicksNow();
 
 // The "Password" field when it is an MD5 digest; a real backend never takes a clear password.
 std::optional<std::string> PasswordDigestField(const httplib::Request& request);

@@ -23,6 +23,7 @@ class BackendService {
   void Configure(const Drennic::DrennicSettings& settings);
 
   BackendAccounts& accounts() { return accounts_; }
+  const BackendChecks& checks() const { return checks_; }
   LeaderboardsScript& leaderboards() { return leaderboards_; }
   AchievementsScript& achievements() { return achievements_; }
 

@@ -14,14 +14,14 @@ ContactsScript::ContactsScript(PeerRoutes& routes, PeerDatabase& database, Backe
           const std::optional<std::int64_t> state = IntegerField(request, "State");
           if (!state || *state < 0 || *state > 2) return OperationReply(false, "State must be 0, 1 or 2");
           const auto other = Other(request);
-          if (!other || other->id == user.id) return OperationReply(false, "No such user");
+          if (!other || other->id == user.id) return NoSuchUser();
           database_.Execute("INSERT OR REPLACE INTO backend_contacts (owner_id, other_id, state) VALUES (?, ?, ?)",
                             {user.id, other->id, *state});
           return OperationReply(true, "");
         })},
        {"delete", checks.SignedIn([this](const httplib::Request& request, const BackendAccount& user) {
           const auto other = Other(request);
-          if (!other) return OperationReply(false, "No such user");
+          if (!other) return NoSuchUser();
           database_.Execute("DELETE FROM backend_contacts WHERE owner_id = ? AND other_id = ?", {user.id, other->id});
           return OperationReply(true, "");
         })},

@@ -97,7 +97,7 @@ nlohmann::json LeaderboardsScript::HighScores(const httplib::Request& request) {
   }
   nlohmann::json reply{{"total", total}, {"pages", (total + limit - 1) / limit}, {"results", std::move(results)}};
   const std::optional<std::int64_t> uid = IntegerField(request, "UID");
-  if (uid && accounts_.HasSession(*uid, FieldValue(request, "UGUID"))) {
+  if (uid && accounts_.FindBySession(*uid, FieldValue(request, "UGUID"))) {
     const auto mine =
         std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == *uid; });
     if (mine != entries.end()) reply["localScore"] = {{"Rank", mine - entries.begin() + 1}, {"Score", mine->score}};

@@ -59,8 +59,9 @@ UsersScript::UsersScript(PeerRoutes& routes, BackendAccounts& accounts, const Ba
 }
 
 nlohmann::json UsersScript::SignIn(const BackendAccount& account) {
-  accounts_.OpenSession(account.id);
-  return Accepted(accounts_.Json(*accounts_.FindById(account.id), true));
+  const auto signedIn = accounts_.OpenSession(account.id);
+  if (!signedIn) return NoSuchUser();
+  return Accepted(accounts_.Json(*signedIn, true));
 }
 
 nlohmann::json UsersScript::Login(const httplib::Request& request) {
@@ -92,14 +93,16 @@ nlohmann::json UsersScript::Update(const httplib::Request& request, const Backen
   if (!accounts_.Update(user.id, username, FieldValue(request, "Email"), *data)) {
     return OperationReply(false, "Username already taken");
   }
-  return Accepted(accounts_.Json(*accounts_.FindById(user.id), false));
+  const auto saved = accounts_.FindById(user.id);
+  if (!saved) return NoSuchUser();
+  return Accepted(accounts_.Json(*saved, false));
 }
 
 nlohmann::json UsersScript::Delete(const httplib::Request& request) {
   const std::optional<std::string> digest = PasswordDigestField(request);
   const auto account = digest ? accounts_.FindByCredentials(FieldValue(request, "Username"), *digest) : std::nullopt;
   if (!account) return OperationReply(false, "Wrong user name or password");
-  accounts_.Delete(account->id);
+  if (!accounts_.Delete(account->id)) return NoSuchUser();
   return OperationReply(true, "");
 }
 
@@ -131,7 +134,7 @@ nlohmann::json UsersScript::Exists(const httplib::Request& request) {
 nlohmann::json UsersScript::ResetPassword(const httplib::Request& request) {
   const std::optional<std::int64_t> id = IntegerField(request, "Id");
   const auto account = id ? accounts_.FindById(*id) : accounts_.FindByName(FieldValue(request, "Username"));
-  if (!account) return OperationReply(false, "No such user");
+  if (!account) return NoSuchUser();
   // A real backend mails the code; the peer keeps it for whoever reads its database.
   accounts_.IssueResetCode(account->id);
   return OperationReply(true, "");
@@ -149,11 +152,10 @@ nlohmann::json UsersScript::ChangePassword(const httplib::Request& request) {
     }
   } else {
     const std::optional<std::int64_t> uid = IntegerField(request, "UID");
-    if (!uid || !accounts_.HasSession(*uid, FieldValue(request, "UGUID")))
-      return OperationReply(false, "Not signed in");
-    account = accounts_.FindById(*uid);
+    account = uid ? accounts_.FindBySession(*uid, FieldValue(request, "UGUID")) : std::nullopt;
+    if (!account) return OperationReply(false, "Not signed in");
   }
-  accounts_.SetPassword(account->id, *digest);
+  if (!accounts_.SetPassword(account->id, *digest)) return NoSuchUser();
   return Accepted(accounts_.Json(*account, false));
 }
 
@@ -208,7 +210,8 @@ nlohmann::json UsersScript::Random(const httplib::Request& request) {
 
 nlohmann::json UsersScript::Logout(const httplib::Request& request) {
   const std::optional<std::int64_t> uid = IntegerField(request, "UID");
-  if (!uid || !accounts_.HasSession(*uid, FieldValue(request, "UGUID"))) return OperationReply(false, "Not signed in");
+  if (!uid || !accounts_.FindBySession(*uid, FieldValue(request, "UGUID")))
+    return OperationReply(false, "Not signed in");
   accounts_.CloseSession(*uid);
   return OperationReply(true, "");
 }

@@ -75,9 +75,7 @@ void GraphicColorTransition::DisableComponent(const engine::Ref<engine::Behaviou
 
 void GraphicColorTransition::EnableObject(const engine::Ref<engine::SceneObject>& object) { object->SetActive(true); }
 
-void GraphicColorTransition::DisableObject(const engine::Ref<engine::SceneObject>& object) {
-  object->SetActive(false);
-}
+void GraphicColorTransition::DisableObject(const engine::Ref<engine::SceneObject>& object) { object->SetActive(false); }
 
 void GraphicColorTransition::EnableGameObject(const engine::Ref<engine::SceneObject>& object, bool value) {
   object->SetActive(value);

@@ -11,7 +11,8 @@ namespace {
 
 // Black at 0 to white at 1, fully opaque to fully transparent.
 engine::Gradient BlackToClearWhite() {
-  return engine::Gradient({{engine::Color(0, 0, 0), 0.0f}, {engine::Color(1, 1, 1), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+  return engine::Gradient({{engine::Color(0, 0, 0), 0.0f}, {engine::Color(1, 1, 1), 1.0f}},
+                          {{1.0f, 0.0f}, {0.0f, 1.0f}});
 }
 
 class GraphicFadesTest : public FoundationTest {

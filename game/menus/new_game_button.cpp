@@ -28,6 +28,4 @@ void NewGameButton::OnClick() {
 
 void NewGameListener::OnEnable() { GameEvents::Gameplay::startNewGame.Add(*this, &NewGameListener::StartNewGame); }
 
-void NewGameListener::OnDisable() {
-  GameEvents::Gameplay::startNewGame.Remove(*this, &NewGameListener::StartNewGame);
-}
+void NewGameListener::OnDisable() { GameEvents::Gameplay::startNewGame.Remove(*this, &NewGameListener::StartNewGame); }

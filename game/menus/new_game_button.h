@@ -19,9 +19,7 @@ class NewGameButton : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  static void RegisterMembers(engine::MemberTable& table) {
-    table.RegisterMessage("OnClick", &NewGameButton::OnClick);
-  }
+  static void RegisterMembers(engine::MemberTable& table) { table.RegisterMessage("OnClick", &NewGameButton::OnClick); }
 };
 
 // Invokes `onNewGame` at every startNewGame while it is enabled.

@@ -36,7 +36,8 @@ class Music_Play : public SoundToggle {
   ENGINE_COMPONENT(Music_Play)
 
  public:
-  Music_Play() : SoundToggle(SolvaneGames::PlayerInfo::AudioChannel::Music, &SolvaneGames::PlayerDeviceSettings::enableMusic) {}
+  Music_Play()
+      : SoundToggle(SolvaneGames::PlayerInfo::AudioChannel::Music, &SolvaneGames::PlayerDeviceSettings::enableMusic) {}
 };
 
 class Toggle_Music_Play : public SoundToggle {

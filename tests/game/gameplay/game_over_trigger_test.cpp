@@ -39,6 +39,16 @@ class GameOverTriggerTest : public GameSceneTest {
 
   static void Kill(QuarnActor& victim) { ActorEvents::actorKilled.Raise(victim, {}); }
 
+  // The player's actor without a character, on an object that never came up: its own death
+  // handler never hears the kill, so only the trigger answers it.
+  static QuarnActor& DormantPlayer() {
+    engine::SceneObject& body = engine::CreateObject("Player");
+    body.SetActive(false);
+    auto& player = body.AddComponent<QuarnActor>();
+    player.actorType = ActorType::PlayerCharacter;
+    return player;
+  }
+
   static int GameOverScreens() {
     int screens = 0;
     for (const auto& transform : engine::FindObjectsOfType<engine::Transform>()) {
@@ -91,11 +101,7 @@ INSTANTIATE_TEST_SUITE_P(EitherListenerFirst, FinalDeathTest, ::testing::Bool())
 
 TEST_F(GameOverTriggerTest, AKillWithoutACharacterEndsTheRoundThreeSecondsOfGameTimeLater) {
   CreateTrigger();
-  // An actor whose object never came up: its own death handler never hears the kill.
-  engine::SceneObject& body = engine::CreateObject("Player");
-  body.SetActive(false);
-  auto& player = body.AddComponent<QuarnActor>();
-  player.actorType = ActorType::PlayerCharacter;
+  QuarnActor& player = DormantPlayer();
   Kill(player);
   EXPECT_TRUE(hudFade->enabled());
   EXPECT_TRUE(notice->activeSelf());
@@ -116,10 +122,7 @@ TEST_F(GameOverTriggerTest, AKillWithoutACharacterEndsTheRoundThreeSecondsOfGame
 
 TEST_F(GameOverTriggerTest, AGameOverFromElsewhereCancelsThePendingOne) {
   CreateTrigger();
-  engine::SceneObject& body = engine::CreateObject("Player");
-  body.SetActive(false);
-  auto& player = body.AddComponent<QuarnActor>();
-  player.actorType = ActorType::PlayerCharacter;
+  QuarnActor& player = DormantPlayer();
   Kill(player);
   runtime.AdvanceSeconds(1.0);
   GameEvents::Gameplay::gameOver.Raise();

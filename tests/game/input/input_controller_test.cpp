@@ -16,9 +16,7 @@ using SolvaneGames::InputController;
 
 class InputControllerTest : public ::testing::Test {
  protected:
-  InputController& CreateController() {
-    return engine::CreateObject("_Input").AddComponent<InputController>();
-  }
+  InputController& CreateController() { return engine::CreateObject("_Input").AddComponent<InputController>(); }
 
   engine::LogCapture log;
   engine::Runtime runtime;
@@ -41,8 +39,8 @@ TEST_F(InputControllerTest, AHeldButtonIsPressedInItsFirstFrameHeldThroughoutAnd
   engine::Input::Feed().ReleaseButton("Button2");
   record();
   record();
-  const bool expected[][3] = {{true, true, false}, {false, true, false}, {false, true, false},
-                              {false, false, true}, {false, false, false}};
+  const bool expected[][3] = {
+      {true, true, false}, {false, true, false}, {false, true, false}, {false, false, true}, {false, false, false}};
   ASSERT_EQ(frames.size(), std::size(expected));
   for (std::size_t i = 0; i < frames.size(); ++i) {
     SCOPED_TRACE(i);

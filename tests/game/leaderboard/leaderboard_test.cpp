@@ -173,9 +173,8 @@ TEST_F(LeaderboardTest, AnEmptyBoardShowsNothingAndKeepsTheLoadingText) {
   MainMenu& menu = CreateMenu();
   menu.leaderboardLoadingQue->SetActive(true);
   menu.ShowLeaderboard(0);
-  ASSERT_TRUE(test_support::StepUntil(runtime, [&] {
-    return peers.server().Requests("/backend/leaderboards.php").size() == 1;
-  }));
+  ASSERT_TRUE(test_support::StepUntil(
+      runtime, [&] { return peers.server().Requests("/backend/leaderboards.php").size() == 1; }));
   runtime.StepFrames(30);
   EXPECT_EQ(loaded, 0);
   EXPECT_TRUE(menu.leaderboardLoadingQue->activeSelf());

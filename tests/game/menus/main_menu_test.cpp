@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/find.h"
 #include "engine/ui/dropdown.h"
+#include "foundation/scenes/scene_events.h"
 #include "game/events/game_events.h"
 #include "game/managers/ui_manager.h"
 #include "game/menus/bgm_watcher.h"
@@ -12,7 +13,6 @@
 #include "game/menus/main_menu_canvas.h"
 #include "game/menus/main_menu_continue_button.h"
 #include "game/menus/new_game_button.h"
-#include "foundation/scenes/scene_events.h"
 #include "tests/game/menus/menu_fixture.h"
 
 namespace game_test {
@@ -83,7 +83,7 @@ TEST_F(MenuTest, ANewGameHidesTheMenuThenStartsThenInvokesItsOwnEvent) {
   std::vector<std::string> order;
   GameEvents::Gameplay::startNewGame.Add([&] {
     order.push_back(menu.MainMenuCanvas->GetComponent<CanvasGroupTransition>()->enabled() ? "start after hide"
-                                                                                           : "start");
+                                                                                          : "start");
   });
   engine::SceneObject& object = engine::CreateObject("NewGame");
   object.SetActive(false);

@@ -86,7 +86,8 @@ class MenuTest : public ::testing::Test {
     canvasObject.AddComponent<engine::CanvasGroup>();
     canvasObject.AddComponent<CanvasGroupTransition>().SetEnabled(false);
     menu.startButton = engine::CreateObject("StartButton", canvasObject.transform()).AddComponent<engine::Button>();
-    menu.continueButton = engine::CreateObject("ContinueButton", canvasObject.transform()).AddComponent<engine::Button>();
+    menu.continueButton =
+        engine::CreateObject("ContinueButton", canvasObject.transform()).AddComponent<engine::Button>();
     menu.bettingPanelPrefab = bettingPanel;
     root.SetActive(true);
     return menu;

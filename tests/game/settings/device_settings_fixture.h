@@ -19,9 +19,9 @@ namespace game_test {
 // memory for the test alone.
 class DeviceSettingsTest : public ::testing::Test {
  protected:
-  static constexpr std::string_view kParameters[] = {"AUDIO_VOLUME_MASTER", "AUDIO_VOLUME_ACTION",
+  static constexpr std::string_view kParameters[] = {"AUDIO_VOLUME_MASTER",  "AUDIO_VOLUME_ACTION",
                                                      "AUDIO_VOLUME_AMBIENT", "AUDIO_VOLUME_SLOTS",
-                                                     "AUDIO_VOLUME_MUSIC",  "AUDIO_VOLUME_UI"};
+                                                     "AUDIO_VOLUME_MUSIC",   "AUDIO_VOLUME_UI"};
 
   DeviceSettingsTest() {
     engine::Preferences::Close();

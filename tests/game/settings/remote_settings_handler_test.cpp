@@ -24,8 +24,8 @@ using SolvaneGames::Settings::GameSettings;
 class RemoteSettingsHandlerTest : public test_support::PeersTest {
  protected:
   RemoteSettingsHandlerTest() {
-    engine::Services::Configure({.remoteConfigAddress = peers.Url(peers::RemoteConfigService::kPath),
-                                 .applicationVersion = "1.2.0"});
+    engine::Services::Configure(
+        {.remoteConfigAddress = peers.Url(peers::RemoteConfigService::kPath), .applicationVersion = "1.2.0"});
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
     managers.SetActive(false);
     playerManager = &managers.AddComponent<SolvaneGames::Managers::PlayerManager>();
@@ -82,8 +82,8 @@ TEST_F(RemoteSettingsHandlerTest, AnUnreadableProductionVersionChangesNothingAnd
 }
 
 TEST_F(RemoteSettingsHandlerTest, AnUnreadableApplicationVersionLeavesItOutOfBeta) {
-  engine::Services::Configure({.remoteConfigAddress = peers.Url(peers::RemoteConfigService::kPath),
-                               .applicationVersion = "2.0-rc"});
+  engine::Services::Configure(
+      {.remoteConfigAddress = peers.Url(peers::RemoteConfigService::kPath), .applicationVersion = "2.0-rc"});
   Apply({{"production_version", "1.0.0"}});
   EXPECT_EQ(profile->productionVersion, 100);
   EXPECT_FALSE(profile->isBeta());

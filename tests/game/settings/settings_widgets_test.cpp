@@ -99,7 +99,9 @@ TEST_F(SettingsWidgetsTest, ACheckBoxShowsItsStoredFlagAndOtherwiseKeepsItsScene
     EXPECT_EQ(control.field->_dataValue, c.dataValue);
     // Only a box that the stored flag changed has stored anything.
     const bool changed = c.stored && c.shown != c.sceneState;
-    EXPECT_EQ(Preferences::GetString("AUDIO_TOGGLE_MUSIC", "absent"), changed ? c.dataValue : c.stored ? c.stored : "absent");
+    EXPECT_EQ(Preferences::GetString("AUDIO_TOGGLE_MUSIC", "absent"), changed    ? c.dataValue
+                                                                      : c.stored ? c.stored
+                                                                                 : "absent");
   }
 }
 
@@ -232,8 +234,11 @@ TEST_F(SettingsWidgetsTest, TheMusicMixerStartsFromTheStoredMusicVolume) {
     const char* volume;  // none: absent
     const char* enabled;
     float decibels;
-  } cases[] = {{"50", nullptr, -10.0f}, {"50", "False", -80.0f}, {"50", "maybe", -10.0f},
-               {nullptr, "True", 7.0f}, {"loud", "True", 7.0f}};
+  } cases[] = {{"50", nullptr, -10.0f},
+               {"50", "False", -80.0f},
+               {"50", "maybe", -10.0f},
+               {nullptr, "True", 7.0f},
+               {"loud", "True", 7.0f}};
   for (const auto& c : cases) {
     Preferences::DeleteAll();
     if (c.volume) Preferences::SetString("musicVolume", c.volume);

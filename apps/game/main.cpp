@@ -1,6 +1,7 @@
 // The game executable: boots the build list from scene 0 and plays headless, printing what a
-// player would see. Without an input script it plays the road to the main menu: the guest's
-// login, or a registered user's. See README.md ("apps/game") for the flags.
+// player would see. Without an input script it plays the road to the game scene: the guest's
+// login, or a registered user's, then the main menu's leaderboard and betting panel. See README.md ("apps/game") for
+// the flags.
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
+#include "apps/game/menu_pilot.h"
 #include "apps/game/session_view.h"
 #include "content/build_list.h"
 #include "engine/core/resources.h"
@@ -71,6 +73,7 @@ int Play(const GameOptions& options) {
 
   SessionView view(stdout);
   LoginPilot pilot(options);
+  MenuPilot menu;
   FramePacer pacer(options.frameStep, options.realTime);
   for (int frame = 0; frame < options.maxFrames && !runtime.hasQuit(); ++frame) {
     if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
@@ -79,7 +82,8 @@ int Play(const GameOptions& options) {
     if (script) continue;
     switch (pilot.Act()) {
       case LoginPilot::Outcome::ReachedMenu:
-        return 0;
+        if (menu.Act() == MenuPilot::Outcome::ReachedGame) return 0;
+        break;
       case LoginPilot::Outcome::Failed:
         std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
         return 1;
@@ -89,7 +93,7 @@ int Play(const GameOptions& options) {
     pacer.Wait();
   }
   if (script) return 0;
-  std::fprintf(stderr, "game: the main menu was not reached in %d frames\n", options.maxFrames);
+  std::fprintf(stderr, "game: the game scene was not reached in %d frames\n", options.maxFrames);
   return 1;
 }
 

@@ -44,6 +44,8 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
       const std::optional<std::string> password = ReadPasswordFile(value);
       if (!password || password->empty()) return {std::nullopt, "no password in " + std::string(value)};
       (flag == "--password-file" ? options.password : options.guestPassword) = *password;
+    } else if (flag == "--remote-config") {
+      options.remoteConfig = value;
     } else if (flag == "--user") {
       options.userName = value;
     } else if (flag == "--data") {

@@ -9,6 +9,8 @@ struct GameOptions {
   // The backend's root address (production and staging alike); empty plays without a backend.
   std::string backendRoot;
   std::string guestPassword;
+  // Where the remote settings are fetched from; empty plays on the cached or default ones.
+  std::string remoteConfig;
   // A registered player instead of the guest; `registerFirst` creates the account before the
   // login.
   std::string userName;
@@ -33,4 +35,4 @@ ParsedOptions ParseGameOptions(int argc, char** argv);
 
 inline constexpr const char* kGameUsage =
     "usage: game [--backend URL] [--guest-password-file FILE] [--user NAME --password-file FILE [--register]]\n"
-    "            [--data DIR] [--input FILE] [--frames N] [--frame-step SECONDS] [--fast]\n";
+    "            [--remote-config URL] [--data DIR] [--input FILE] [--frames N] [--frame-step SECONDS] [--fast]\n";

@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
+#include "engine/services/services.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
 
@@ -61,6 +62,7 @@ int Play(const GameOptions& options) {
     engine::Preferences::Open({options.dataFolder});
     engine::Credentials::Open({options.dataFolder});
   }
+  engine::Services::Configure({.dataFolder = options.dataFolder, .remoteConfigAddress = options.remoteConfig});
   std::optional<engine::InputScriptPlayer> script;
   if (!options.inputScript.empty()) {
     engine::InputScript parsed = engine::LoadInputScript(options.inputScript);

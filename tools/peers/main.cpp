@@ -1,6 +1,8 @@
 // Runs the loopback peers until SIGTERM, SIGINT or the end of standard input (when it is a
 // pipe or a terminal):
 //   peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]
+//         [--seed-scores BOARD]
+// --seed-scores puts a few players' scores on that backend leaderboard, so a board shows rows.
 // The first line printed is the port; each further line names a service and its address.
 #include <poll.h>
 #include <signal.h>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/peers/server/backend_script.h"
 #include "tools/peers/server/loopback_peers.h"
@@ -34,7 +37,18 @@ bool ReadPasswordFile(std::string_view path, std::string& password) {
   return file && std::getline(file, password) && !password.empty();
 }
 
-bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options, Drennic::DrennicSettings& backend) {
+// Players nobody can sign in as (no password digest matches an empty one), with their scores.
+void SeedScores(peers::BackendService& backend, const std::string& board) {
+  const std::pair<const char*, int> kScores[] = {{"Aurora", 48200}, {"Blaze", 31750}, {"Comet", 12400}, {"Dune", 5300}};
+  for (const auto& [name, score] : kScores) {
+    std::optional<peers::BackendAccount> account = backend.accounts().FindByName(name);
+    if (!account) account = backend.accounts().Create(name, "", "", nlohmann::json::object());
+    if (account) backend.leaderboards().AddScore(board, *account, score);
+  }
+}
+
+bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options, Drennic::DrennicSettings& backend,
+                    std::string& scoreBoard) {
   if (argc % 2 == 0) return false;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view name = argv[i];
@@ -51,6 +65,9 @@ bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& option
       valid = ReadPasswordFile(value, backend.guestPassword);
     } else if (name == "--data") {
       options.dataFolder = value;
+      valid = !value.empty();
+    } else if (name == "--seed-scores") {
+      scoreBoard = value;
       valid = !value.empty();
     }
     if (!valid) return false;
@@ -84,8 +101,12 @@ void WaitForStop(int signals) {
 int main(int argc, char** argv) {
   peers::LoopbackPeers::Options options;
   Drennic::DrennicSettings backend;
-  if (!ParseArguments(argc, argv, options, backend) || backend.guestUsername.empty() != backend.guestPassword.empty()) {
-    std::fprintf(stderr, "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]\n");
+  std::string scoreBoard;
+  if (!ParseArguments(argc, argv, options, backend, scoreBoard) ||
+      backend.guestUsername.empty() != backend.guestPassword.empty()) {
+    std::fprintf(stderr,
+                 "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]"
+                 " [--seed-scores BOARD]\n");
     return 2;
   }
   // Blocked before any server thread starts, so that the signals reach only the descriptor.
@@ -99,6 +120,7 @@ int main(int argc, char** argv) {
     if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder);
     peers::LoopbackPeers services(options);
     services.backend().Configure(backend);
+    if (!scoreBoard.empty()) SeedScores(services.backend(), scoreBoard);
     services.Start();
     std::printf("%d\n", services.server().port());
     std::printf("rng %s\n", services.Url(peers::RandomNumberService::kBase).c_str());

@@ -12,6 +12,7 @@
 #include "game/menus/main_menu_button.h"
 #include "game/menus/main_menu_canvas.h"
 #include "game/menus/main_menu_continue_button.h"
+#include "game/menus/main_menu_play_button.h"
 #include "game/menus/new_game_button.h"
 #include "tests/game/menus/menu_fixture.h"
 
@@ -163,6 +164,25 @@ TEST_F(MenuTest, TheContinueButtonHidesTheMenuAndRemovesItOnceItsSoundEnds) {
     runtime.AdvanceSeconds(soundSeconds + 0.1);
     EXPECT_FALSE(menu);
   }
+}
+
+TEST_F(MenuTest, AMenuButtonWithSoundPlaysItFromTheStartAndStartsItsAnimator) {
+  engine::SceneObject& object = engine::CreateObject("PlayButton");
+  object.SetActive(false);
+  object.AddComponent<engine::Button>();
+  auto& sound = object.AddComponent<engine::AudioSource>();
+  sound.playOnAwake = false;
+  sound.clip = std::make_shared<engine::AudioClip>("whoosh", 2.0f);
+  auto& animator = object.AddComponent<engine::Animator>();
+  animator.SetEnabled(false);
+  auto& button = object.AddComponent<MainMenuPlayButton>();
+  object.SetActive(true);
+  sound.Play();
+  runtime.AdvanceSeconds(1.0);
+  button.OnButtonDown();
+  EXPECT_TRUE(sound.isPlaying());
+  EXPECT_EQ(sound.time(), 0.0f);
+  EXPECT_TRUE(animator.enabled());
 }
 
 TEST_F(MenuTest, TheReturnButtonSpawnsTheMenuOrLoadsItsSceneAfterSavingTheCharacter) {

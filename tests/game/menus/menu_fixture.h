@@ -8,6 +8,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
@@ -32,7 +33,9 @@ class MenuTest : public ::testing::Test {
   static constexpr int kBetToggles = 5;
   static constexpr int kPayLineOptions = 20;
 
+  // The profile reads the device settings: from preferences of this test alone.
   MenuTest() {
+    engine::Preferences::Close();
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
     managers.SetActive(false);
     playerManager = &managers.AddComponent<SolvaneGames::Managers::PlayerManager>();
@@ -41,6 +44,7 @@ class MenuTest : public ::testing::Test {
     managers.SetActive(true);
     bettingPanel = engine::CreateTemplate("BettingPanel", [](engine::SceneObject& root) { BuildBettingPanel(root); });
   }
+  ~MenuTest() override { engine::Preferences::Close(); }
 
   static void BuildBettingPanel(engine::SceneObject& root) {
     auto& dialog = root.AddComponent<BettingDialog>();

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/services/remote_config_service.h"
 #include "engine/services/services.h"
+#include "engine/storage/preferences.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "game/settings/game_settings.h"
@@ -24,6 +25,7 @@ using SolvaneGames::Settings::GameSettings;
 class RemoteSettingsHandlerTest : public test_support::PeersTest {
  protected:
   RemoteSettingsHandlerTest() {
+    engine::Preferences::Close();
     engine::Services::Configure(
         {.remoteConfigAddress = peers.Url(peers::RemoteConfigService::kPath), .applicationVersion = "1.2.0"});
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
@@ -32,6 +34,8 @@ class RemoteSettingsHandlerTest : public test_support::PeersTest {
     profile = &managers.AddComponent<SolvaneGames::PlayerInfo>();
     managers.SetActive(true);
   }
+
+  ~RemoteSettingsHandlerTest() override { engine::Preferences::Close(); }
 
   // Fetches `document` from the peer and hands the completed fetch to the profile.
   void Apply(nlohmann::json document) {

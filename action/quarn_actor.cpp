@@ -52,9 +52,11 @@ void QuarnActor::OnActorKilled(engine::Ref<QuarnActor> victim, engine::Ref<Quarn
   }
 }
 
+bool QuarnActor::RespawnsAfterDeath() const { return character && character->extraLives != 0; }
+
 void QuarnActor::OnPlayerDeath() {
   GameEvents::Player::playerKilled.Raise();
-  if (character && character->extraLives != 0) {
+  if (RespawnsAfterDeath()) {
     StartRoutine(Respawn());
   } else if (SolvaneGames::Managers::UIManager::currentGameState.get() != GameState::GAMEOVER) {
     GameEvents::Gameplay::gameOver.Raise();

@@ -30,6 +30,9 @@ class QuarnActor : public engine::Behaviour {
   bool invokeNewLevelEventOnStart = false;
 
   bool isPlayerCharacter() const { return actorType == ActorType::PlayerCharacter; }
+  // Whether a death of this player's actor is followed by a respawn (the life is taken in the
+  // respawn itself); every answer to the player's death asks this.
+  bool RespawnsAfterDeath() const;
 
   // The actor on the transform's own object, else the first among its active children (depth
   // first), else, only for a transform with a parent, the first on its object or its ancestors.

@@ -25,7 +25,8 @@ struct SceneEntry {
 };
 
 constexpr std::array kScenes{
-    SceneEntry{kSplashScene, "Splash", [](engine::Scene& scene, const BuildContext&) { BuildSplashScene(scene); }},
+    SceneEntry{kSplashScene, "Splash",
+               [](engine::Scene& scene, const BuildContext& context) { BuildSplashScene(scene, context.deployment); }},
     SceneEntry{kLoginScene, "Login",
                [](engine::Scene& scene, const BuildContext& context) {
                  BuildLoginScene(scene, context.deployment, context.templates);

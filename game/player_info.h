@@ -12,6 +12,11 @@
 #include "engine/core/ref.h"
 #include "game/profile/player_device_settings.h"
 
+namespace engine {
+class AudioMixer;
+struct ConfigResponse;
+}  // namespace engine
+
 class UserManager;
 namespace Drennic {
 class User;
@@ -64,6 +69,18 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
   engine::Ref<UserManager> userManager;
   engine::Ref<Managers::PlayerManager> playerManager;
 
+  // The mixer whose six parameters carry the channels' levels; none leaves only the levels.
+  std::shared_ptr<engine::AudioMixer> audioMixer;
+  enum class AudioChannel { Master, Action, Ambient, Casino, Music, UI };
+  // The mute level; no level is ever below it.
+  static constexpr float kMutedDecibels = -80.0f;
+
+  // From the remote settings (see ApplyRemoteSettings); nothing reads them.
+  bool rewardsVisible = false;
+  std::int32_t productionVersion = 0;
+  // Whether the remote production version is below this application's version.
+  bool isBeta() const { return isBeta_; }
+
   // Loads the profile from the signed-in account's record, showing its progress in the login
   // manager's status text. Does nothing more while nobody is signed in.
   void LoadPlayerData();
@@ -92,13 +109,45 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
   std::int32_t GetRoundNumber() const { return currentRound; }
   void SetCurrentRound(std::int32_t value) { currentRound = value; }
 
-  // Reads the device settings from the local preferences and applies them.
-  void LoadDeviceSettings() {}
+  // Reads the device settings from the local preferences and applies them. A sound toggle or
+  // stick inversion whose text is neither true nor false takes its default, with a warning.
+  void LoadDeviceSettings();
+
+  // 30 × log10(value), never below the mute level, so a value of 0 or less mutes.
+  static float CalculateVolume(float value);
+  // Each stores the channel's level for the slider value; the mixer parameter gets that level
+  // while the channel's on flag is set, the mute level while it is not. Master is always on.
+  // Neither the setters nor the toggles change an on flag or a setting.
+  void SetVolume(AudioChannel channel, float value);
+  void SetMasterVolume(float value) { SetVolume(AudioChannel::Master, value); }
+  void SetActionVolume(float value) { SetVolume(AudioChannel::Action, value); }
+  void SetAmbientVolume(float value) { SetVolume(AudioChannel::Ambient, value); }
+  void SetCasinoVolume(float value) { SetVolume(AudioChannel::Casino, value); }
+  void SetMusicVolume(float value) { SetVolume(AudioChannel::Music, value); }
+  void SetUIVolume(float value) { SetVolume(AudioChannel::UI, value); }
+  // The channel's mixer parameter = its level when `on`, else the mute level.
+  void ToggleSound(AudioChannel channel, bool on);
+  void ToggleActionSound(bool on) { ToggleSound(AudioChannel::Action, on); }
+  void ToggleAmbientSound(bool on) { ToggleSound(AudioChannel::Ambient, on); }
+  void ToggleCasinoSound(bool on) { ToggleSound(AudioChannel::Casino, on); }
+  void ToggleMusic(bool on) { ToggleSound(AudioChannel::Music, on); }
+  void ToggleUISound(bool on) { ToggleSound(AudioChannel::UI, on); }
+  // The channel's slider value, its on flag and its level.
+  float& VolumeSetting(AudioChannel channel);
+  bool SoundEnabled(AudioChannel channel) const;
+  float VolumeLevel(AudioChannel channel) const;
+
+  // The handler of a completed remote-settings fetch; nothing subscribes it. It takes
+  // "new_player_starting_coins" into the game settings and the player manager's starting money,
+  // "rewards_visible" and "production_version" (dots removed, a whole number). A version that
+  // does not read leaves productionVersion as it was and isBeta false, with a warning.
+  void ApplyRemoteSettings(const engine::ConfigResponse& response);
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   // Adds the channel listeners, in their order, or removes them.
@@ -108,6 +157,8 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
   bool BeginSave();
   void OnSaveResult(bool success, const std::string& error);
   void ShowLoginStatus(std::string_view termKey) const;
+  // The mixer parameter of the channel = `decibels`.
+  void ApplyLevel(AudioChannel channel, float decibels) const;
   void WriteCoins() const;
 
   void OnChanceEarnings(int amount);
@@ -121,6 +172,7 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
 
   // Set while the record's "Coins" could not be read, so no save overwrites it.
   bool storedBalanceUnreadable_ = false;
+  bool isBeta_ = false;
 };
 
 }  // namespace SolvaneGames

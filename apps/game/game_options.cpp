@@ -60,6 +60,11 @@ const Flag kFlags[] = {
      [](GameOptions& options, std::string_view value) {
        return ReadSecret(options.guestPassword, value, "guest password");
      }},
+    {"--remote-config", "", "URL", "address of the remote settings document",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       options.remoteConfig = value;
+       return std::nullopt;
+     }},
     {"--user", "", "NAME", "log in as this registered user, not the guest (with --password-file)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.userName = value;

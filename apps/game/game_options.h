@@ -8,6 +8,8 @@ struct GameOptions {
   // The backend's root address (production and staging alike); empty plays without a backend.
   std::string backendRoot;
   std::string guestPassword;
+  // Where the remote settings are fetched from; empty plays on the cached or default ones.
+  std::string remoteConfig;
   // A registered player instead of the guest; `registerFirst` creates the account before the
   // login.
   std::string userName;

@@ -1,7 +1,7 @@
 // The game executable: boots the build list from scene 0 and plays headless, printing what a
 // player would see on standard output and every log line on standard error. Without an input
-// script it plays the road to the main menu: the guest's login, or a registered user's. See
-// README.md ("apps/game") for the flags.
+// script it plays the road to the game scene: the guest's login, or a registered user's, then
+// the main menu's leaderboard and betting panel. See README.md ("apps/game") for the flags.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "apps/game/frame_pacer.h"
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
+#include "apps/game/menu_pilot.h"
 #include "apps/game/resources_folder.h"
 #include "apps/game/session_view.h"
 #include "content/build_list.h"
@@ -23,6 +24,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
 #include "engine/net/http_client.h"
+#include "engine/services/services.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
 
@@ -68,6 +70,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     engine::Preferences::Open({options.dataFolder});
     engine::Credentials::Open({options.dataFolder});
   }
+  engine::Services::Configure({.dataFolder = options.dataFolder, .remoteConfigAddress = options.remoteConfig});
   std::optional<engine::InputScriptPlayer> script;
   if (!options.inputScript.empty()) {
     engine::InputScript parsed = engine::LoadInputScript(options.inputScript);
@@ -80,6 +83,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
 
   SessionView view(stdout);
   LoginPilot pilot(options);
+  MenuPilot menu;
   FramePacer pacer(options.frameStep, options.realTime);
   for (int frame = 0; frame < options.maxFrames && !runtime.hasQuit(); ++frame) {
     if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
@@ -88,7 +92,8 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     if (!script) {
       switch (pilot.Act()) {
         case LoginPilot::Outcome::ReachedMenu:
-          return 0;
+          if (menu.Act() == MenuPilot::Outcome::ReachedGame) return 0;
+          break;
         case LoginPilot::Outcome::Failed:
           std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
           return 1;
@@ -99,7 +104,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     pacer.Wait(RequestInFlight(runtime));
   }
   if (script) return 0;
-  std::fprintf(stderr, "game: the main menu was not reached in %d frames\n", options.maxFrames);
+  std::fprintf(stderr, "game: the game scene was not reached in %d frames\n", options.maxFrames);
   return 1;
 }
 

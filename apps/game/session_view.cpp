@@ -6,6 +6,7 @@
 #include "game/dialogs/message_dialog.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
+#include "game/menus/leaderboard_entry.h"
 #include "game/player_info.h"
 
 namespace {
@@ -57,10 +58,20 @@ void SessionView::Observe() {
       Print("dialog", dialog->MessageTitle() + ": " + OneLine(dialog->MessageBody()));
     }
   }
+  for (const engine::Ref<SolvaneGames::LeaderboardEntry>& row :
+       engine::FindObjectsOfType<SolvaneGames::LeaderboardEntry>()) {
+    if (leaderboardRows_.insert(row->GetInstanceID()).second) {
+      Print("leaderboard", TextOf(row->rankField) + " " + TextOf(row->nameField) + " " + TextOf(row->scoreField));
+    }
+  }
   const engine::Ref<SolvaneGames::Managers::PlayerManager> player =
       engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
   // The balance is the profile's once it has been loaded from the signed-in account.
   const bool loaded =
       Drennic::DrennicManager::isAuthenticated() && player && player->playerInfo && player->playerInfo->user;
   Update(balance_, "balance", loaded ? std::to_string(player->credits()) : std::string());
+  const bool betCached = player && player->slotBetIndex >= 0;
+  Update(
+      bet_, "bet",
+      betCached ? std::to_string(player->slotBetIndex) + " " + std::to_string(player->paylinesIndex) : std::string());
 }

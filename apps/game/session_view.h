@@ -7,7 +7,8 @@
 #include <string_view>
 
 // Prints what a player would see, one line per change: the scene, the login and registration
-// status lines, the finding-server panel, every new dialog and the balance once signed in.
+// status lines, the finding-server panel, every new dialog, the balance once signed in, every
+// new leaderboard row and the bet the betting panel cached.
 class SessionView {
  public:
   explicit SessionView(std::FILE* out) : out_(out) {}
@@ -26,5 +27,7 @@ class SessionView {
   std::string registerStatus_;
   std::string findingServer_;
   std::string balance_;
+  std::string bet_;
   std::set<int> dialogs_;
+  std::set<int> leaderboardRows_;
 };

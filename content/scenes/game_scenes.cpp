@@ -2,10 +2,21 @@
 
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
+#include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
+#include "engine/fx/camera.h"
+#include "engine/math/animation_curve.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/settings/online_services.h"
+#include "foundation/ui/canvas_group_transition.h"
+#include "game/gameplay/game_difficulty.h"
+#include "game/gameplay/game_over_trigger.h"
+#include "game/input/input_controller.h"
 #include "game/localization/localization_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/ui_manager.h"
+#include "game/settings/music_volume_audio_manager.h"
 
 namespace content {
 namespace {
@@ -21,22 +32,51 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   return uiManager;
 }
 
+// The action HUD fades out when the round ends; its fade runs each time it is enabled.
+CanvasGroupTransition& AddActionHud(engine::Scene& scene) {
+  engine::SceneObject& hud = scene.CreateObject("ActionHud");
+  hud.AddComponent<engine::Canvas>();
+  hud.AddComponent<engine::CanvasGroup>();
+  auto& fade = hud.AddComponent<CanvasGroupTransition>();
+  fade.alphaCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  fade.SetEnabled(false);
+  return fade;
+}
+
+void AddGameOverTrigger(engine::Scene& scene) {
+  CanvasGroupTransition& hudFade = AddActionHud(scene);
+  engine::SceneObject& notice = scene.CreateObject("DeathNotice");
+  notice.AddComponent<engine::Canvas>();
+  notice.SetActive(false);
+  auto& trigger = scene.CreateObject("_GameOverTrigger").AddComponent<GameOverTrigger>();
+  trigger.actionUIFadeout = hudFade;
+  trigger.deathNoticeScreen = notice;
+}
+
 }  // namespace
 
-void BuildSplashScene(engine::Scene& scene) {
+// The online services come up here and stay for the whole run.
+void BuildSplashScene(engine::Scene& scene, const Deployment& deployment) {
   BuildSceneLoader(scene.CreateObject("_SceneLoader"), true);
   scene.CreateObject("_Localization").AddComponent<LocalizationManager>();
+  engine::SceneObject& services = scene.CreateObject("_OnlineServices");
+  services.SetActive(false);
+  auto& online = services.AddComponent<KORVEX::Settings::OnlineServices>();
+  online.persistThruSceneChange = true;
+  online.purchaseGatewayHost = deployment.purchaseGatewayHost;
+  services.SetActive(true);
 }
 
 // The backend client comes after the login manager, which it looks up when it is created.
 void BuildLoginScene(engine::Scene& scene, const Deployment& deployment, const GameTemplates& templates) {
-  BuildPlayerManagers(scene.CreateObject("_PlayerManagers"), deployment, templates.messageDialog);
+  BuildPlayerManagers(scene.CreateObject("_PlayerManagers"), deployment, templates);
   scene.CreateObject("_DrennicManager").AddComponent<Drennic::DrennicManager>(deployment.backend);
 }
 
 void BuildMainMenuScene(engine::Scene& scene, const GameTemplates& templates) {
   AddUIManager(scene, templates);
-  BuildMainMenu(scene.CreateObject("MainMenu"));
+  BuildMainMenu(scene.CreateObject("MainMenu"), templates.menus);
+  scene.CreateObject("_MusicVolume").AddComponent<Music_Volume_AudioManger>().Mixer = templates.musicMixer;
 }
 
 void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
@@ -44,6 +84,12 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   auto& gameManager = scene.CreateObject("_GameManager").AddComponent<GameManager>();
   gameManager.loginSceneIndex = kLoginScene;
   gameManager.mainMenuSceneIndex = kMainMenuScene;
+  engine::SceneObject& camera = scene.CreateObject("MainCamera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
+  scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
+  AddGameOverTrigger(scene);
 }
 
 }  // namespace content

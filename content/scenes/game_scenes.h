@@ -7,7 +7,7 @@
 namespace content {
 
 // The builders of the build list's scenes.
-void BuildSplashScene(engine::Scene& scene);
+void BuildSplashScene(engine::Scene& scene, const Deployment& deployment);
 void BuildLoginScene(engine::Scene& scene, const Deployment& deployment, const GameTemplates& templates);
 void BuildMainMenuScene(engine::Scene& scene, const GameTemplates& templates);
 void BuildGameScene(engine::Scene& scene, const GameTemplates& templates);

@@ -1,6 +1,7 @@
 #include "content/scenes/ui_kit.h"
 
 #include "engine/core/instantiate.h"
+#include "engine/ui/rect_transform.h"
 
 namespace content::ui {
 
@@ -23,6 +24,29 @@ engine::RichTextInputField& Field(engine::SceneObject& parent, std::string name,
   field.contentType = type;
   field.textComponent = Label(object, "Text");
   return field;
+}
+
+engine::Toggle& CheckBox(engine::SceneObject& parent, std::string name, bool on) {
+  engine::SceneObject& object = Child(parent, std::move(name));
+  auto& box = object.AddComponent<engine::Toggle>();
+  box.SetIsOnWithoutNotify(on);
+  Label(object, "Label");
+  return box;
+}
+
+engine::Slider& Slider(engine::SceneObject& parent, std::string name, float min, float max) {
+  engine::SceneObject& object = Child(parent, std::move(name));
+  auto& slider = object.AddComponent<engine::Slider>();
+  slider.SetMinValue(min);
+  slider.SetMaxValue(max);
+  Label(object, "Value");
+  return slider;
+}
+
+engine::SceneObject& Area(engine::SceneObject& parent, std::string name, float width, float height) {
+  engine::SceneObject& object = Child(parent, std::move(name));
+  object.AddComponent<engine::RectTransform>().sizeDelta = {width, height};
+  return object;
 }
 
 }  // namespace content::ui

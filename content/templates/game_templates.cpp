@@ -2,18 +2,34 @@
 
 #include "content/build_list.h"
 #include "content/scenes/login_canvas.h"
-#include "content/scenes/ui_kit.h"
 #include "engine/core/instantiate.h"
-#include "engine/ui/canvas.h"
 #include "foundation/scenes/scene_loader.h"
 #include "game/dialogs/message_dialog_manager.h"
 #include "game/dialogs/message_dialog_template.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
-#include "game/menus/main_menu.h"
 #include "game/player_info.h"
 
 namespace content {
+namespace {
+
+// The six channel parameters start at 0 dB; the profile sets them from the device settings.
+std::shared_ptr<engine::AudioMixer> CreateGameMixer() {
+  auto mixer = engine::AudioMixer::Create("GameAudioMixer");
+  for (const char* parameter : {"AUDIO_VOLUME_MASTER", "AUDIO_VOLUME_ACTION", "AUDIO_VOLUME_AMBIENT",
+                                "AUDIO_VOLUME_SLOTS", "AUDIO_VOLUME_MUSIC", "AUDIO_VOLUME_UI"}) {
+    mixer->ExposeParameter(parameter, 0.0f);
+  }
+  return mixer;
+}
+
+std::shared_ptr<engine::AudioMixer> CreateMusicMixer() {
+  auto mixer = engine::AudioMixer::Create("MusicAudioMixer");
+  mixer->ExposeParameter("musicVolume", 0.0f);
+  return mixer;
+}
+
+}  // namespace
 
 void BuildSceneLoader(engine::SceneObject& root, bool loadLoginOnStart) {
   auto& loader = root.AddComponent<KORVEX::SceneLoader>();
@@ -23,36 +39,32 @@ void BuildSceneLoader(engine::SceneObject& root, bool loadLoginOnStart) {
   loader.loginSceneIndex = kLoginScene;
 }
 
-void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment,
-                         const engine::Ref<engine::SceneObject>& messageDialog) {
+void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment, const GameTemplates& templates) {
   auto& playerManager = root.AddComponent<SolvaneGames::Managers::PlayerManager>();
-  playerManager.playerInfo = root.AddComponent<SolvaneGames::PlayerInfo>();
+  auto& profile = root.AddComponent<SolvaneGames::PlayerInfo>();
+  profile.audioMixer = templates.gameMixer;
+  playerManager.playerInfo = profile;
   auto& userManager = root.AddComponent<UserManager>();
   userManager.menuSceneIndex = kMainMenuScene;
+  userManager.leaderboardId = deployment.leaderboardId;
   if (!deployment.backend.guestUsername.empty()) userManager.GuestUsername = deployment.backend.guestUsername;
   userManager.GuestPassword = deployment.backend.guestPassword;
-  root.AddComponent<MessageDialogManager>().messageDialogCanvasPrefab = messageDialog;
+  root.AddComponent<MessageDialogManager>().messageDialogCanvasPrefab = templates.messageDialog;
   BuildLoginCanvas(root, userManager);
-}
-
-void BuildMainMenu(engine::SceneObject& root) {
-  auto& menu = root.AddComponent<MainMenu>();
-  menu.MainMenuCanvas = root.AddComponent<engine::Canvas>();
-  menu.startButton = ui::Child(root, "StartButton").AddComponent<engine::Button>();
-  menu.continueButton = ui::Child(root, "ContinueButton", false).AddComponent<engine::Button>();
-  menu.leaderboardLoadingQue = ui::Child(root, "LeaderboardLoading", false);
-  menu.leaderboardEntryContainer = ui::Child(root, "LeaderboardEntries");
 }
 
 GameTemplates CreateGameTemplates(const Deployment& deployment) {
   GameTemplates templates;
+  templates.gameMixer = CreateGameMixer();
+  templates.musicMixer = CreateMusicMixer();
+  templates.menus = CreateMenuTemplates();
   templates.sceneLoader =
       engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);
-  templates.playerManagers = engine::CreateTemplate("_PlayerManagers", [&](engine::SceneObject& root) {
-    BuildPlayerManagers(root, deployment, templates.messageDialog);
-  });
-  templates.mainMenu = engine::CreateTemplate("MainMenu", &BuildMainMenu);
+  templates.playerManagers = engine::CreateTemplate(
+      "_PlayerManagers", [&](engine::SceneObject& root) { BuildPlayerManagers(root, deployment, templates); });
+  templates.mainMenu =
+      engine::CreateTemplate("MainMenu", [&](engine::SceneObject& root) { BuildMainMenu(root, templates.menus); });
   return templates;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "content/scenes/deployment.h"
+#include "content/templates/menu_templates.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 
@@ -14,7 +18,11 @@ struct GameTemplates {
   // the login screens, and the dialog manager.
   engine::Ref<engine::SceneObject> playerManagers;
   engine::Ref<engine::SceneObject> messageDialog;
+  MenuTemplates menus;
   engine::Ref<engine::SceneObject> mainMenu;
+  // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
+  std::shared_ptr<engine::AudioMixer> gameMixer;
+  std::shared_ptr<engine::AudioMixer> musicMixer;
 };
 
 GameTemplates CreateGameTemplates(const Deployment& deployment);
@@ -22,8 +30,6 @@ GameTemplates CreateGameTemplates(const Deployment& deployment);
 // The scene loader, with every index from the build list; `loadLoginOnStart` makes it open the
 // login scene as soon as it starts (the first scene's loader).
 void BuildSceneLoader(engine::SceneObject& root, bool loadLoginOnStart);
-void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment,
-                         const engine::Ref<engine::SceneObject>& messageDialog);
-void BuildMainMenu(engine::SceneObject& root);
+void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment, const GameTemplates& templates);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "engine/services/remote_config_values.h"
 
+#include <functional>
 #include <limits>
 
 namespace engine {
@@ -64,5 +65,8 @@ std::string RemoteConfigValues::GetJson(const std::string& key, std::string fall
   const nlohmann::json* value = Find(key);
   return value != nullptr && value->is_structured() ? value->dump() : fallback;
 }
+
+// nlohmann's hash walks the value itself (objects in key order), with no per-run seed.
+std::size_t RemoteConfigValues::GetHashCode() const { return std::hash<nlohmann::json>{}(values_); }
 
 }  // namespace engine

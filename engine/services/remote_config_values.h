@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,6 +29,8 @@ class RemoteConfigValues {
   std::string GetString(const std::string& key, std::string fallback = "") const;
   // The JSON text of an object or array value.
   std::string GetJson(const std::string& key, std::string fallback = "{}") const;
+  // The same for equal sets of keys and values, in every run; key order does not matter.
+  std::size_t GetHashCode() const;
 
  private:
   const nlohmann::json* Find(const std::string& key) const;

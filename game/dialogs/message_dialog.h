@@ -35,6 +35,9 @@ class MessageDialog : public engine::Behaviour {
   engine::Ref<engine::SceneObject> MessageControls;
   engine::Ref<engine::SceneObject> QuestionControls;
   engine::Ref<engine::Toggle> DialogHintToggle;
+  // Part of the template; nothing reads them.
+  engine::Ref<engine::Text> ConfirmationText;
+  engine::Ref<engine::Toggle> FullscreenHintToggle;
   std::string hintKeyName;
   bool doDestruction = false;
 

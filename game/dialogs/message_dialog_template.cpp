@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/dialogs/message_dialog.h"
+#include "game/events/scene_bindings.h"
+#include "game/settings/hint_toggle.h"
 
 namespace {
 
@@ -42,7 +44,14 @@ void BuildMessageDialogTemplate(engine::SceneObject& root) {
   engine::SceneObject& messageControls = Child(body, "MessageControls", false);
   dialog.MessageControls = messageControls;
   AddButton(messageControls, "OkButton", dialog);
-  dialog.DialogHintToggle = Child(messageControls, "HintToggle", false).AddComponent<engine::Toggle>();
+  engine::SceneObject& hint = Child(messageControls, "HintToggle", false);
+  auto& hintBox = hint.AddComponent<engine::Toggle>();
+  dialog.DialogHintToggle = hintBox;
+  auto& hintToggle = hint.AddComponent<SolvaneGames::HintToggle>();
+  SolvaneGames::Events::BindIgnoringValue(hintBox.onValueChanged, hintToggle,
+                                          &SolvaneGames::HintToggle::OnToggleChange);
+  dialog.ConfirmationText = Child(body, "ConfirmationText").AddComponent<engine::Text>();
+  dialog.FullscreenHintToggle = Child(body, "FullscreenHintToggle", false).AddComponent<engine::Toggle>();
 
   engine::SceneObject& questionControls = Child(body, "QuestionControls", false);
   dialog.QuestionControls = questionControls;

@@ -17,11 +17,19 @@ void ShowTerm(const engine::Ref<engine::RichTextLabel>& label, std::string_view 
 
 void LanguageSelectorActions::RegisterMembers(engine::MemberTable& table) {
   table.RegisterMessage("LocalizeHintText", &LanguageSelectorActions::LocalizeHintText);
+  table.RegisterMessage("LocalizeInventoryItemNameText", &LanguageSelectorActions::LocalizeInventoryItemNameText);
+  table.RegisterMessage("LocalizeIAP", &LanguageSelectorActions::LocalizeIAP);
 }
 
 void LanguageSelectorActions::Awake() { userManager = engine::FindObjectOfType<UserManager>(); }
 
 void LanguageSelectorActions::LocalizeHintText() { StartRoutine(RefreshHintTexts()); }
+
+void LanguageSelectorActions::LocalizeInventoryItemNameText() { StartRoutine(WaitOneFrame()); }
+
+void LanguageSelectorActions::LocalizeIAP() { StartRoutine(WaitOneFrame()); }
+
+engine::Routine LanguageSelectorActions::WaitOneFrame() { co_await engine::NextFrame(); }
 
 engine::Routine LanguageSelectorActions::RefreshHintTexts() {
   co_await engine::NextFrame();

@@ -18,10 +18,14 @@ class LanguageSelectorActions : public engine::Behaviour {
 
   // On the next frame, once the selector has switched the language.
   void LocalizeHintText();
+  // Each waits one frame and changes nothing: item names and store texts have no game texts yet.
+  void LocalizeInventoryItemNameText();
+  void LocalizeIAP();
 
   void Awake() override;
 
  private:
   static void RegisterMembers(engine::MemberTable& table);
   engine::Routine RefreshHintTexts();
+  engine::Routine WaitOneFrame();
 };

@@ -8,6 +8,7 @@
 #include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/fx/camera.h"
 #include "engine/fx/screen.h"
 #include "foundation/scenes/scene_events.h"
 #include "foundation/timers/game_objective.h"
@@ -20,6 +21,10 @@ namespace SolvaneGames::Managers {
 
 using Events::GameEvents;
 using KORVEX::Actors::QuarnActor;
+
+void GameManager::RegisterMembers(engine::MemberTable& table) {
+  table.RegisterMessage("GameTimeExpired", &GameManager::GameTimeExpired);
+}
 
 void GameManager::Awake() {
   if (lockFrameRate) LockFrameRate();
@@ -50,6 +55,7 @@ void GameManager::Update() { CompleteObjectives(); }
 
 void GameManager::Initialize() {
   StopAllRoutines();
+  mainCamera = engine::Camera::main();
   SpawnPlayerCharacter();
   engine::Time::SetTimeScale(1.0f);
   InitializeObjectives();

@@ -9,6 +9,9 @@
 #include "game/game_state.h"
 
 class GameObjective;
+namespace engine {
+class Camera;
+}
 class PlayerController;
 namespace KORVEX::Actors {
 class QuarnActor;
@@ -37,6 +40,8 @@ class GameManager : public engine::Behaviour {
   std::vector<std::shared_ptr<GameObjective>> objectives;
 
   // State.
+  // The scene's main camera, taken when a round is initialised.
+  engine::Ref<engine::Camera> mainCamera;
   float timePlayedThisRound = 0.0f;
   engine::Ref<PlayerController> playerControler;
   engine::Ref<PlayerManager> playerManager;
@@ -47,6 +52,8 @@ class GameManager : public engine::Behaviour {
 
   // Subscribes once and never unsubscribes: the channels skip a destroyed manager.
   void Awake() override;
+  // The first-frame hook: nothing here, for game managers that need one.
+  void Start() override {}
   void Update() override;
 
   // The round start.
@@ -68,8 +75,11 @@ class GameManager : public engine::Behaviour {
   void DisableObject(const engine::Ref<engine::SceneObject>& object);
   void EnableSceneObject(const engine::Ref<engine::SceneObject>& object, bool value);
   void UpdateTimePlayed();
+  // Does nothing.
+  void GameTimeExpired() {}
 
  private:
+  static void RegisterMembers(engine::MemberTable& table);
   void LockFrameRate() const;
   void InitializeObjectives();
   void CompleteObjectives();

@@ -91,9 +91,24 @@ void PlayerManager::CacheBet(const engine::Ref<engine::ToggleGroup>& toggleGroup
   }
 }
 
+// Judged by the objects' own active flags up to the group's object: a panel's enable step runs
+// before its children come up, and counts the toggles as the running panel will show them.
+std::vector<engine::Ref<engine::Toggle>> PlayerManager::BetToggles(
+    const engine::Ref<engine::ToggleGroup>& toggleGroup) {
+  if (!toggleGroup) return {};
+  const engine::Transform& groupObject = toggleGroup->transform();
+  std::vector<engine::Ref<engine::Toggle>> toggles = toggleGroup->GetComponentsInChildren<engine::Toggle>(true);
+  std::erase_if(toggles, [&](const engine::Ref<engine::Toggle>& toggle) {
+    for (const engine::Transform* step = &toggle->transform();; step = step->parent().get()) {
+      if (!step->sceneObject().activeSelf()) return true;
+      if (step == &groupObject) return false;
+    }
+  });
+  return toggles;
+}
+
 std::int32_t PlayerManager::ActiveToggle(const engine::Ref<engine::ToggleGroup>& toggleGroup) {
-  if (!toggleGroup) return -1;
-  const std::vector<engine::Ref<engine::Toggle>> toggles = toggleGroup->GetComponentsInChildren<engine::Toggle>();
+  const std::vector<engine::Ref<engine::Toggle>> toggles = BetToggles(toggleGroup);
   const auto on = std::find_if(toggles.begin(), toggles.end(), [](const auto& toggle) { return toggle->isOn(); });
   return on == toggles.end() ? -1 : static_cast<std::int32_t>(on - toggles.begin());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component_type.h"
@@ -9,8 +10,9 @@
 class PlayerController;
 class UserManager;
 namespace engine {
+class Toggle;
 class ToggleGroup;
-}
+}  // namespace engine
 namespace KORVEX::Actors {
 class QuarnActor;
 }
@@ -62,8 +64,10 @@ class PlayerManager : public engine::Behaviour {
   // The slot dialog (it holds a rich-text drop-down for the pay lines) caches the bet toggle and
   // the pay lines; the video poker dialog only its bet toggle.
   void CacheBet(const engine::Ref<engine::ToggleGroup>& toggleGroup);
-  // The index of the first toggle that is on among the group's object and its active
-  // descendants, in hierarchy order; -1 when none is.
+  // The toggles on the group's object and its active descendants, in hierarchy order: the bet
+  // toggles as the betting dialog counts them.
+  static std::vector<engine::Ref<engine::Toggle>> BetToggles(const engine::Ref<engine::ToggleGroup>& toggleGroup);
+  // The index among BetToggles of the first toggle that is on; -1 when none is.
   static std::int32_t ActiveToggle(const engine::Ref<engine::ToggleGroup>& toggleGroup);
 
   void Awake() override;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component_type.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
+#include "engine/services/social.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -17,6 +21,8 @@
 // the profile. It drives the login scene's panels, logs the player in (or as the shared guest),
 // loads the profile once the backend user is signed in and asks for the main menu; later scenes
 // use the same instance for the account screens, the leaderboard post and the logout.
+class LeaderboardFields;
+
 class UserManager : public SocialManagerScene {
   ENGINE_COMPONENT(UserManager)
 
@@ -66,14 +72,19 @@ class UserManager : public SocialManagerScene {
   // Only DoesUserExist sends it.
   std::string emailAddress;
 
-  // Leaderboard: the board of the game's scores and the screen that shows its rows.
+  // Leaderboard: the board of the game's scores and the screen that shows its rows. The panel
+  // or the menu that shows the board hands its own loading indicator, row container, row
+  // template (carrying a LeaderboardEntry) and icons over.
   std::string leaderboardId;
   engine::Ref<engine::SceneObject> loadingText;
+  // Its parent's rectangle holds RowsToDisplay rows.
   engine::Ref<engine::SceneObject> leaderboardEntryContainer;
   engine::Ref<engine::SceneObject> LeaderboardEntryStamp;
   std::string firstPlaceIcon;
   std::string secondPlaceIcon;
   std::string thirdPlaceIcon;
+  // The panel that registered itself last.
+  engine::Ref<LeaderboardFields> leaderboardFields;
   std::int32_t RowsToDisplay = 7;
   std::int32_t topScoresToHighlight = 3;
   // Raised when rows were built; hides loadingText.
@@ -140,9 +151,15 @@ class UserManager : public SocialManagerScene {
   void ChangeUserPassword(const std::string& newPassword);
   void DoesUserExist(const std::string& userName, const std::string& password);
 
-  // Loads one page of RowsToDisplay scores after `delay` seconds of real time; defined with the
-  // leaderboard screens.
+  // Loads page 1 of RowsToDisplay scores `delay` seconds of real time later (on a later frame
+  // even for 0) and adds one row per score above 0. Every call loads on its own. A reply that
+  // finds the row container, its parent or the row template gone builds nothing.
   void GetLeaderboardsScores(float delay);
+  // Removes the rows of the registered panel.
+  void ClearLeaderboardScores();
+  void SetLeaderboardEntryContainer(engine::Ref<engine::SceneObject> container) {
+    leaderboardEntryContainer = std::move(container);
+  }
 
   // The first active and interactable selectable below the object (inactive ones searched too).
   static engine::Ref<engine::SceneObject> FindFirstEnabledSelectable(const engine::SceneObject& object);
@@ -168,6 +185,9 @@ class UserManager : public SocialManagerScene {
   void OnPasswordChanged(const std::string& newPassword);
   void OnAccountUpdated(const std::string& previousUserName);
   engine::Routine WaitForUserAuthentication();
+  engine::Routine LoadLeaderboardAfter(float delay);
+  void ShowLeaderboardScores(const std::vector<std::shared_ptr<engine::IScore>>& scores);
+  void ShowLeaderboardRow(std::size_t position, const engine::IScore& score);
   engine::Routine AskToLogOut();
 
   std::string userName_;

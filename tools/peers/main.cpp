@@ -1,7 +1,8 @@
 // Runs the loopback peers until SIGTERM, SIGINT, the end of standard input (when it is a pipe
 // or a terminal) or the end of the process that started them:
 //   peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]
-//         [--signing-key-file FILE]
+//         [--signing-key-file FILE] [--seed-scores BOARD]
+// --seed-scores puts a few players' scores on that backend leaderboard, so a board shows rows.
 // The first line printed is the port; each further line names a service and its address.
 #include <poll.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/peers/server/backend_script.h"
 #include "tools/peers/server/loopback_peers.h"
@@ -36,7 +38,18 @@ bool ReadSecretFile(std::string_view path, std::string& secret) {
   return file && std::getline(file, secret) && !secret.empty();
 }
 
-bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options, Drennic::DrennicSettings& backend) {
+// Players nobody can sign in as (no password digest matches an empty one), with their scores.
+void SeedScores(peers::BackendService& backend, const std::string& board) {
+  const std::pair<const char*, int> kScores[] = {{"Aurora", 48200}, {"Blaze", 31750}, {"Comet", 12400}, {"Dune", 5300}};
+  for (const auto& [name, score] : kScores) {
+    std::optional<peers::BackendAccount> account = backend.accounts().FindByName(name);
+    if (!account) account = backend.accounts().Create(name, "", "", nlohmann::json::object());
+    if (account) backend.leaderboards().AddScore(board, *account, score);
+  }
+}
+
+bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& options, Drennic::DrennicSettings& backend,
+                    std::string& scoreBoard) {
   if (argc % 2 == 0) return false;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view name = argv[i];
@@ -54,6 +67,9 @@ bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& option
       if (!valid) std::fprintf(stderr, "peers: %s: no value on the first line of %s\n", argv[i], argv[i + 1]);
     } else if (name == "--data") {
       options.dataFolder = value;
+      valid = !value.empty();
+    } else if (name == "--seed-scores") {
+      scoreBoard = value;
       valid = !value.empty();
     }
     if (!valid) return false;
@@ -87,10 +103,12 @@ void WaitForStop(int signals) {
 int main(int argc, char** argv) {
   peers::LoopbackPeers::Options options;
   Drennic::DrennicSettings backend;
-  if (!ParseArguments(argc, argv, options, backend) || backend.guestUsername.empty() != backend.guestPassword.empty()) {
+  std::string scoreBoard;
+  if (!ParseArguments(argc, argv, options, backend, scoreBoard) ||
+      backend.guestUsername.empty() != backend.guestPassword.empty()) {
     std::fprintf(stderr,
-                 "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE] "
-                 "[--signing-key-file FILE]\n");
+                 "usage: peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]"
+                 " [--signing-key-file FILE] [--seed-scores BOARD]\n");
     return 2;
   }
   // Blocked before any server thread starts, so that the signals reach only the descriptor.
@@ -109,6 +127,7 @@ int main(int argc, char** argv) {
     if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder);
     peers::LoopbackPeers services(options);
     services.backend().Configure(backend);
+    if (!scoreBoard.empty()) SeedScores(services.backend(), scoreBoard);
     services.Start();
     std::printf("%d\n", services.server().port());
     std::printf("rng %s\n", services.Url(peers::RandomNumberService::kBase).c_str());

@@ -39,7 +39,8 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 // lines headed by their level and the game's own messages.
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
-    EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: "}))
+    EXPECT_TRUE(StartsWithAny(
+        line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ", "leaderboard: ", "bet: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -110,19 +111,10 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 
   // One line per flag.
-  const std::vector<std::string_view> flags{"--help",
-                                            "--backend URL",
-                                            "--guest-password-file FILE",
-                                            "--user NAME",
-                                            "--password-file FILE",
-                                            "--register",
-                                            "--signing-key-file FILE",
-                                            "--data DIR",
-                                            "--resources DIR",
-                                            "--input FILE",
-                                            "--frames N",
-                                            "--frame-step SECONDS",
-                                            "--fast"};
+  const std::vector<std::string_view> flags{
+      "--help",       "--backend URL",       "--guest-password-file FILE", "--user NAME", "--password-file FILE",
+      "--register",   "--remote-config URL", "--signing-key-file FILE",    "--data DIR",  "--resources DIR",
+      "--input FILE", "--frames N",          "--frame-step SECONDS",       "--fast"};
   const std::vector<std::string> lines = Run({"--help"}).OutLines();
   EXPECT_EQ(lines.size(), flags.size() + 1);
   for (const std::string_view flag : flags) {
@@ -136,7 +128,7 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 }
 
-TEST_F(GameExecutableTest, TheGuestReachesTheMenuFromAnotherFolder) {
+TEST_F(GameExecutableTest, TheGuestReachesTheGameSceneFromAnotherFolder) {
   const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -145,7 +137,7 @@ TEST_F(GameExecutableTest, TheGuestReachesTheMenuFromAnotherFolder) {
   std::copy_if(out.begin(), out.end(), std::back_inserter(road),
                [](const std::string& line) { return !line.starts_with("status: Logging in"); });
   EXPECT_EQ(road, (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000",
-                                            "scene: MainMenu"}))
+                                            "scene: MainMenu", "bet: 3 14", "scene: Game"}))
       << run.out;
   ExpectOutputsSplit(run);
   // The backend's server-info line is a log line.

@@ -57,5 +57,17 @@ TEST(RemoteConfigValues, RefusesTextThatIsNotAnObject) {
   }
 }
 
+TEST(RemoteConfigValues, EqualSetsHashAlikeWhateverTheirKeyOrder) {
+  const RemoteConfigValues values = ParseOrFail(R"({"coins":5,"host":"pay.example","nested":{"a":1,"b":[2]}})");
+  EXPECT_EQ(values.GetHashCode(),
+            ParseOrFail(R"({"nested":{"b":[2],"a":1},"host":"pay.example","coins":5})").GetHashCode());
+  EXPECT_EQ(RemoteConfigValues().GetHashCode(), ParseOrFail("{}").GetHashCode());
+  for (const char* other :
+       {R"({"coins":6,"host":"pay.example","nested":{"a":1,"b":[2]}})", R"({"coins":5,"host":"pay.example"})",
+        R"({"coins":"5","host":"pay.example","nested":{"a":1,"b":[2]}})"}) {
+    EXPECT_NE(values.GetHashCode(), ParseOrFail(other).GetHashCode()) << other;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/term_table.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/dialogs/basic_message_dialog.h"
@@ -93,6 +94,22 @@ TEST_F(MessageDialogTest, HintToggleShowsOnlyWithAHintKey) {
   EXPECT_TRUE(withKey->DialogHintToggle->sceneObject().activeInHierarchy());
   EXPECT_EQ(withKey->HintKeyName(), "hint_dialog");
   EXPECT_FALSE(withoutKey->DialogHintToggle->sceneObject().activeInHierarchy());
+}
+
+TEST_F(MessageDialogTest, TheTemplatesHintBoxRemembersTheChoiceUnderTheDialogsKey) {
+  engine::Preferences::Close();
+  const engine::Ref<MessageDialog> dialog =
+      MessageDialogManager::NewMessageDialog("T", "M", DialogTypes::Info, "hint_dialog");
+  EXPECT_FALSE(engine::Preferences::HasKey("hint_dialog"));
+  runtime.Step();
+  // Stored as soon as the box shows, then on each change.
+  EXPECT_EQ(engine::Preferences::GetString("hint_dialog"), "True");
+  dialog->DialogHintToggle->SetIsOn(false);
+  EXPECT_EQ(engine::Preferences::GetString("hint_dialog"), "False");
+  // The template carries the parts nothing reads too.
+  EXPECT_TRUE(dialog->ConfirmationText);
+  EXPECT_TRUE(dialog->FullscreenHintToggle);
+  engine::Preferences::Close();
 }
 
 TEST_F(MessageDialogTest, MessageIsShownWithALineFeedAndItsFontSize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/term_table.h"
@@ -40,6 +41,21 @@ TEST(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
   // No German text: the field is emptied, as every caller shows what the lookup gives.
   EXPECT_EQ(userManager.AccountPasswordInfo->text, "");
   engine::Localization::ResetShared();
+}
+
+TEST(LanguageSelectorActionsTest, ItemNamesAndStoreTextsWaitAFrameAndChangeNothing) {
+  engine::Runtime runtime;
+  engine::LogCapture log;
+  auto& userManager = engine::CreateObject("_PlayerManagers").AddComponent<UserManager>();
+  userManager.SetEnabled(false);
+  userManager.LoginStatusText = engine::CreateObject("Login").AddComponent<engine::RichTextLabel>();
+  userManager.LoginStatusText->text = "kept";
+  auto& selector = engine::CreateObject("Languages").AddComponent<LanguageSelectorActions>();
+  for (const char* message : {"LocalizeInventoryItemNameText", "LocalizeIAP"}) selector.SendMessage(message);
+  selector.LocalizeIAP();
+  runtime.StepFrames(2);
+  EXPECT_EQ(userManager.LoginStatusText->text, "kept");
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/time.h"
+#include "engine/fx/camera.h"
 #include "engine/fx/screen.h"
 #include "game/events/game_events.h"
 #include "tests/game/managers/game_manager_fixture.h"
@@ -64,6 +65,24 @@ TEST_F(GameStateTest, InitializeStartsTheGameBeforeTheStateTurnsRunning) {
   EXPECT_EQ(stateAtStart, GameState::PREGAME);
   EXPECT_EQ(manager.currentGameState(), GameState::RUNNING);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameStateTest, InitializeTakesTheScenesMainCamera) {
+  auto& manager = Create<GameManager>("_GameManager");
+  engine::CreateObject("Overlay").AddComponent<engine::Camera>();
+  engine::SceneObject& view = engine::CreateObject("View");
+  view.SetTag("MainCamera");
+  auto& camera = view.AddComponent<engine::Camera>();
+  EXPECT_FALSE(manager.mainCamera);
+
+  manager.Initialize();
+  EXPECT_EQ(manager.mainCamera.get(), &camera);
+
+  // Each round start looks again.
+  engine::Destroy(view);
+  runtime.Step();
+  manager.Initialize();
+  EXPECT_FALSE(manager.mainCamera);
 }
 
 TEST_F(GameStateTest, InitializeKeepsAFreeCursorRound) {

@@ -123,11 +123,20 @@ nlohmann::json LeaderboardsScript::PostScore(const httplib::Request& request, co
   const std::optional<std::int64_t> score = IntegerField(request, "Score");
   if (!score) return OperationReply(false, "Score must be an integer");
   const std::string name = FieldValue(request, "Username");
+  InsertScore(board, user.id, name.empty() ? user.username : name, *score);
+  return OperationReply(true, "");
+}
+
+void LeaderboardsScript::AddScore(const std::string& board, const BackendAccount& account, std::int64_t score) {
+  InsertScore(board, account.id, account.username, score);
+}
+
+void LeaderboardsScript::InsertScore(const std::string& board, std::int64_t accountId, const std::string& name,
+                                     std::int64_t score) {
   database_.Execute("INSERT OR IGNORE INTO backend_leaderboards (id) VALUES (?)", {board});
   database_.Execute(
       "INSERT INTO backend_scores (leaderboard_id, account_id, username, score, posted) VALUES (?, ?, ?, ?, ?)",
-      {board, user.id, name.empty() ? user.username : name, *score, BackendNow()});
-  return OperationReply(true, "");
+      {board, accountId, name, score, BackendNow()});
 }
 
 }  // namespace peers

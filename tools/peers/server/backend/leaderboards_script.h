@@ -19,6 +19,8 @@ class LeaderboardsScript {
                      const BackendChecks& checks);
 
   void AddLeaderboard(const std::string& id, const std::string& title, const std::string& description);
+  // A score on the board as if the account had posted it now.
+  void AddScore(const std::string& board, const BackendAccount& account, std::int64_t score);
 
  private:
   struct Entry {
@@ -31,6 +33,7 @@ class LeaderboardsScript {
   nlohmann::json HighScores(const httplib::Request& request);
   nlohmann::json HighScoreOfAccount(const httplib::Request& request);
   nlohmann::json PostScore(const httplib::Request& request, const BackendAccount& user);
+  void InsertScore(const std::string& board, std::int64_t accountId, const std::string& name, std::int64_t score);
 
   PeerDatabase& database_;
   BackendAccounts& accounts_;

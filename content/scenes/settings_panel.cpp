@@ -70,6 +70,8 @@ void BuildSettingsPanel(engine::SceneObject& panel) {
   VolumeSlider(panel, "MusicVolume", Setting::AUDIO_VOLUME_MUSIC, &AudioSlider::SetMusicVolume);
   VolumeSlider(panel, "ActionVolume", Setting::AUDIO_VOLUME_ACTION, &AudioSlider::SetActionVolume);
   VolumeSlider(panel, "CasinoVolume", Setting::AUDIO_VOLUME_CASINO, &AudioSlider::SetCasinoVolume);
+  // Stored by its field alone: no volume slider sets the ambient channel.
+  Slider(panel, "AmbientVolume", Setting::AUDIO_VOLUME_AMBIENT, 1.0f, 100.0f, "%");
   Slider(panel, "LeftHorizontal", Setting::CONTROLER_LEFTHORIZONTAL_SENSITIVITY, 2.0f, 100.0f, "%");
   Slider(panel, "LeftVertical", Setting::CONTROLER_LEFTVERTICAL_SENSITIVITY, 2.0f, 100.0f, "%");
   CheckBox(panel, "InvertLeftVertical", Setting::CONTROLER_LEFTVERTICAL_INVERT, false);

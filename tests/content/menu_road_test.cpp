@@ -137,6 +137,7 @@ TEST_F(MenuRoadTest, TheSettingsPanelShowsTheDeviceSettingsAndStoresAChange) {
   };
   EXPECT_FLOAT_EQ(slider("MusicVolume")->value(), 0.5f);
   EXPECT_FLOAT_EQ(slider("MasterVolume")->value(), 1.0f);
+  EXPECT_FLOAT_EQ(slider("AmbientVolume")->value(), 0.9f);
   EXPECT_FLOAT_EQ(slider("ViewDistance")->value(), 500.0f);
   EXPECT_EQ(slider("MusicVolume")->GetComponentInChildren<engine::RichTextLabel>()->text, "50%");
 

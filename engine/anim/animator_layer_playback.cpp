@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/string_to_hash.h"
+#include "engine/core/assert.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ int AnimatorLayerPlayback::FindState(int hash) const {
 
 AnimatorStateInfo AnimatorLayerPlayback::Info(const Cursor& cursor) const {
   if (cursor.state < 0) return {};
+  ENGINE_ASSERT(cursor.state < static_cast<int>(states_.size()), "a cursor points at a state of its layer");
   const State& state = states_[cursor.state];
   float normalized = state.length > 0.0f ? cursor.time / state.length : 0.0f;
   return AnimatorStateInfo{state.shortNameHash, state.fullPathHash,      state.tagHash, normalized,

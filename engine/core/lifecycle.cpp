@@ -1,6 +1,7 @@
 // Activation, enabling and destruction: when the engine runs the lifecycle hooks.
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -24,6 +25,7 @@ std::vector<Ref<Transform>> ChildrenOf(const Transform& transform) {
 
 Component& World::Attach(SceneObject& object, std::unique_ptr<Component> owned) {
   Component& component = *owned;
+  ENGINE_ASSERT(component.object_ == &object, "a component is attached to the object it was made for");
   object.components_.push_back(std::move(owned));
   component.updateIndex_ = components_.size();
   components_.push_back({&component, component.frameHooks()});
@@ -80,6 +82,7 @@ void World::Deactivate(SceneObject& object) {
 }
 
 void World::Enable(Component& component) {
+  ENGINE_ASSERT(!component.enableDelivered_, "a component is enabled only while its enable is not delivered");
   component.enableDelivered_ = true;
   CallHook("OnEnable", component, [](Component& c) { c.OnEnable(); });
   if (!component.enableDelivered_) return;
@@ -91,6 +94,7 @@ void World::Enable(Component& component) {
 }
 
 void World::Disable(Component& component) {
+  ENGINE_ASSERT(component.enableDelivered_, "a component is disabled only after its enable was delivered");
   component.enableDelivered_ = false;
   CallHook("OnDisable", component, [](Component& c) { c.OnDisable(); });
   ForEachModule([&](RuntimeModule& module) { module.OnComponentDisabled(component); });
@@ -189,7 +193,10 @@ void World::DestroyComponentNow(Component& component) {
   ForEachModule([&](RuntimeModule& module) { module.OnComponentDestroyed(component); });
   Forget(component);
   auto& owned = component.object_->components_;
-  owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.get() == &component; }));
+  const auto found =
+      std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.get() == &component; });
+  ENGINE_ASSERT(found != owned.end(), "a component being destroyed is one of its object's components");
+  owned.erase(found);
 }
 
 void World::CollectHierarchy(SceneObject& object, std::vector<SceneObject*>& into) {
@@ -212,6 +219,7 @@ void World::Free(SceneObject& object) {
   for (const auto& component : object.components_) Forget(*component);
   object.transform_->children_.clear();
   const std::size_t index = object.storeIndex_;
+  ENGINE_ASSERT(index < objects_.size() && objects_[index].get() == &object, "an object knows its place in the store");
   if (index != objects_.size() - 1) {
     std::swap(objects_[index], objects_.back());
     objects_[index]->storeIndex_ = index;
@@ -226,6 +234,7 @@ void World::CompactComponents() {
 }
 
 void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
+  ENGINE_ASSERT(!parent || !parent->IsChildOf(child), "an object never hangs below itself");
   SceneObject& object = child.sceneObject();
   if (child.parent_) {
     std::erase(child.parent_->children_, &child);
@@ -254,6 +263,7 @@ void World::MoveToScene(SceneObject& root, SceneData* scene) {
     Log::Error("Only root objects can move to another scene ({})", root);
     return;
   }
+  ENGINE_ASSERT(scene, "an object moves into an existing scene");
   if (root.scene_ == scene) return;
   if (root.scene_) root.scene_->RemoveRoot(&root);
   scene->roots.push_back(&root);

@@ -54,14 +54,14 @@ void DrennicManager::RegisterMembers(engine::MemberTable& table) {
 
 void DrennicManager::Awake() {
   if (instance()) {
-    engine::Destroy(engine::Ref<engine::Object>(this));
+    engine::Destroy(*this);
     return;
   }
   instance_ = engine::Ref<DrennicManager>(this);
   defaultSocialPlatform_ = engine::Social::Active();
   platform_ = std::make_shared<DrennicPlatform>(std::make_shared<User>());
   if (settings.setAsDefaultSocialPlatform) engine::Social::SetActive(platform_.get());
-  if (settings.dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(&sceneObject()));
+  if (settings.dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
   userManager_ = engine::FindObjectOfType<UserManager>();
 }
 

@@ -26,7 +26,7 @@ class SimpleSingleton : public engine::Behaviour {
             "secondary component.",
             kindName());
       }
-      engine::Destroy(engine::Ref<engine::Object>(*this));
+      engine::Destroy(*this);
       return;
     }
     m_instance = engine::Ref<T>(static_cast<T*>(this));

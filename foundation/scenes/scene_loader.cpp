@@ -30,16 +30,16 @@ engine::Scene SceneLoader::activeScene() const { return engine::SceneManager::Ge
 
 void SceneLoader::Awake() {
   if (instance_.get() && !isExpired_) {
-    engine::Destroy(engine::Ref<engine::Object>(sceneObject()));
+    engine::Destroy(sceneObject());
     return;
   }
   if (SceneLoader* replaced = instance_.get().get()) {
     // The old loader answers until the end of the frame; it must not start a load meanwhile.
     replaced->StopListening();
-    engine::Destroy(engine::Ref<engine::Object>(replaced->sceneObject()));
+    engine::Destroy(replaced->sceneObject());
   }
   instance_ = engine::Ref<SceneLoader>(*this);
-  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(sceneObject()));
+  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
 }
 
 void SceneLoader::Start() {
@@ -138,7 +138,7 @@ void SceneLoader::OnEventLoadFail() { eventLoadFail.Invoke(); }
 
 void SceneLoader::OnQuitPlaying() { SetExpired(true); }
 
-void SceneLoader::SelfDestruct() { engine::Destroy(engine::Ref<engine::Object>(sceneObject())); }
+void SceneLoader::SelfDestruct() { engine::Destroy(sceneObject()); }
 
 void SceneLoader::StartProgress(bool silent) {
   if (progressRoutine_.IsRunning()) return;

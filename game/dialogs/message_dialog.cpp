@@ -42,7 +42,7 @@ void MessageDialog::DialogShow() { SetShown(DialogWrapperPanel, true); }
 void MessageDialog::Destroy(float delay) {
   if (const engine::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
   doDestruction = true;
-  engine::Destroy(engine::Ref<engine::Object>(&sceneObject()), std::max(delay, 0.0f));
+  engine::Destroy(sceneObject(), std::max(delay, 0.0f));
 }
 
 void MessageDialog::Update() {

@@ -20,6 +20,6 @@ void OnScreenMessage::OnEnable() {
 
 void OnScreenMessage::Update() {
   if (anim && anim->enabled() && !anim->isPlaying()) {
-    KORVEX::ObjectPooling::PoolManager::ReleaseGameObjectToPool(engine::Ref<engine::SceneObject>(&sceneObject()));
+    KORVEX::ObjectPooling::PoolManager::ReleaseGameObjectToPool(sceneObject());
   }
 }

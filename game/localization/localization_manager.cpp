@@ -58,11 +58,11 @@ std::string LocalizationManager::ToTitleCase(std::string_view value, bool ignore
 
 void LocalizationManager::Awake() {
   if (instance_.get()) {
-    engine::Destroy(engine::Ref<engine::Object>(&sceneObject()));
+    engine::Destroy(sceneObject());
     return;
   }
   instance_ = engine::Ref<LocalizationManager>(this);
-  engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(&sceneObject()));
+  engine::DontDestroyOnLoad(sceneObject());
   LoadTermTables();
 }
 

@@ -157,7 +157,7 @@ bool UserManager::ChangingPassword() const { return ResetPasswordPanel && ResetP
 engine::Ref<engine::SceneObject> UserManager::FindFirstEnabledSelectable(const engine::SceneObject& object) {
   for (const engine::Ref<engine::Selectable>& selectable : object.GetComponentsInChildren<engine::Selectable>(true)) {
     if (selectable->sceneObject().activeInHierarchy() && selectable->IsInteractable()) {
-      return engine::Ref<engine::SceneObject>(selectable->sceneObject());
+      return selectable->sceneObject();
     }
   }
   return {};

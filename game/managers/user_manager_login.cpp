@@ -125,6 +125,6 @@ void UserManager::LogoutUser() {
     KORVEX::SceneEvents::loadSceneByIndex.Raise(loader->loginSceneIndex);
   }
   SolvaneGames::Events::GameEvents::UI::despawnAll.Raise();
-  if (_playerManager) engine::Destroy(engine::Ref<engine::Object>(_playerManager));
-  engine::Destroy(engine::Ref<engine::Object>(&sceneObject()));
+  if (_playerManager) engine::Destroy(_playerManager);
+  engine::Destroy(sceneObject());
 }

@@ -129,7 +129,7 @@ TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {
   engine::Ref<MessageDialog> question = engine::FindObjectOfType<MessageDialog>();
   ASSERT_TRUE(question);
   EXPECT_EQ(question->MessageTitle(), "ATTENTION");
-  Press(engine::Ref<engine::SceneObject>(&question->sceneObject()), "NoButton");
+  Press(question->sceneObject(), "NoButton");
   runtime.StepFrames(60);
   EXPECT_TRUE(Login());
   EXPECT_TRUE(DrennicManager::isAuthenticated());
@@ -138,7 +138,7 @@ TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {
   Login()->LogOutPlayer(false);
   question = engine::FindObjectOfType<MessageDialog>();
   ASSERT_TRUE(question);
-  Press(engine::Ref<engine::SceneObject>(&question->sceneObject()), "YesButton");
+  Press(question->sceneObject(), "YesButton");
   ASSERT_TRUE(Reaches(content::kLoginScene));
   ASSERT_TRUE(StepUntil([&] { return Login() && !player; }));
   EXPECT_EQ(engine::Preferences::GetString("UseAutoLogin"), "false");

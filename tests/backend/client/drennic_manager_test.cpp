@@ -59,7 +59,7 @@ TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFin
   UserManager& userManager = login.AddComponent<UserManager>();
   engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
   panel.SetActive(false);
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  userManager.findingServerPanel = panel;
   peers.server().SetFault(kServerPath, peers::PeerFault::Status(500));
   int connections = 0;
   PlayerEvents::eventConnectToServer.Add([&] { ++connections; });
@@ -77,7 +77,7 @@ TEST_F(DrennicManagerTest, ArrivingServerInformationHidesAShowingPanel) {
   engine::SceneObject& login = engine::SceneManager::GetActiveScene().CreateObject("Login");
   UserManager& userManager = login.AddComponent<UserManager>();
   engine::SceneObject& panel = engine::SceneManager::GetActiveScene().CreateObject("FindingServer");
-  userManager.findingServerPanel = engine::Ref<engine::SceneObject>(&panel);
+  userManager.findingServerPanel = panel;
   StartManager();
   EXPECT_FALSE(panel.activeSelf());
 }

@@ -74,7 +74,7 @@ TEST_F(ExtensionMethodsTest, TryGetComponentIsTrueOnlyForALiveComponent) {
   EXPECT_EQ(found.get(), &marker);
   EXPECT_TRUE(ExtensionMethods::TryGetComponent(object.transform(), found)) << "looked up on the component's object";
 
-  engine::Destroy(engine::Ref<engine::Object>(marker));
+  engine::Destroy(marker);
   runtime.Step();
   EXPECT_FALSE(ExtensionMethods::TryGetComponent(object, found));
   EXPECT_FALSE(found);

@@ -48,11 +48,11 @@ TEST_F(SimpleSingletonTest, ARefusedDuplicateLogsNothingWithoutTheFlag) {
 TEST_F(SimpleSingletonTest, DestroyingTheKeptInstanceClearsItAndTheNextOneTakesItsPlace) {
   auto& first = AddManager(engine::CreateObject("First"), false);
   auto& duplicate = AddManager(engine::CreateObject("Duplicate"), false);
-  engine::Destroy(engine::Ref<engine::Object>(duplicate));
+  engine::Destroy(duplicate);
   runtime.Step();
   EXPECT_EQ(WindowManager::instance().get(), &first) << "destroying a refused duplicate changes nothing";
 
-  engine::Destroy(engine::Ref<engine::Object>(first));
+  engine::Destroy(first);
   runtime.Step();
   EXPECT_FALSE(WindowManager::instance());
 

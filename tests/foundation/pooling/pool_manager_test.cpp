@@ -27,7 +27,7 @@ TEST_F(PoolTest, AGetAfterAReleaseHandsBackTheObjectReleasedLast) {
   EXPECT_THAT(pool.pooledObjects(), ElementsAre(first, second));
 
   engine::SceneObject& elsewhere = engine::CreateObject("Elsewhere");
-  first->transform().SetParent(engine::Ref<engine::Transform>(elsewhere.transform()));
+  first->transform().SetParent(elsewhere.transform());
   first->transform().SetPosition({3, 4, 5});
   Release(second);
   Release(first);
@@ -81,7 +81,7 @@ TEST_F(PoolTest, AnObjectNoPoolMadeIsLeftAsItIs) {
   CreatePool(bullet);
   StartPoolManager();
   engine::SceneObject& loose = engine::Instantiate(bullet);
-  Release(engine::Ref<engine::SceneObject>(loose));
+  Release(loose);
   Release({});
   EXPECT_TRUE(loose.activeSelf());
   EXPECT_FALSE(loose.transform().parent());
@@ -98,7 +98,7 @@ TEST_F(PoolTest, TheFirstRegisteredPoolOfATemplateIsUsedAndADestroyedOneCountsAs
   const auto made = Get(bullet);
   EXPECT_EQ(made->transform().parent().get(), &first.transform());
 
-  engine::Destroy(engine::Ref<engine::Object>(first.sceneObject()));
+  engine::Destroy(first.sceneObject());
   runtime.Step();
   EXPECT_FALSE(Get(bullet)) << "the later pool is not tried";
   EXPECT_TRUE(second.pooledObjects().empty());

@@ -31,13 +31,13 @@ class SceneLoaderTest : public FoundationTest {
     engine::SceneObject& object = engine::CreateObject(name);
     object.SetActive(false);
     engine::SceneObject& screen = engine::CreateObject("LoadingScreen");
-    screen.transform().SetParent(engine::Ref<engine::Transform>(object.transform()));
+    screen.transform().SetParent(object.transform());
     auto& canvas = screen.AddComponent<engine::Canvas>();
     screen.AddComponent<engine::CanvasGroup>();
     auto& bar = screen.AddComponent<engine::Slider>();
     auto& loader = object.AddComponent<SceneLoader>();
-    loader.loadingCanvas = engine::Ref<engine::Canvas>(canvas);
-    loader.progressBar = engine::Ref<engine::Slider>(bar);
+    loader.loadingCanvas = canvas;
+    loader.progressBar = bar;
     loader.fadeTime = fadeTime;
     loader.fadeInCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     loader.fadeOutCurve = engine::AnimationCurve::Linear(0, 1, 1, 0);

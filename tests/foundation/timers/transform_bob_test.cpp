@@ -58,7 +58,7 @@ TEST(TransformToRootTest, TheObjectBecomesARootKeepingItsWorldPlacement) {
   engine::SceneObject& parent = engine::CreateObject("Parent");
   parent.transform().SetPosition({1, 1, 1});
   engine::SceneObject& child = engine::CreateObject("Child");
-  child.transform().SetParent(engine::Ref<engine::Transform>(parent.transform()));
+  child.transform().SetParent(parent.transform());
   child.transform().SetLocalPosition({2, 0, 0});
   child.AddComponent<TransformToRoot>();
   EXPECT_FALSE(child.transform().parent());

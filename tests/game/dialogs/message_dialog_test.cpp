@@ -48,7 +48,7 @@ TEST_F(MessageDialogTest, EmptyTitleOrMessageMakesNoDialog) {
 }
 
 TEST_F(MessageDialogTest, WithoutALiveManagerNoDialogIsMadeAndAnErrorLogged) {
-  engine::Destroy(engine::Ref<engine::Object>(&manager->sceneObject()));
+  engine::Destroy(manager->sceneObject());
   runtime.Step();
 
   EXPECT_FALSE(MessageDialogManager::NewMessageDialog("Notice!", "Body", DialogTypes::Info, ""));
@@ -152,7 +152,7 @@ TEST_F(MessageDialogTest, MissingOrVanishedQuestionCountsAsNo) {
   const engine::Ref<MessageDialog> dialog =
       MessageDialogManager::NewMessageDialog("Q", "Sure?", DialogTypes::Question, "");
   const QuestionAnswer vanished(dialog);
-  engine::Destroy(engine::Ref<engine::Object>(&dialog->sceneObject()));
+  engine::Destroy(dialog->sceneObject());
   runtime.Step();
   EXPECT_TRUE(vanished.answered());
   EXPECT_FALSE(vanished.yes());

@@ -42,7 +42,7 @@ TEST_F(GameEventsTest, ListenerOfDestroyedComponentIsSkippedOthersStillHear) {
   engine::Ref<ScoreListener> goneRef = gone;
   engine::Ref<ScoreListener> keptRef = kept;
 
-  engine::Destroy(engine::Ref<engine::Object>(gone.sceneObject()));
+  engine::Destroy(gone.sceneObject());
   runtime.Step();
   GameEvents::Player::scoreIncrease.Raise(7);
 

@@ -135,7 +135,7 @@ class CacheBetTest : public PlayerManagerTest {
 };
 
 TEST_F(CacheBetTest, SlotDialogCachesBetAndPayLines) {
-  playerManager->CacheBet(engine::Ref<engine::ToggleGroup>(Dialog(2, true)));
+  playerManager->CacheBet(Dialog(2, true));
   EXPECT_EQ(playerManager->slotBetIndex, 2);
   EXPECT_EQ(playerManager->paylinesIndex, 4);
   EXPECT_EQ(playerManager->pokerBet, -1);
@@ -143,7 +143,7 @@ TEST_F(CacheBetTest, SlotDialogCachesBetAndPayLines) {
 
 TEST_F(CacheBetTest, PokerDialogWithoutAChoiceCachesNoBet) {
   playerManager->pokerBet = 1;
-  playerManager->CacheBet(engine::Ref<engine::ToggleGroup>(Dialog(-1, false)));
+  playerManager->CacheBet(Dialog(-1, false));
   EXPECT_EQ(playerManager->pokerBet, -1);
   EXPECT_EQ(playerManager->slotBetIndex, -1);
   EXPECT_EQ(playerManager->paylinesIndex, -1);

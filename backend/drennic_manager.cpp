@@ -14,6 +14,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/net/http_client.h"
 #include "engine/net/uri_reference.h"
+#include "foundation/kit/claim_instance.h"
 #include "game/events/player_events.h"
 #include "game/managers/user_manager.h"
 
@@ -53,11 +54,7 @@ void DrennicManager::RegisterMembers(engine::MemberTable& table) {
 }
 
 void DrennicManager::Awake() {
-  if (instance()) {
-    engine::Destroy(*this);
-    return;
-  }
-  instance_ = engine::Ref<DrennicManager>(this);
+  if (!KORVEX::ClaimInstance(instance_, *this, KORVEX::Refused::Component)) return;
   defaultSocialPlatform_ = engine::Social::Active();
   platform_ = std::make_shared<DrennicPlatform>(std::make_shared<User>());
   if (settings.setAsDefaultSocialPlatform) engine::Social::SetActive(platform_.get());

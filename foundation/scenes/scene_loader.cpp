@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "foundation/kit/claim_instance.h"
 #include "foundation/scenes/scene_events.h"
 
 namespace KORVEX {
@@ -29,16 +30,14 @@ int SceneLoader::currentSceneIndex() { return engine::SceneManager::GetActiveSce
 engine::Scene SceneLoader::activeScene() const { return engine::SceneManager::GetActiveScene(); }
 
 void SceneLoader::Awake() {
-  if (instance_.get() && !isExpired_) {
-    engine::Destroy(sceneObject());
-    return;
-  }
-  if (SceneLoader* replaced = instance_.get().get()) {
+  SceneLoader* replaced = instance_.get().get();
+  if (replaced && isExpired_) {
     // The old loader answers until the end of the frame; it must not start a load meanwhile.
     replaced->StopListening();
     engine::Destroy(replaced->sceneObject());
+    instance_ = nullptr;
   }
-  instance_ = engine::Ref<SceneLoader>(*this);
+  if (!ClaimInstance(instance_, *this, Refused::Object)) return;
   if (dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/localization/term_table.h"
 #include "engine/text/casing.h"
 #include "engine/text/unicode.h"
+#include "foundation/kit/claim_instance.h"
 
 namespace {
 
@@ -57,11 +58,7 @@ std::string LocalizationManager::ToTitleCase(std::string_view value, bool ignore
 }
 
 void LocalizationManager::Awake() {
-  if (instance_.get()) {
-    engine::Destroy(sceneObject());
-    return;
-  }
-  instance_ = engine::Ref<LocalizationManager>(this);
+  if (!KORVEX::ClaimInstance(instance_, *this, KORVEX::Refused::Object)) return;
   engine::DontDestroyOnLoad(sceneObject());
   LoadTermTables();
 }

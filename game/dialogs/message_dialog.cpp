@@ -4,14 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
+#include "game/ui_helpers.h"
 
 std::string MessageDialog::MessageTitle() const { return messageTitle ? messageTitle->text : std::string(); }
 

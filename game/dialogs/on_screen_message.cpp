@@ -3,9 +3,10 @@
 #include <string>
 
 #include "foundation/pooling/pool_manager.h"
+#include "game/ui_helpers.h"
 
 void OnScreenMessage::SetMessage(std::string_view message) {
-  if (messageTextField) messageTextField->text = std::string(message);
+  SetLabel(messageTextField, std::string(message));
 }
 
 void OnScreenMessage::Awake() {

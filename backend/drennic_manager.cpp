@@ -66,7 +66,9 @@ void DrennicManager::Start() {
   if (!IsKept()) return;
   EnsureTrailingSlash(settings.urlRootProduction);
   EnsureTrailingSlash(settings.urlRootStage);
-  GetServerInfo([this](bool success, const std::optional<DrennicServerInfo>& info) { OnServerInfo(success, info); });
+  GetServerInfo([self = engine::Ref(*this)](bool success, const std::optional<DrennicServerInfo>& info) {
+    if (self) self->OnServerInfo(success, info);
+  });
 }
 
 // The ping runs on real time, so a paused menu (time scale 0) still notices a dropped session.

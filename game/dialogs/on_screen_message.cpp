@@ -5,9 +5,7 @@
 #include "foundation/pooling/pool_manager.h"
 #include "game/ui_helpers.h"
 
-void OnScreenMessage::SetMessage(std::string_view message) {
-  SetLabel(messageTextField, std::string(message));
-}
+void OnScreenMessage::SetMessage(std::string_view message) { SetLabel(messageTextField, std::string(message)); }
 
 void OnScreenMessage::Awake() {
   messageTextField = GetComponent<engine::RichTextLabel>();

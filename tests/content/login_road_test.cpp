@@ -1,4 +1,5 @@
 // The road from the first scene to the main menu and back, over loopback HTTP.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +116,7 @@ TEST_F(LoginRoadTest, AnUnreachableBackendShowsTheFindingServerPanel) {
   ASSERT_TRUE(Reaches(content::kLoginScene));
   ASSERT_TRUE(StepUntil([] { return Login() && Login()->findingServerPanel->activeSelf(); }));
   EXPECT_TRUE(Login()->loginPanel->activeSelf());
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
 }
 
 TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {

@@ -63,13 +63,12 @@ TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFin
   peers.server().SetFault(kServerPath, peers::PeerFault::Status(500));
   int connections = 0;
   PlayerEvents::eventConnectToServer.Add([&] { ++connections; });
-  engine::LogCapture log;
 
   const DrennicManager& manager = StartManager();
   EXPECT_TRUE(DrennicManager::isInitialized());
   EXPECT_EQ(manager.serverInfo()->version, "");
   EXPECT_EQ(connections, 0);
-  EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, "Failed to get Drennic server info"));
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
   EXPECT_TRUE(panel.activeSelf());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ std::shared_ptr<AnimatorController> DoorController() {
   return controller;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public test_support::EngineTest {
  protected:
   AnimatorTest() : object(CreateObject("Door")) {
     runtime.SetFrameStep(0.125);
@@ -66,8 +67,6 @@ class AnimatorTest : public ::testing::Test {
   }
 
   bool IsIn(std::string_view state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
-
-  Runtime runtime;
   SceneObject& object;
   StepListener* listener;
   Animator* animator;
@@ -159,8 +158,9 @@ TEST_F(AnimatorTest, BonesAreChildTransformsByAvatarNameOrOwnName) {
   EXPECT_EQ(animator->FindBone("Bip Hips"), Ref<Transform>(hips.transform()));
 }
 
-TEST(AnimationTest, PlaysItsClipFromEachEnableAndStopsAtItsEnd) {
-  Runtime runtime;
+using AnimationTest = test_support::EngineTest;
+
+TEST_F(AnimationTest, PlaysItsClipFromEachEnableAndStopsAtItsEnd) {
   runtime.SetFrameStep(0.125);
   SceneObject& object = CreateObject("Message");
   object.SetActive(false);

@@ -31,7 +31,7 @@ TEST_F(ConstructionOwnerTest, AComponentThatFailsToConstructLeavesNoOwnerBehind)
     EXPECT_THROW(Fragile(false), std::logic_error) << "a component made outside AddComponent has no owner";
   }
   EXPECT_EQ(holder.GetComponents<Fragile>().size(), 1u);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ using ::testing::HasSubstr;
 using ::testing::Pair;
 using ::testing::StartsWith;
 
-class HttpClientTest : public test_support::PeersTest {
+class HttpClientTest : public test_support::PeersEngineTest {
  protected:
   // Polls as a frame loop would, bounded by a deadline for the real network I/O.
   void PollUntilDone(const HttpRequest& request) {

@@ -11,6 +11,7 @@
 
 #include "engine/storage/credentials.h"
 #include "engine/storage/storage_error.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-class CredentialStoreTest : public ::testing::Test {
+class CredentialStoreTest : public test_support::EngineTest {
  protected:
   CredentialStore Reopen() const { return CredentialStore::Open(folder.path()); }
   std::filesystem::path KeyFile() const { return folder.path() / "credentials.key"; }

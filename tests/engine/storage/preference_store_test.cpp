@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/storage/storage_error.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -23,7 +24,7 @@ using engine::PreferenceStore;
 using engine::StorageError;
 using ::testing::HasSubstr;
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public test_support::EngineTest {
  protected:
   PreferenceStore Reopen() const { return PreferenceStore::Open(folder.path()); }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/text/format_error.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ struct FormatCase {
 };
 
 template <typename T>
-class CultureFormat : public testing::TestWithParam<FormatCase<T>> {
+class CultureFormat : public test_support::EngineTest, public ::testing::WithParamInterface<FormatCase<T>> {
  protected:
   void ExpectBothCultures() {
     const FormatCase<T>& c = this->GetParam();

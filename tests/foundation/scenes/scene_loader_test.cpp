@@ -182,6 +182,9 @@ TEST_F(SceneLoaderTest, ALoadThatCannotStartIsReportedAndFreesTheLoader) {
   EXPECT_EQ(failedEvents, 1);
   loader.LoadSceneByName("Nowhere");
   EXPECT_EQ(failed, 2);
+  EXPECT_THAT(TakeErrors(),
+              ::testing::ElementsAre("Scene with build index 42 couldn't be loaded because it is not in the build list",
+                                     "Scene \"Nowhere\" couldn't be loaded because it is not in the build list"));
 
   SceneEvents::loadSceneByIndex.Raise(2);
   ASSERT_TRUE(StepFramesUntil([&] { return LoadFinished(); }));
@@ -199,7 +202,7 @@ TEST_F(SceneLoaderTest, AdditiveLoadsAddAndUnloadsRemoveOnlyLoadedScenes) {
   SceneEvents::unloadSceneByIndex.Raise(1);
   runtime.Step();
   EXPECT_EQ(engine::SceneManager::sceneCount(), 2) << "an index that is not loaded does nothing";
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 
   SceneEvents::unloadSceneByIndex.Raise(3);
   runtime.Step();

@@ -88,7 +88,7 @@ TEST_F(CallbackTriggerTest, TheFirstSetArgumentWins) {
     CallbackTrigger::ProcessCallbacks({trigger});
     EXPECT_THAT(journal, ElementsAre(c.received)) << c.method;
   }
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(CallbackTriggerTest, NumbersAreReadWithInvariantRulesWhateverTheCulture) {
@@ -136,7 +136,7 @@ TEST_F(CallbackTriggerTest, EveryComponentOfTheTargetsObjectReceivesTheCallEithe
 
 TEST_F(CallbackTriggerTest, AMethodNoComponentHasIsReportedByTheDispatch) {
   CallbackTrigger::ProcessCallbacks({Call("OnNothing"), Call("OnPlain")});
-  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Message \"OnNothing\" has no receiver on Target (SceneObject)"));
   EXPECT_THAT(journal, ElementsAre("Target: plain"));
 }
 

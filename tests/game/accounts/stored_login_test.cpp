@@ -5,11 +5,12 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-class StoredLoginTest : public ::testing::Test {
+class StoredLoginTest : public test_support::EngineTest {
  protected:
   StoredLoginTest() {
     engine::Preferences::Open({device.path()});
@@ -19,8 +20,6 @@ class StoredLoginTest : public ::testing::Test {
     engine::Preferences::Close();
     engine::Credentials::Close();
   }
-
-  engine::Runtime runtime;
   test_support::TempFolder device;
 };
 

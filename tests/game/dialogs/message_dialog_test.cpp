@@ -1,5 +1,6 @@
 #include "game/dialogs/message_dialog.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,13 +16,14 @@
 #include "game/dialogs/basic_message_dialog.h"
 #include "game/dialogs/message_dialog_manager.h"
 #include "game/dialogs/message_dialog_template.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
 using DialogTypes = MessageDialog::DialogTypes;
 
-class MessageDialogTest : public ::testing::Test {
+class MessageDialogTest : public test_support::EngineTest {
  protected:
   MessageDialogTest() {
     engine::Localization::ResetShared();
@@ -34,9 +36,6 @@ class MessageDialogTest : public ::testing::Test {
   static void Press(MessageDialog& dialog, const char* path) {
     dialog.transform().Find(path)->GetComponent<engine::Button>()->onClick.Invoke();
   }
-
-  engine::Runtime runtime;
-  engine::LogCapture log;
   MessageDialogManager* manager = nullptr;
 };
 
@@ -52,7 +51,7 @@ TEST_F(MessageDialogTest, WithoutALiveManagerNoDialogIsMadeAndAnErrorLogged) {
   runtime.Step();
 
   EXPECT_FALSE(MessageDialogManager::NewMessageDialog("Notice!", "Body", DialogTypes::Info, ""));
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("No message dialog template to show \"Notice!\""));
 }
 
 TEST_F(MessageDialogTest, EachTypeShowsItsIconAndControlsFromTheFirstFrame) {

@@ -8,12 +8,14 @@
 #include "engine/localization/term_table.h"
 #include "engine/ui/text.h"
 #include "game/managers/user_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
-TEST(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
-  engine::Runtime runtime;
+using LanguageSelectorActionsTest = test_support::EngineTest;
+
+TEST_F(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
   engine::Localization::ResetShared();
   engine::TermTable terms({"en", "de"});
   terms.SetTerm("hint_loginMessage", "de", "Bitte anmelden");

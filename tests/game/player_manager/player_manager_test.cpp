@@ -16,6 +16,7 @@
 #include "engine/ui/toggle_group.h"
 #include "game/events/game_events.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
@@ -25,7 +26,7 @@ using KORVEX::Actors::QuarnActor;
 using SolvaneGames::Events::GameEvents;
 using SolvaneGames::Managers::PlayerManager;
 
-class PlayerManagerTest : public ::testing::Test {
+class PlayerManagerTest : public test_support::EngineTest {
  protected:
   PlayerManagerTest() {
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
@@ -40,8 +41,6 @@ class PlayerManagerTest : public ::testing::Test {
     actor.character = std::make_shared<ActorCharacterData>();
     return actor;
   }
-
-  engine::Runtime runtime;
   PlayerManager* playerManager = nullptr;
   SolvaneGames::PlayerInfo* profile = nullptr;
   // Increases as given, decreases negated.

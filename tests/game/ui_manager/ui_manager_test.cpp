@@ -13,6 +13,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/menus/main_menu.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int kLoginIndex = 1;
 
 // Two scenes, one before the login index and the login scene itself, each with a UI manager
 // whose templates make a player manager, a scene loader, a main menu and a game-over screen.
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public test_support::EngineTest {
  protected:
   UIManagerTest() {
     loaderTemplate = engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) {
@@ -52,8 +53,6 @@ class UIManagerTest : public ::testing::Test {
     runtime.StepFrames(2);
     return engine::FindObjectOfType<UIManager>();
   }
-
-  engine::Runtime runtime;
   engine::Ref<engine::SceneObject> loaderTemplate, playerTemplate, menuTemplate, gameOverTemplate;
   int starts = 0;
 };
@@ -112,7 +111,9 @@ TEST_F(UIManagerTest, StatesOtherThanPauseAndRunningLeaveTheTimeScale) {
 TEST_F(UIManagerTest, TheCursorIsLockedOnlyWhileTheGameManagerRuns) {
   engine::SceneManager::AddToBuildList("Game", [this](engine::Scene& scene) {
     scene.CreateObject("_GameManager").AddComponent<GameManager>();
-    scene.CreateObject("_UIManager").AddComponent<UIManager>().sceneLoaderPrefab = loaderTemplate;
+    auto& manager = scene.CreateObject("_UIManager").AddComponent<UIManager>();
+    manager.sceneLoaderPrefab = loaderTemplate;
+    manager.playerManagerPrefab = playerTemplate;
   });
   Load(2);
   const struct {

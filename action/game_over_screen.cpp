@@ -14,7 +14,7 @@ void GameOverScreen::PayBonus(std::int32_t amount) { GameEvents::Player::playerC
 void GameOverScreen::FinishRound() {
   if (auto playerManager = engine::FindObjectOfType<Managers::PlayerManager>()) playerManager->ResetGameData();
   if (auto uiManager = engine::FindObjectOfType<Managers::UIManager>()) {
-    engine::Destroy(engine::Ref<engine::Object>(uiManager->sceneObject()));
+    engine::Destroy(uiManager->sceneObject());
   }
   GameEvents::Player::savePlayerData.Raise();
   GameEvents::Gameplay::changeGameState.Raise(GameState::PREGAME);

@@ -14,6 +14,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/net/http_client.h"
 #include "engine/net/uri_reference.h"
+#include "foundation/kit/claim_instance.h"
 #include "game/events/player_events.h"
 #include "game/managers/user_manager.h"
 
@@ -53,15 +54,11 @@ void DrennicManager::RegisterMembers(engine::MemberTable& table) {
 }
 
 void DrennicManager::Awake() {
-  if (instance()) {
-    engine::Destroy(engine::Ref<engine::Object>(this));
-    return;
-  }
-  instance_ = engine::Ref<DrennicManager>(this);
+  if (!KORVEX::ClaimInstance(instance_, *this, KORVEX::Refused::Component)) return;
   defaultSocialPlatform_ = engine::Social::Active();
   platform_ = std::make_shared<DrennicPlatform>(std::make_shared<User>());
   if (settings.setAsDefaultSocialPlatform) engine::Social::SetActive(platform_.get());
-  if (settings.dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(&sceneObject()));
+  if (settings.dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
   userManager_ = engine::FindObjectOfType<UserManager>();
 }
 
@@ -69,7 +66,9 @@ void DrennicManager::Start() {
   if (!IsKept()) return;
   EnsureTrailingSlash(settings.urlRootProduction);
   EnsureTrailingSlash(settings.urlRootStage);
-  GetServerInfo([this](bool success, const std::optional<DrennicServerInfo>& info) { OnServerInfo(success, info); });
+  GetServerInfo([self = engine::Ref(*this)](bool success, const std::optional<DrennicServerInfo>& info) {
+    if (self) self->OnServerInfo(success, info);
+  });
 }
 
 // The ping runs on real time, so a paused menu (time scale 0) still notices a dropped session.

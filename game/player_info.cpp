@@ -18,6 +18,7 @@
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
 #include "game/profile/profile_record.h"
+#include "game/ui_helpers.h"
 
 namespace SolvaneGames {
 
@@ -224,9 +225,7 @@ void PlayerInfo::OnSaveResult(bool success, const std::string& error) {
 }
 
 void PlayerInfo::ShowLoginStatus(std::string_view termKey) const {
-  if (userManager && userManager->LoginStatusText) {
-    userManager->LoginStatusText->text = LocalizationManager::GetLocalizedText(termKey).value_or(std::string());
-  }
+  if (userManager) SetLabel(userManager->LoginStatusText, Localized(termKey));
 }
 
 void PlayerInfo::WriteCoins() const {

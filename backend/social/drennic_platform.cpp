@@ -39,8 +39,11 @@ void DrennicPlatform::Authenticate(engine::ILocalUser& user, engine::SocialCallb
   auto* view = dynamic_cast<LocalUserView*>(&user);
   if (!view) throw std::invalid_argument("The local user is not a backend account");
   std::shared_ptr<User> account = view->user();
-  account->Authenticate([this, account, callback = std::move(callback)](bool success) {
-    if (success) SetLocalUser(account);
+  // The platform is no engine object, so the reply holds it through a weak handle instead of a Ref.
+  account->Authenticate([self = weak_from_this(), account, callback = std::move(callback)](bool success) {
+    const std::shared_ptr<DrennicPlatform> platform = self.lock();
+    if (!platform) return;
+    if (success) platform->SetLocalUser(account);
     if (callback) callback(success);
   });
 }

@@ -18,7 +18,8 @@ namespace Drennic {
 // The social-platform adapter through which the game reaches the backend client: it holds the
 // local user and carries login, logout, scores, leaderboards and achievements. Every operation
 // that talks to the backend raises NotInitializedError before the server information arrived.
-class DrennicPlatform final : public engine::ISocialPlatform {
+// Made by make_shared only: replies find it through a weak handle.
+class DrennicPlatform final : public engine::ISocialPlatform, public std::enable_shared_from_this<DrennicPlatform> {
  public:
   explicit DrennicPlatform(std::shared_ptr<User> localUser) : user_(std::move(localUser)) {}
 

@@ -8,6 +8,6 @@ void SlotManager::unloadSlot() {
   if (!slotCredits) return;
   if (const auto& playerManager = slotCredits->playerManager()) credits = playerManager->credits();
   engine::Preferences::SetInt("credits", credits);
-  engine::Destroy(engine::Ref<engine::Object>(slotCredits->sceneObject()));
+  engine::Destroy(slotCredits->sceneObject());
   slotCredits = nullptr;
 }

@@ -22,7 +22,7 @@ void _SpindrelWrapper::OnDestroy() {
 }
 
 void _SpindrelWrapper::InstantiateCasinoGame() {
-  if (gameManager && gameManager->casinoGame) engine::Destroy(engine::Ref<engine::Object>(gameManager->casinoGame));
+  if (gameManager && gameManager->casinoGame) engine::Destroy(gameManager->casinoGame);
 }
 
 void _SpindrelWrapper::InstantiateActionCanvas() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/string_to_hash.h"
+#include "engine/core/assert.h"
 #include "engine/math/numeric_conversion.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ int AnimatorLayerPlayback::FindState(int hash) const {
 
 AnimatorStateInfo AnimatorLayerPlayback::Info(const Cursor& cursor) const {
   if (cursor.state < 0) return {};
+  ENGINE_ASSERT(cursor.state < static_cast<int>(states_.size()), "a cursor points at a state of its layer");
   const State& state = states_[cursor.state];
   return AnimatorStateInfo{
       state.shortNameHash, state.fullPathHash,      state.tagHash, NormalizedTime(cursor.time, state.length),

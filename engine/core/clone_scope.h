@@ -21,6 +21,17 @@ class CloneScope {
   // The next object constructed takes the handle reserved for this original.
   void QueueFor(HandleTable::Handle original);
   void SetRemapping(bool on) { CloneRemap::active_ = on ? this : nullptr; }
+  // Refs copied while it lives point to the copies.
+  class Remapping {
+   public:
+    explicit Remapping(CloneScope& scope) : scope_(scope) { scope_.SetRemapping(true); }
+    ~Remapping() { scope_.SetRemapping(false); }
+    Remapping(const Remapping&) = delete;
+    Remapping& operator=(const Remapping&) = delete;
+
+   private:
+    CloneScope& scope_;
+  };
   HandleTable::Handle Map(HandleTable::Handle handle) const;
 
   // For Object's constructors: a queued handle, if any.

@@ -2,6 +2,7 @@
 // then frees it.
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -80,7 +81,10 @@ void World::DestroyComponentNow(Component& component) {
   RunDestroyStep(component);
   Forget(component);
   auto& owned = component.object_->components_;
-  owned.erase(std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.get() == &component; }));
+  const auto found =
+      std::find_if(owned.begin(), owned.end(), [&](const auto& entry) { return entry.get() == &component; });
+  ENGINE_ASSERT(found != owned.end(), "a component being destroyed is one of its object's components");
+  owned.erase(found);
 }
 
 void World::CollectHierarchy(SceneObject& object, std::vector<SceneObject*>& into) {
@@ -103,6 +107,7 @@ void World::Free(SceneObject& object) {
   for (const auto& component : object.components_) Forget(*component);
   object.transform_->children_.clear();
   const std::size_t index = object.storeIndex_;
+  ENGINE_ASSERT(index < objects_.size() && objects_[index].get() == &object, "an object knows its place in the store");
   if (index != objects_.size() - 1) {
     std::swap(objects_[index], objects_.back());
     objects_[index]->storeIndex_ = index;

@@ -1,5 +1,6 @@
 #include "engine/core/handle_table.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/clone_scope.h"
 
 namespace engine::detail {
@@ -26,7 +27,12 @@ HandleTable::Handle HandleTable::Allocate(Object* object) {
   return handle;
 }
 
-void HandleTable::Bind(Handle handle, Object* object) { slots_[handle.slot].object = object; }
+void HandleTable::Bind(Handle handle, Object* object) {
+  ENGINE_ASSERT(
+      handle.slot < slots_.size() && slots_[handle.slot].generation == handle.generation && !slots_[handle.slot].object,
+      "a handle is bound once, to the slot Reserve set aside");
+  slots_[handle.slot].object = object;
+}
 
 void HandleTable::Release(Handle handle) {
   if (handle.generation == 0 || handle.slot >= slots_.size()) return;
@@ -45,6 +51,7 @@ HandleTable::Handle CloneRemap::Map(HandleTable::Handle handle) {
 CloneScope::CloneScope() : outer_(current_) { current_ = this; }
 
 CloneScope::~CloneScope() {
+  ENGINE_ASSERT(current_ == this, "copy scopes end in the reverse order of their start");
   SetRemapping(false);
   // Reserved handles whose copy never came to be (a failed copy) go back to the table.
   for (const auto& [original, copy] : copies_) {

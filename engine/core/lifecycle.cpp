@@ -1,6 +1,7 @@
 // Activation, enabling and placement in the hierarchy: when the engine runs the lifecycle hooks.
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -24,6 +25,7 @@ std::vector<Ref<Transform>> ChildrenOf(const Transform& transform) {
 
 Component& World::Attach(SceneObject& object, std::unique_ptr<Component> owned) {
   Component& component = *owned;
+  ENGINE_ASSERT(component.object_ == &object, "a component is attached to the object it was made for");
   object.components_.push_back(std::move(owned));
   component.updateIndex_ = components_.size();
   components_.push_back({&component, component.frameHooks()});
@@ -100,6 +102,7 @@ void World::RunDestroyStep(Component& component) {
 }
 
 void World::Enable(Component& component) {
+  ENGINE_ASSERT(!component.enableDelivered_, "a component is enabled only while its enable is not delivered");
   component.enableDelivered_ = true;
   CallHook("OnEnable", component, [](Component& c) { c.OnEnable(); });
   if (!component.enableDelivered_) return;
@@ -111,6 +114,7 @@ void World::Enable(Component& component) {
 }
 
 void World::Disable(Component& component) {
+  ENGINE_ASSERT(component.enableDelivered_, "a component is disabled only after its enable was delivered");
   component.enableDelivered_ = false;
   CallHook("OnDisable", component, [](Component& c) { c.OnDisable(); });
   ForEachModule([&](RuntimeModule& module) { module.OnComponentDisabled(component); });
@@ -141,6 +145,7 @@ void World::RunStarts() {
 }
 
 void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
+  ENGINE_ASSERT(!parent || !parent->IsChildOf(child), "an object never hangs below itself");
   SceneObject& object = child.sceneObject();
   if (child.parent_) {
     std::erase(child.parent_->children_, &child);
@@ -170,6 +175,7 @@ void World::MoveToScene(SceneObject& root, SceneData* scene) {
     Log::Error("Only root objects can move to another scene ({})", root);
     return;
   }
+  ENGINE_ASSERT(scene, "an object moves into an existing scene");
   if (root.scene_ == scene) return;
   if (root.scene_) root.scene_->RemoveRoot(&root);
   scene->roots.push_back(&root);

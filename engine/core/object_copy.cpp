@@ -39,18 +39,12 @@ SceneObject& World::Copy(const SceneObject& original, const CopyPlacement& place
     for (std::size_t i = 1; i < from.components_.size(); ++i) {
       const Component& component = *from.components_[i];
       scope.QueueFor(HandleOf(component));
-      SceneObject* previous = std::exchange(ObjectUnderConstruction(), &to);
-      scope.SetRemapping(true);
       std::unique_ptr<Component> copy;
-      try {
+      {
+        ConstructionScope constructing(to);
+        CloneScope::Remapping remapping(scope);
         copy = component.CloneComponent();
-      } catch (...) {
-        scope.SetRemapping(false);
-        ObjectUnderConstruction() = previous;
-        throw;
-      }
-      scope.SetRemapping(false);
-      ObjectUnderConstruction() = previous;
+      }  // restored before Attach runs the hooks
       if (!copy) throw std::logic_error(fmt::format("A {} component cannot be copied", component.kindName()));
       Attach(to, std::move(copy));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -66,7 +67,9 @@ void RoutineScheduler::SetCondition(RoutineRun& run, std::function<bool()> condi
 
 void RoutineScheduler::StopWaiting(RoutineRun& run) {
   if (!std::exchange(run.waitsForPhase, false)) return;
-  --(run.waitKind == WaitKind::FixedStep ? fixedStepWaits_ : endOfFrameWaits_);
+  int& waits = run.waitKind == WaitKind::FixedStep ? fixedStepWaits_ : endOfFrameWaits_;
+  ENGINE_ASSERT(waits > 0, "every routine waiting for a phase is counted");
+  --waits;
 }
 
 bool RoutineScheduler::Ready(RoutineRun& run, Phase phase) {

@@ -1,6 +1,7 @@
 // The build list, and loads and unloads carried out in the scene-activation phase.
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -27,12 +28,14 @@ int World::BuildIndexOf(std::string_view name) const {
 }
 
 AsyncOperation World::RequestLoad(int buildIndex, LoadSceneMode mode) {
+  ENGINE_ASSERT(buildIndex >= 0 && buildIndex < buildListSize(), "a load names a scene of the build list");
   auto state = std::make_shared<AsyncOperationState>();
   sceneOperations_.push_back({true, buildIndex, mode, nullptr, state});
   return AsyncOperation(state);
 }
 
 AsyncOperation World::RequestUnload(SceneData* scene) {
+  ENGINE_ASSERT(scene && scene->loaded && scene != persistent_, "an unload names a loaded scene of its own");
   auto state = std::make_shared<AsyncOperationState>();
   sceneOperations_.push_back({false, scene->buildIndex, LoadSceneMode::Additive, scene, state});
   return AsyncOperation(state);

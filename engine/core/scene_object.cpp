@@ -8,9 +8,8 @@
 namespace engine {
 
 SceneObject::SceneObject(std::string name, detail::SceneData* scene) : name_(std::move(name)), scene_(scene) {
-  SceneObject* previous = std::exchange(detail::ObjectUnderConstruction(), this);
+  const detail::ConstructionScope constructing(*this);
   std::unique_ptr<Transform> transform(new Transform());
-  detail::ObjectUnderConstruction() = previous;
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }

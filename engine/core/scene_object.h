@@ -112,6 +112,19 @@ class SceneObject final : public Object {
 namespace detail {
 // Components being constructed by AddComponent or a copy belong to this object.
 SceneObject*& ObjectUnderConstruction();
+
+// Components constructed while it lives belong to `owner`; the previous owner returns after, on
+// every path.
+class ConstructionScope {
+ public:
+  explicit ConstructionScope(SceneObject& owner) : previous_(std::exchange(ObjectUnderConstruction(), &owner)) {}
+  ~ConstructionScope() { ObjectUnderConstruction() = previous_; }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+ private:
+  SceneObject* previous_;
+};
 }  // namespace detail
 
 template <class T, class... Args>
@@ -120,15 +133,11 @@ T& SceneObject::AddComponent(Args&&... args) {
   static_assert(!std::is_same_v<T, Transform>, "every scene object already has its Transform");
   static_assert(std::is_same_v<typename T::EngineComponentSelf, T>,
                 "the component type needs ENGINE_COMPONENT(Type) in its body");
-  SceneObject* previous = std::exchange(detail::ObjectUnderConstruction(), this);
   std::unique_ptr<T> component;
-  try {
+  {
+    detail::ConstructionScope constructing(*this);
     component = std::make_unique<T>(std::forward<Args>(args)...);
-  } catch (...) {
-    detail::ObjectUnderConstruction() = previous;
-    throw;
-  }
-  detail::ObjectUnderConstruction() = previous;
+  }  // restored before Attach runs the hooks
   return static_cast<T&>(Attach(std::move(component)));
 }
 

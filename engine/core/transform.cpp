@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -145,6 +146,7 @@ int Transform::GetSiblingIndex() const {
     if (!scene) return 0;
     const SceneObject* self = &sceneObject();
     auto found = std::find(scene->roots.begin(), scene->roots.end(), self);
+    ENGINE_ASSERT(found != scene->roots.end(), "an object without a parent is a root of its scene");
     return static_cast<int>(found - scene->roots.begin());
   }
   return static_cast<int>(std::find(parent_->children_.begin(), parent_->children_.end(), this) -

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/assert.h"
 #include "engine/core/runtime.h"
 
 namespace engine::detail {
@@ -77,6 +78,7 @@ RuntimeModule* World::FindModule(std::type_index type) const {
 }
 
 RuntimeModule& World::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module) {
+  ENGINE_ASSERT(!FindModule(type), "one module of each type");
   modules_.emplace_back(type, std::move(module));
   return *modules_.back().second;
 }

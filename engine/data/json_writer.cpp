@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/assert.h"
+
 namespace engine {
 
 namespace {
@@ -34,6 +36,7 @@ void JsonWriter::Open(char bracket) {
 }
 
 void JsonWriter::Close(char bracket) {
+  ENGINE_ASSERT(!levelHasItems_.empty(), "every end of an object or array follows its begin");
   const bool hadItems = levelHasItems_.back();
   levelHasItems_.pop_back();
   if (hadItems) NewLine();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/runtime.h"
 #include "engine/net/curl_transfer.h"
@@ -54,6 +55,7 @@ struct HttpClient::Transfers {
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto found = running.find(message->easy_handle);
+      ENGINE_ASSERT(found != running.end(), "every transfer that finishes is one of the running ones");
       found->second->Finish(message->data.result);
       finished.push_back(found->second->state());
       curl_multi_remove_handle(multi, message->easy_handle);

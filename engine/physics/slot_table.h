@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/assert.h"
+
 namespace engine {
 
 // Records behind generation-checked handles; a record never moves while it lives.
@@ -31,7 +33,10 @@ class SlotTable {
   }
 
   Record* AtSlot(std::uint32_t index) const { return index < slots_.size() ? slots_[index].record.get() : nullptr; }
-  Handle HandleAt(std::uint32_t index) const { return {index, slots_[index].generation}; }
+  Handle HandleAt(std::uint32_t index) const {
+    ENGINE_ASSERT(index < slots_.size(), "a slot index from a live record");
+    return {index, slots_[index].generation};
+  }
 
   void Remove(Handle handle) {
     if (Find(handle) == nullptr) {

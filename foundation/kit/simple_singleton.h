@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/static_reset.h"
+#include "foundation/kit/claim_instance.h"
 
 namespace KORVEX {
 
@@ -19,17 +20,13 @@ class SimpleSingleton : public engine::Behaviour {
   bool _logDebugInfo = false;
 
   void Awake() override {
-    if (m_instance.get()) {
-      if (_logDebugInfo) {
-        engine::Log::Error(
-            "[Singleton] Trying to instantiate a second instance of singleton class {}. Destroying "
-            "secondary component.",
-            kindName());
-      }
-      engine::Destroy(engine::Ref<engine::Object>(*this));
-      return;
+    if (ClaimInstance(m_instance, static_cast<T&>(*this), Refused::Component)) return;
+    if (_logDebugInfo) {
+      engine::Log::Error(
+          "[Singleton] Trying to instantiate a second instance of singleton class {}. Destroying "
+          "secondary component.",
+          kindName());
     }
-    m_instance = engine::Ref<T>(static_cast<T*>(this));
   }
 
   void OnDestroy() override {

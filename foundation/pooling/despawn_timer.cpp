@@ -19,7 +19,7 @@ void DespawnTimer::StartTimer() {
   timer_ = StartRoutine(Countdown());
 }
 
-void DespawnTimer::Despawn() { PoolManager::ReleaseGameObjectToPool(engine::Ref<engine::SceneObject>(sceneObject())); }
+void DespawnTimer::Despawn() { PoolManager::ReleaseGameObjectToPool(sceneObject()); }
 
 engine::Routine DespawnTimer::Countdown() {
   co_await engine::Seconds(_time);

@@ -29,21 +29,20 @@ engine::Ref<engine::SceneObject> GameObjectPool::Get() { return _pool->Get(); }
 void GameObjectPool::Release(const engine::Ref<engine::SceneObject>& object) { _pool->Release(object); }
 
 engine::Ref<engine::SceneObject> GameObjectPool::Make() {
-  engine::Ref<engine::SceneObject> made(
-      engine::Instantiate(_gameObjectTemplate, engine::Ref<engine::Transform>(transform())));
+  engine::Ref<engine::SceneObject> made(engine::Instantiate(_gameObjectTemplate, transform()));
   _pooledObjects.push_back(made);
   return made;
 }
 
 void GameObjectPool::Deactivate(const engine::Ref<engine::SceneObject>& object) {
-  object->transform().SetParent(engine::Ref<engine::Transform>(transform()), true);
+  object->transform().SetParent(transform(), true);
   object->SetActive(false);
 }
 
 void GameObjectPool::DestroyMade(const engine::Ref<engine::SceneObject>& object) {
   std::erase_if(_pooledObjects,
                 [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == object.get(); });
-  engine::Destroy(engine::Ref<engine::Object>(object));
+  engine::Destroy(object);
 }
 
 }  // namespace KORVEX::ObjectPooling

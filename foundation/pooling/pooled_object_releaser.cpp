@@ -7,7 +7,7 @@ namespace KORVEX::ObjectPooling {
 
 void PooledObjectReleaser::Release() {
   _onRelease.Invoke();
-  PoolManager::ReleaseGameObjectToPool(engine::Ref<engine::SceneObject>(sceneObject()));
+  PoolManager::ReleaseGameObjectToPool(sceneObject());
 }
 
 void PooledObjectReleaser::Release(const engine::Ref<engine::SceneObject>& object) {

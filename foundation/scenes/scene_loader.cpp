@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "foundation/kit/claim_instance.h"
 #include "foundation/scenes/scene_events.h"
 
 namespace KORVEX {
@@ -14,6 +15,20 @@ namespace KORVEX {
 namespace {
 // The platform's load stops reporting progress here while activation is held back.
 constexpr float kActivationProgress = 0.9f;
+
+// The channels the loader hears, each with its handler: listening and stopping walk this one list.
+template <class Visit>
+void ForEachChannel(Visit&& visit) {
+  visit(SceneEvents::loadSceneByIndex, &SceneLoader::LoadSceneByIndex);
+  visit(SceneEvents::loadSceneByIndexSilent, &SceneLoader::LoadSceneByIndexSilent);
+  visit(SceneEvents::loadScenenByIndexAdditive,
+        static_cast<void (SceneLoader::*)(int)>(&SceneLoader::LoadSceneAdditive));
+  visit(SceneEvents::loadScenenByIndexAdditiveSilent, &SceneLoader::LoadSceneAdditiveSilent);
+  visit(SceneEvents::unloadSceneByIndex, &SceneLoader::UnloadSceneByIndex);
+  visit(SceneEvents::showLoadingScreen, &SceneLoader::OnEventShowLoadingScreen);
+  visit(SceneEvents::sceneLoadComplete, &SceneLoader::OnEventLoadComplete);
+  visit(SceneEvents::sceneLoadFail, &SceneLoader::OnEventLoadFail);
+}
 }  // namespace
 
 void SceneLoader::RegisterMembers(engine::MemberTable& table) {
@@ -29,17 +44,15 @@ int SceneLoader::currentSceneIndex() { return engine::SceneManager::GetActiveSce
 engine::Scene SceneLoader::activeScene() const { return engine::SceneManager::GetActiveScene(); }
 
 void SceneLoader::Awake() {
-  if (instance_.get() && !isExpired_) {
-    engine::Destroy(engine::Ref<engine::Object>(sceneObject()));
-    return;
-  }
-  if (SceneLoader* replaced = instance_.get().get()) {
+  SceneLoader* replaced = instance_.get().get();
+  if (replaced && isExpired_) {
     // The old loader answers until the end of the frame; it must not start a load meanwhile.
     replaced->StopListening();
-    engine::Destroy(engine::Ref<engine::Object>(replaced->sceneObject()));
+    engine::Destroy(replaced->sceneObject());
+    instance_ = nullptr;
   }
-  instance_ = engine::Ref<SceneLoader>(*this);
-  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(sceneObject()));
+  if (!ClaimInstance(instance_, *this, Refused::Object)) return;
+  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
 }
 
 void SceneLoader::Start() {
@@ -54,26 +67,11 @@ void SceneLoader::Start() {
 void SceneLoader::OnDestroy() { StopListening(); }
 
 void SceneLoader::Listen() {
-  SceneEvents::loadSceneByIndex.Add(*this, &SceneLoader::LoadSceneByIndex);
-  SceneEvents::loadSceneByIndexSilent.Add(*this, &SceneLoader::LoadSceneByIndexSilent);
-  SceneEvents::loadScenenByIndexAdditive.Add(*this,
-                                             static_cast<void (SceneLoader::*)(int)>(&SceneLoader::LoadSceneAdditive));
-  SceneEvents::loadScenenByIndexAdditiveSilent.Add(*this, &SceneLoader::LoadSceneAdditiveSilent);
-  SceneEvents::unloadSceneByIndex.Add(*this, &SceneLoader::UnloadSceneByIndex);
-  SceneEvents::showLoadingScreen.Add(*this, &SceneLoader::OnEventShowLoadingScreen);
-  SceneEvents::sceneLoadComplete.Add(*this, &SceneLoader::OnEventLoadComplete);
-  SceneEvents::sceneLoadFail.Add(*this, &SceneLoader::OnEventLoadFail);
+  ForEachChannel([this](auto& channel, auto handler) { channel.Add(*this, handler); });
 }
 
 void SceneLoader::StopListening() {
-  SceneEvents::loadSceneByIndex.RemoveAll(*this);
-  SceneEvents::loadSceneByIndexSilent.RemoveAll(*this);
-  SceneEvents::loadScenenByIndexAdditive.RemoveAll(*this);
-  SceneEvents::loadScenenByIndexAdditiveSilent.RemoveAll(*this);
-  SceneEvents::unloadSceneByIndex.RemoveAll(*this);
-  SceneEvents::showLoadingScreen.RemoveAll(*this);
-  SceneEvents::sceneLoadComplete.RemoveAll(*this);
-  SceneEvents::sceneLoadFail.RemoveAll(*this);
+  ForEachChannel([this](auto& channel, auto) { channel.RemoveAll(*this); });
 }
 
 void SceneLoader::LoadSceneByIndex(int buildIndex) { RequestLoad(buildIndex, engine::LoadSceneMode::Single, false); }
@@ -138,7 +136,7 @@ void SceneLoader::OnEventLoadFail() { eventLoadFail.Invoke(); }
 
 void SceneLoader::OnQuitPlaying() { SetExpired(true); }
 
-void SceneLoader::SelfDestruct() { engine::Destroy(engine::Ref<engine::Object>(sceneObject())); }
+void SceneLoader::SelfDestruct() { engine::Destroy(sceneObject()); }
 
 void SceneLoader::StartProgress(bool silent) {
   if (progressRoutine_.IsRunning()) return;

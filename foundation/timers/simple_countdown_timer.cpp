@@ -57,9 +57,7 @@ void SimpleCountdownTimer::EnableGameObject(float delay) { StartRoutine(SetActiv
 
 void SimpleCountdownTimer::DisableGameObject(float delay) { StartRoutine(SetActiveAfter(delay, false)); }
 
-void SimpleCountdownTimer::DestroyObject(const engine::Ref<engine::SceneObject>& object) {
-  engine::Destroy(engine::Ref<engine::Object>(object));
-}
+void SimpleCountdownTimer::DestroyObject(const engine::Ref<engine::SceneObject>& object) { engine::Destroy(object); }
 
 engine::Routine SimpleCountdownTimer::Countdown() {
   while (timer.secondsRemaining > 0.0f) {

@@ -8,5 +8,5 @@ class TransformToRoot : public engine::Behaviour {
   ENGINE_COMPONENT(TransformToRoot)
 
  public:
-  void Awake() override { transform().SetParent(engine::Ref<engine::Transform>()); }
+  void Awake() override { transform().SetParent(nullptr); }
 };

@@ -15,13 +15,11 @@ engine::SceneObject& SceneObjectUtils::CreateGameObject(const engine::Ref<engine
   return engine::Instantiate(original, position, rotation);
 }
 
-void SceneObjectUtils::DestroyGameObject(const engine::Ref<engine::SceneObject>& object) {
-  engine::Destroy(engine::Ref<engine::Object>(object));
-}
+void SceneObjectUtils::DestroyGameObject(const engine::Ref<engine::SceneObject>& object) { engine::Destroy(object); }
 
 void SceneObjectUtils::SetDontDestroyOnLoad(const engine::Ref<engine::Object>& object) {
   if (auto component = object.As<engine::Component>()) {
-    engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(component->sceneObject()));
+    engine::DontDestroyOnLoad(component->sceneObject());
   } else {
     engine::DontDestroyOnLoad(object.As<engine::SceneObject>());
   }

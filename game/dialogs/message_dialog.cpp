@@ -4,14 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
+#include "game/ui_helpers.h"
 
 std::string MessageDialog::MessageTitle() const { return messageTitle ? messageTitle->text : std::string(); }
 
@@ -42,7 +35,7 @@ void MessageDialog::DialogShow() { SetShown(DialogWrapperPanel, true); }
 void MessageDialog::Destroy(float delay) {
   if (const engine::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
   doDestruction = true;
-  engine::Destroy(engine::Ref<engine::Object>(&sceneObject()), std::max(delay, 0.0f));
+  engine::Destroy(sceneObject(), std::max(delay, 0.0f));
 }
 
 void MessageDialog::Update() {

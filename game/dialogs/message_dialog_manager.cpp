@@ -18,7 +18,7 @@ engine::Ref<MessageDialog> MessageDialogManager::NewMessageDialog(std::string_vi
   const engine::Ref<MessageDialog> dialog = canvas.GetComponent<MessageDialog>();
   if (!dialog) {
     engine::Log::Error("The message dialog template {} carries no MessageDialog", manager->messageDialogCanvasPrefab);
-    engine::Destroy(engine::Ref<engine::Object>(&canvas));
+    engine::Destroy(canvas);
     return {};
   }
   dialog->DialogSetType(type);

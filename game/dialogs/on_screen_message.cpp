@@ -3,10 +3,9 @@
 #include <string>
 
 #include "foundation/pooling/pool_manager.h"
+#include "game/ui_helpers.h"
 
-void OnScreenMessage::SetMessage(std::string_view message) {
-  if (messageTextField) messageTextField->text = std::string(message);
-}
+void OnScreenMessage::SetMessage(std::string_view message) { SetLabel(messageTextField, std::string(message)); }
 
 void OnScreenMessage::Awake() {
   messageTextField = GetComponent<engine::RichTextLabel>();
@@ -20,6 +19,6 @@ void OnScreenMessage::OnEnable() {
 
 void OnScreenMessage::Update() {
   if (anim && anim->enabled() && !anim->isPlaying()) {
-    KORVEX::ObjectPooling::PoolManager::ReleaseGameObjectToPool(engine::Ref<engine::SceneObject>(&sceneObject()));
+    KORVEX::ObjectPooling::PoolManager::ReleaseGameObjectToPool(sceneObject());
   }
 }

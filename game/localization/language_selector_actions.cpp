@@ -6,14 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/localization/localization_manager.h"
 #include "game/managers/user_manager.h"
-
-namespace {
-
-void ShowTerm(const engine::Ref<engine::RichTextLabel>& label, std::string_view termKey) {
-  if (label) label->text = LocalizationManager::GetLocalizedText(termKey).value_or(std::string());
-}
-
-}  // namespace
+#include "game/ui_helpers.h"
 
 void LanguageSelectorActions::RegisterMembers(engine::MemberTable& table) {
   table.RegisterMessage("LocalizeHintText", &LanguageSelectorActions::LocalizeHintText);
@@ -34,7 +27,7 @@ engine::Routine LanguageSelectorActions::WaitOneFrame() { co_await engine::NextF
 engine::Routine LanguageSelectorActions::RefreshHintTexts() {
   co_await engine::NextFrame();
   if (!userManager) co_return;
-  ShowTerm(userManager->LoginStatusText, "hint_loginMessage");
-  ShowTerm(userManager->registerStatusText, "hint_registerMessage");
-  ShowTerm(userManager->AccountPasswordInfo, "hint_passwordNormal");
+  SetLabel(userManager->LoginStatusText, Localized("hint_loginMessage"));
+  SetLabel(userManager->registerStatusText, Localized("hint_registerMessage"));
+  SetLabel(userManager->AccountPasswordInfo, Localized("hint_passwordNormal"));
 }

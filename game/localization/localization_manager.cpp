@@ -11,6 +11,7 @@
 #include "engine/localization/term_table.h"
 #include "engine/text/casing.h"
 #include "engine/text/unicode.h"
+#include "foundation/kit/claim_instance.h"
 
 namespace {
 
@@ -57,12 +58,8 @@ std::string LocalizationManager::ToTitleCase(std::string_view value, bool ignore
 }
 
 void LocalizationManager::Awake() {
-  if (instance_.get()) {
-    engine::Destroy(engine::Ref<engine::Object>(&sceneObject()));
-    return;
-  }
-  instance_ = engine::Ref<LocalizationManager>(this);
-  engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(&sceneObject()));
+  if (!KORVEX::ClaimInstance(instance_, *this, KORVEX::Refused::Object)) return;
+  engine::DontDestroyOnLoad(sceneObject());
   LoadTermTables();
 }
 

@@ -101,11 +101,11 @@ void GameManager::ExitToMain() { ExitToScene(mainMenuSceneIndex); }
 void GameManager::ExitToLogin() { ExitToScene(loginSceneIndex); }
 
 void GameManager::ExitToScene(int buildIndex) {
-  if (uiManager) engine::Destroy(engine::Ref<engine::Object>(uiManager->sceneObject()));
+  if (uiManager) engine::Destroy(uiManager->sceneObject());
   KORVEX::SceneEvents::loadSceneByIndex.Raise(buildIndex);
 }
 
-void GameManager::ExitDemoMode() { engine::Destroy(engine::Ref<engine::Object>(sceneObject())); }
+void GameManager::ExitDemoMode() { engine::Destroy(sceneObject()); }
 
 void GameManager::LoadMainMenuScene() { GameEvents::Scene::loadMainMenuScene.Raise(); }
 

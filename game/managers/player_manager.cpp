@@ -20,7 +20,7 @@ namespace SolvaneGames::Managers {
 using Events::GameEvents;
 
 void PlayerManager::Awake() {
-  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(&sceneObject()));
+  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
   userManager = engine::FindObjectOfType<UserManager>();
   slotBetIndex = -1;
   paylinesIndex = -1;

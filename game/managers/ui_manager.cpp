@@ -36,7 +36,7 @@ void UIManager::Awake() {
   playerManager_ = engine::FindObjectOfType<PlayerManager>();
   userManager_ = engine::FindObjectOfType<UserManager>();
   gameManager_ = engine::FindObjectOfType<GameManager>();
-  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(engine::Ref<engine::SceneObject>(&sceneObject()));
+  if (dontDestroyOnLoad) engine::DontDestroyOnLoad(sceneObject());
   GameEvents::UI::despawnAll.Add(*this, &UIManager::OnDespawnAll);
   GameEvents::Gameplay::gameOver.Add(*this, &UIManager::OnGameOver);
   GameEvents::UI::spawnAdCanvas.Add(*this, &UIManager::SpawnAdCanvas);
@@ -57,7 +57,7 @@ void UIManager::Start() {
   if (!loginSceneIndex || engine::SceneManager::GetActiveScene().buildIndex() < *loginSceneIndex) return;
   if (!engine::FindObjectOfType<PlayerManager>()) playerManagerInstance_ = Spawn(playerManagerPrefab, "player manager");
   if (const engine::Ref<KORVEX::SceneLoader> loader = KORVEX::SceneLoader::instance()) {
-    sceneLoaderInstance_ = engine::Ref<engine::SceneObject>(&loader->sceneObject());
+    sceneLoaderInstance_ = loader->sceneObject();
   } else {
     sceneLoaderInstance_ = Spawn(sceneLoaderPrefab, "scene loader");
   }
@@ -103,7 +103,7 @@ engine::Ref<engine::SceneObject> UIManager::Spawn(const engine::Ref<engine::Scen
     engine::Log::Error("{} has no {} template", ToText(*this), screen);
     return {};
   }
-  return engine::Ref<engine::SceneObject>(&engine::Instantiate(prefab));
+  return engine::Instantiate(prefab);
 }
 
 // The round summary is optional content: a scene without it simply shows none.
@@ -113,7 +113,7 @@ void UIManager::SpawnGameOverScreen() {
 
 void UIManager::SpawnMainMenu() {
   if (mainMenuInstance_) {
-    engine::Destroy(engine::Ref<engine::Object>(mainMenuInstance_));
+    engine::Destroy(mainMenuInstance_);
     mainMenuInstance_ = nullptr;
     mainMenu_ = nullptr;
   }
@@ -156,9 +156,9 @@ void UIManager::OnDespawnAll() {
   }
   // The prompt's component only: its object may carry other screens.
   DestroyIfAlive(engine::FindObjectOfType<UserRatingPrompter>());
-  if (gameManager_) DestroyIfAlive(engine::Ref<engine::SceneObject>(&gameManager_->sceneObject()));
-  if (mainMenu_) DestroyIfAlive(engine::Ref<engine::SceneObject>(&mainMenu_->sceneObject()));
-  if (playerManager_) DestroyIfAlive(engine::Ref<engine::SceneObject>(&playerManager_->sceneObject()));
+  if (gameManager_) DestroyIfAlive(gameManager_->sceneObject());
+  if (mainMenu_) DestroyIfAlive(mainMenu_->sceneObject());
+  if (playerManager_) DestroyIfAlive(playerManager_->sceneObject());
 }
 
 }  // namespace SolvaneGames::Managers

@@ -15,14 +15,11 @@
 #include "game/managers/player_manager.h"
 #include "game/player/populate_account_info.h"
 #include "game/player_info.h"
+#include "game/ui_helpers.h"
 
 namespace {
 
 using SolvaneGames::Events::GameEvents;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 std::shared_ptr<Drennic::User> LocalUser() { return Drennic::DrennicManager::localUser(); }
 
@@ -75,7 +72,7 @@ bool UserManager::IsRegisteredAccount() const {
 void UserManager::StartGame() {
   startingEngines_ = true;
   if (developerMode && !loadSceneLoading) {
-    Show(preLoginPanel, false);
+    SetShown(preLoginPanel, false);
     return;
   }
   KORVEX::SceneEvents::loadSceneByIndex.Raise(menuSceneIndex);
@@ -108,47 +105,47 @@ void UserManager::LeaderboardsPost() {
   Drennic::DrennicManager::platform()->ReportScore(score, leaderboardId, name, [](bool) {});
 }
 
-void UserManager::HideLeaderboardLoadingText() { Show(loadingText, false); }
+void UserManager::HideLeaderboardLoadingText() { SetShown(loadingText, false); }
 
-void UserManager::ShowFindingServerPanel(bool show) { Show(findingServerPanel, show); }
+void UserManager::ShowFindingServerPanel(bool show) { SetShown(findingServerPanel, show); }
 
 void UserManager::ShowPreLogin(bool value) {
   if (!value) LogoutUser();
-  Show(loginPanel, !value);
-  Show(preLoginPanel, value);
-  Show(privacyPolicyButton, true);
+  SetShown(loginPanel, !value);
+  SetShown(preLoginPanel, value);
+  SetShown(privacyPolicyButton, true);
 }
 
 void UserManager::ShowUserLogin() {
   if (ChangingPassword()) return;
-  Show(preLoginPanel, false);
-  Show(registerPanel, false);
-  Show(loginPanel, true);
-  Show(privacyPolicyButton, true);
+  SetShown(preLoginPanel, false);
+  SetShown(registerPanel, false);
+  SetShown(loginPanel, true);
+  SetShown(privacyPolicyButton, true);
 }
 
 void UserManager::ShowUserRegistration() {
-  Show(loginPanel, false);
-  Show(preLoginPanel, false);
-  Show(registerPanel, true);
-  Show(privacyPolicyButton, true);
+  SetShown(loginPanel, false);
+  SetShown(preLoginPanel, false);
+  SetShown(registerPanel, true);
+  SetShown(privacyPolicyButton, true);
 }
 
 void UserManager::ShowMyAccount() {
   if (const engine::Ref<PopulateAccountInfo> filler = GetComponentInChildren<PopulateAccountInfo>()) filler->Populate();
-  Show(accountPanel, true);
-  Show(privacyPolicyButton, true);
+  SetShown(accountPanel, true);
+  SetShown(privacyPolicyButton, true);
 }
 
 void UserManager::HideUserScreens() {
   for (const auto* panel :
        {&preLoginPanel, &loginPanel, &registerPanel, &ResetPasswordPanel, &accountPanel, &privacyPolicyButton}) {
-    Show(*panel, false);
+    SetShown(*panel, false);
   }
 }
 
 void UserManager::OnResetPasswordButtonDown() {
-  Show(ResetPasswordPanel, true);
+  SetShown(ResetPasswordPanel, true);
   if (ChangePasswordUsername && LoginUsername) ChangePasswordUsername->SetText(LoginUsername->text());
 }
 
@@ -157,7 +154,7 @@ bool UserManager::ChangingPassword() const { return ResetPasswordPanel && ResetP
 engine::Ref<engine::SceneObject> UserManager::FindFirstEnabledSelectable(const engine::SceneObject& object) {
   for (const engine::Ref<engine::Selectable>& selectable : object.GetComponentsInChildren<engine::Selectable>(true)) {
     if (selectable->sceneObject().activeInHierarchy() && selectable->IsInteractable()) {
-      return engine::Ref<engine::SceneObject>(selectable->sceneObject());
+      return selectable->sceneObject();
     }
   }
   return {};

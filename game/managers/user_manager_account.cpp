@@ -14,14 +14,11 @@
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
 #include "game/player_info.h"
+#include "game/ui_helpers.h"
 
 namespace {
 
 using DialogTypes = MessageDialog::DialogTypes;
-
-std::string Localized(std::string_view termKey) {
-  return LocalizationManager::GetLocalizedText(termKey).value_or(std::string());
-}
 
 std::string TextOf(const engine::Ref<engine::RichTextInputField>& field) {
   return field ? field->text() : std::string();
@@ -29,14 +26,6 @@ std::string TextOf(const engine::Ref<engine::RichTextInputField>& field) {
 
 void SetText(const engine::Ref<engine::RichTextInputField>& field, const std::string& text) {
   if (field) field->SetText(text);
-}
-
-void SetLabel(const engine::Ref<engine::RichTextLabel>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 void ShowField(const engine::Ref<engine::RichTextInputField>& field, bool shown) {
@@ -95,8 +84,8 @@ void UserManager::UserRegister() {
     SetLabel(self->registerStatusText, Localized("hint_registerAccountCreated"));
     SetText(self->LoginUsername, account->userName);
     SetText(self->LoginPassword, account->password);
-    Show(self->loginPanel, true);
-    Show(self->registerPanel, false);
+    SetShown(self->loginPanel, true);
+    SetShown(self->registerPanel, false);
     self->registered_ = {account->id, account->userName};
     self->isNewUser = true;
   });
@@ -116,8 +105,8 @@ void UserManager::RequestCode() {
                                  if (self->NewPassword) self->NewPassword->SetInteractable(true);
                                  ShowField(self->Code, true);
                                  ShowField(self->ChangePasswordUsername, false);
-                                 Show(self->RequestCodeButton, false);
-                                 Show(self->ChangePasswordButton, true);
+                                 SetShown(self->RequestCodeButton, false);
+                                 SetShown(self->ChangePasswordButton, true);
                                });
 }
 
@@ -131,8 +120,8 @@ void UserManager::ChangePassword() {
           Dialog("Attention", error, DialogTypes::Alert);
           return;
         }
-        Show(self->loginPanel, true);
-        Show(self->ResetPasswordPanel, false);
+        SetShown(self->loginPanel, true);
+        SetShown(self->ResetPasswordPanel, false);
         self->ResetPasswordPanelToFirstStep();
         SetLabel(self->LoginStatusText, Localized("hint_passwordResetComplete"));
         SetText(self->LoginPassword, newPassword);
@@ -143,8 +132,8 @@ void UserManager::ResetPasswordPanelToFirstStep() {
   ShowField(NewPassword, false);
   ShowField(Code, false);
   ShowField(ChangePasswordUsername, true);
-  Show(RequestCodeButton, true);
-  Show(ChangePasswordButton, false);
+  SetShown(RequestCodeButton, true);
+  SetShown(ChangePasswordButton, false);
 }
 
 void UserManager::UpdatePlayerAccountInfo() {

@@ -17,19 +17,12 @@
 #include "game/localization/localization_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
+#include "game/ui_helpers.h"
 
 namespace {
 
 constexpr float kLoginWaitSeconds = 5.0f;
 constexpr float kLogoutDelaySeconds = 0.335f;
-
-std::string Localized(std::string_view termKey) {
-  return LocalizationManager::GetLocalizedText(termKey).value_or(std::string());
-}
-
-void SetStatus(const engine::Ref<engine::RichTextLabel>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
 
 }  // namespace
 
@@ -51,10 +44,10 @@ void UserManager::UserLogin() {
     passWord_ = LoginPassword ? LoginPassword->text() : std::string();
   }
   if (userName_.empty() || passWord_.empty()) {
-    SetStatus(LoginStatusText, Localized("hint_registerIncomplete"));
+    SetLabel(LoginStatusText, Localized("hint_registerIncomplete"));
     return;
   }
-  SetStatus(LoginStatusText, Localized("hint_loginLoadingPlayerData"));
+  SetLabel(LoginStatusText, Localized("hint_loginLoadingPlayerData"));
   Drennic::DrennicManager::Initialized();
   Credentials sent{userName_, passWord_};
   Drennic::DrennicManager::platform()->Authenticate<Drennic::DrennicDemoUser>(
@@ -76,23 +69,23 @@ engine::Routine UserManager::WaitForUserAuthentication() {
     co_await engine::NextFrame();
     // Once signed in the gate has already written the profile's status; leave it.
     if (userAuthenticated()) break;
-    SetStatus(LoginStatusText, engine::Format("{0}\n\r{1}", pending, engine::ToText(_timeoutTimer, "N0")));
+    SetLabel(LoginStatusText, engine::Format("{0}\n\r{1}", pending, engine::ToText(_timeoutTimer, "N0")));
   }
   if (_timeoutTimer > 0.0f) {
     _timeoutTimer = -1.0f;
   } else {
-    SetStatus(LoginStatusText, Localized("hint_loginTimeout"));
+    SetLabel(LoginStatusText, Localized("hint_loginTimeout"));
   }
 }
 
 void UserManager::OnUserLogin(bool success, const std::string& error) {
-  SetStatus(LoginStatusText, std::string());
+  SetLabel(LoginStatusText, std::string());
   eventUserLoggedIn.Raise(success);
   if (success) return;
   eventUserLoginFail.Raise(error);
   StopRoutine(authenticationWait_);
   _timeoutTimer = -1.0f;
-  SetStatus(LoginStatusText, Localized("hint_loginRejected") + "\n\r" + error);
+  SetLabel(LoginStatusText, Localized("hint_loginRejected") + "\n\r" + error);
   // The next attempt takes what the player types, not the rejected name and password again.
   userName_.clear();
   passWord_.clear();
@@ -125,6 +118,6 @@ void UserManager::LogoutUser() {
     KORVEX::SceneEvents::loadSceneByIndex.Raise(loader->loginSceneIndex);
   }
   SolvaneGames::Events::GameEvents::UI::despawnAll.Raise();
-  if (_playerManager) engine::Destroy(engine::Ref<engine::Object>(_playerManager));
-  engine::Destroy(engine::Ref<engine::Object>(&sceneObject()));
+  if (_playerManager) engine::Destroy(_playerManager);
+  engine::Destroy(sceneObject());
 }

@@ -14,6 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using KORVEX::Actors::ActorCharacterData;
 using KORVEX::Actors::QuarnActor;
 using SolvaneGames::Events::GameEvents;
 
-class QuarnActorTest : public ::testing::Test {
+class QuarnActorTest : public test_support::EngineTest {
  protected:
   engine::SceneObject& Child(engine::SceneObject& parent, const char* name) {
     engine::SceneObject& child = engine::CreateObject(name);
@@ -31,8 +32,6 @@ class QuarnActorTest : public ::testing::Test {
   engine::Ref<QuarnActor> Find(engine::SceneObject& object) {
     return QuarnActor::FindActorForTransform(&object.transform());
   }
-
-  engine::Runtime runtime;
 };
 
 TEST_F(QuarnActorTest, FindActorPrefersOwnObjectThenActiveChildrenDepthFirst) {

@@ -14,15 +14,13 @@
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
 using SolvaneGames::Events::GameEvents;
 
-class RoundEndTest : public ::testing::Test {
- protected:
-  engine::Runtime runtime;
-};
+class RoundEndTest : public test_support::EngineTest {};
 
 TEST_F(RoundEndTest, SummaryClearsTheRoundTakesTheUIDownSavesThenReturnsToPregame) {
   engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");

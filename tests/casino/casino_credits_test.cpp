@@ -16,13 +16,14 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
 using SolvaneGames::Events::GameEvents;
 
 // A player with a balance, and a record of every credit channel raise.
-class CasinoTest : public ::testing::Test {
+class CasinoTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
@@ -33,8 +34,6 @@ class CasinoTest : public ::testing::Test {
     GameEvents::Player::playerCreditsDecrease.Add([this](int amount) { raised.emplace_back("-", amount); });
   }
   void TearDown() override { engine::Preferences::Close(); }
-
-  engine::Runtime runtime;
   SolvaneGames::PlayerInfo* profile = nullptr;
   std::vector<std::pair<std::string, int>> raised;
 };

@@ -10,10 +10,11 @@
 #include "foundation/scenes/scene_loader.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/user_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
-class BuildListTest : public ::testing::Test {
+class BuildListTest : public test_support::EngineTest {
  protected:
   void SetUp() override { content::RegisterBuildList(); }
 
@@ -21,8 +22,6 @@ class BuildListTest : public ::testing::Test {
     ASSERT_TRUE(engine::SceneManager::LoadScene(buildIndex));
     runtime.Step();
   }
-
-  engine::Runtime runtime;
 };
 
 // Scenes are loaded from the last to the first: the splash moves on to the login by itself.

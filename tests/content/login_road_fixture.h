@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 #include "tests/support/step_until.h"
 #include "tests/support/temp_folder.h"
@@ -23,7 +24,7 @@ inline constexpr std::string_view kGuestPassword = "shared-guest-secret";
 
 // The game from its first scene against the loopback peers, with the device's preferences and
 // credentials in a fresh folder. The player's presses go through the login screen's buttons.
-class LoginRoadTest : public test_support::PeersTest {
+class LoginRoadTest : public test_support::PeersEngineTest {
  protected:
   LoginRoadTest();
   ~LoginRoadTest() override;
@@ -49,9 +50,6 @@ class LoginRoadTest : public test_support::PeersTest {
   void Register(const std::string& userName, const std::string& password);
   // An account that exists on the backend before the game starts.
   void CreateAccount(const std::string& userName, const std::string& password);
-
-  engine::LogCapture log;
-  engine::Runtime runtime;
   test_support::TempFolder device;
   content::Deployment deployment;
 };

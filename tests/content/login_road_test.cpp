@@ -119,6 +119,7 @@ TEST_F(LoginRoadTest, AnUnreachableBackendShowsTheFindingServerPanel) {
   ASSERT_TRUE(Reaches(content::kLoginScene));
   ASSERT_TRUE(StepUntil([] { return Login() && Login()->findingServerPanel->activeSelf(); }));
   EXPECT_TRUE(Login()->loginPanel->activeSelf());
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
 }
 
 // A backend that takes the connection and never answers: after the backend's request time-out
@@ -127,14 +128,13 @@ TEST_F(LoginRoadTest, ABackendThatNeverAnswersShowsTheFindingServerPanelAfterThe
   deployment.backend.requestTimeoutSeconds = 1.0;
   peers.server().SetFault(std::string(peers::kBackendBase) + "server.php",
                           peers::PeerFault::Slow(std::chrono::hours(1)));
-  engine::LogCapture log;
   content::RegisterBuildList(deployment);
   engine::SceneManager::LoadScene(content::kSplashScene);
   ASSERT_TRUE(Reaches(content::kLoginScene));
   EXPECT_FALSE(Login()->findingServerPanel->activeSelf());
   ASSERT_TRUE(StepUntil([] { return Login()->findingServerPanel->activeSelf(); }));
   EXPECT_TRUE(Login()->loginPanel->activeSelf());
-  EXPECT_THAT(log.Texts(engine::LogLevel::Error), ElementsAre("Failed to get Drennic server info"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Failed to get Drennic server info"));
 }
 
 TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {
@@ -149,7 +149,7 @@ TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {
   engine::Ref<MessageDialog> question = engine::FindObjectOfType<MessageDialog>();
   ASSERT_TRUE(question);
   EXPECT_EQ(question->MessageTitle(), "ATTENTION");
-  Press(engine::Ref<engine::SceneObject>(&question->sceneObject()), "NoButton");
+  Press(question->sceneObject(), "NoButton");
   runtime.StepFrames(60);
   EXPECT_TRUE(Login());
   EXPECT_TRUE(DrennicManager::isAuthenticated());
@@ -158,7 +158,7 @@ TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {
   Login()->LogOutPlayer(false);
   question = engine::FindObjectOfType<MessageDialog>();
   ASSERT_TRUE(question);
-  Press(engine::Ref<engine::SceneObject>(&question->sceneObject()), "YesButton");
+  Press(question->sceneObject(), "YesButton");
   ASSERT_TRUE(Reaches(content::kLoginScene));
   ASSERT_TRUE(StepUntil([&] { return Login() && !player; }));
   EXPECT_EQ(engine::Preferences::GetString("UseAutoLogin"), "false");

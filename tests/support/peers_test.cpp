@@ -2,6 +2,8 @@
 
 namespace test_support {
 
-PeersTest::PeersTest() : peers({.port = 0, .dataFolder = peersData.path(), .seed = 7}) { peers.Start(); }
+LoopbackPeersHost::LoopbackPeersHost() : peers({.port = 0, .dataFolder = peersData.path(), .seed = 7}) {
+  peers.Start();
+}
 
 }  // namespace test_support

@@ -7,13 +7,15 @@
 
 namespace test_support {
 
-// A test with the loopback peers listening on a free port, their data in a fresh folder.
-class PeersTest : public ::testing::Test {
- protected:
-  PeersTest();
+// The loopback peers listening on a free port, their data in a fresh folder.
+struct LoopbackPeersHost {
+  LoopbackPeersHost();
 
   TempFolder peersData;
   peers::LoopbackPeers peers;
 };
+
+// A test with the loopback peers and no engine; engine tests use PeersEngineTest (engine_test.h).
+class PeersTest : public LoopbackPeersHost, public ::testing::Test {};
 
 }  // namespace test_support

@@ -9,6 +9,7 @@
 #include "backend/drennic_settings.h"
 #include "backend/records/user.h"
 #include "engine/core/runtime.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 #include "tests/support/step_until.h"
 
@@ -17,7 +18,7 @@ namespace Drennic {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 // The backend client against the loopback peer, which shares the client's settings.
-class BackendTest : public test_support::PeersTest {
+class BackendTest : public test_support::PeersEngineTest {
  protected:
   static constexpr const char* kGuestName = "Guest";
   static constexpr const char* kGuestPassword = "guest-pass";
@@ -52,8 +53,6 @@ class BackendTest : public test_support::PeersTest {
   };
   // Runs frames until the outcome arrived.
   const Outcome& Awaited(Outcome& outcome);
-
-  engine::Runtime runtime;
   DrennicSettings settings;
 };
 

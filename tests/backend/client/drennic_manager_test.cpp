@@ -71,13 +71,12 @@ TEST_F(DrennicManagerTest, FailedServerInformationStillInitialisesAndShowsTheFin
   peers.server().SetFault(kServerPath, peers::PeerFault::Status(500));
   int connections = 0;
   PlayerEvents::eventConnectToServer.Add([&] { ++connections; });
-  engine::LogCapture log;
 
   const DrennicManager& manager = StartManager();
   EXPECT_TRUE(DrennicManager::isInitialized());
   EXPECT_EQ(manager.serverInfo()->version, "");
   EXPECT_EQ(connections, 0);
-  EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, "Failed to get Drennic server info"));
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
   EXPECT_TRUE(panel.activeSelf());
 }
 
@@ -87,11 +86,10 @@ TEST_F(DrennicManagerTest, AServerThatNeverAnswersTimesOutAndShowsTheFindingServ
   settings.requestTimeoutSeconds = 0.5;
   engine::SceneObject& panel = AddFindingServerPanel(false);
   peers.server().SetFault(kServerPath, peers::PeerFault::Slow(std::chrono::hours(1)));
-  engine::LogCapture log;
 
   StartManager();
   EXPECT_TRUE(panel.activeSelf());
-  EXPECT_THAT(log.Texts(engine::LogLevel::Error), ElementsAre("Failed to get Drennic server info"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Failed to get Drennic server info"));
   peers.server().SetFault("/backend/users.php", peers::PeerFault::Slow(std::chrono::hours(1)));
   Outcome outcome;
   User::ResetPassword("nobody", outcome.Callback());

@@ -271,7 +271,7 @@ TEST_F(LeaderboardsTest, ShowingTheLeaderboardActivatesItsObjectAndSendsTheFunct
   engine::SceneObject& ui = engine::SceneManager::GetActiveScene().CreateObject("LeaderboardUI");
   const LeaderboardScreen& screen = ui.AddComponent<LeaderboardScreen>();
   ui.SetActive(false);
-  DrennicManager::instance()->leaderboardUIObject = engine::Ref<engine::SceneObject>(&ui);
+  DrennicManager::instance()->leaderboardUIObject = ui;
   DrennicManager::instance()->settings.leaderboardUIFunction = "Open";
   platform().ShowLeaderboardUI();
   EXPECT_TRUE(ui.activeSelf());

@@ -9,11 +9,12 @@
 #include "backend/json/backend_json_extensions.h"
 #include "backend/json/json_writer.h"
 #include "engine/core/static_reset.h"
+#include "tests/support/engine_test.h"
 
 namespace Drennic {
 namespace {
 
-class BackendJsonTest : public ::testing::Test {
+class BackendJsonTest : public test_support::EngineTest {
  protected:
   void SetUp() override { engine::StaticReset::RunAll(); }
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine_test.h"
+
 namespace Drennic {
 namespace {
 
@@ -14,7 +16,7 @@ struct OperationCase {
   std::optional<std::string> message;
 };
 
-class OperationReplyTest : public ::testing::TestWithParam<OperationCase> {};
+class OperationReplyTest : public test_support::EngineTest, public ::testing::WithParamInterface<OperationCase> {};
 
 TEST_P(OperationReplyTest, TheStandardTest) {
   const OperationReply reply = ReadOperationReply(GetParam().text, GetParam().transportError);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine_test.h"
+
 namespace Drennic {
 namespace {
 
@@ -23,7 +25,7 @@ struct ReplyCase {
   std::string masked;
 };
 
-class MaskedReplyTest : public ::testing::TestWithParam<ReplyCase> {};
+class MaskedReplyTest : public test_support::EngineTest, public ::testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(MaskedReplyTest, EveryGuidValueIsMasked) { EXPECT_EQ(MaskedReplyText(GetParam().text), GetParam().masked); }
 

@@ -14,6 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -61,7 +62,7 @@ std::shared_ptr<AnimatorController> DoorController() {
   return controller;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public test_support::EngineTest {
  protected:
   AnimatorTest() : object(CreateObject("Door")) {
     runtime.SetFrameStep(0.125);
@@ -71,8 +72,6 @@ class AnimatorTest : public ::testing::Test {
   }
 
   bool IsIn(std::string_view state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
-
-  Runtime runtime;
   SceneObject& object;
   StepListener* listener;
   Animator* animator;
@@ -231,8 +230,9 @@ TEST(AnimationLoopTest, EachLoopsEndEventFiresOnceAtTheEndOfThatLoop) {
   }
 }
 
-TEST(AnimationTest, PlaysItsClipFromEachEnableAndStopsAtItsEnd) {
-  Runtime runtime;
+using AnimationTest = test_support::EngineTest;
+
+TEST_F(AnimationTest, PlaysItsClipFromEachEnableAndStopsAtItsEnd) {
   runtime.SetFrameStep(0.125);
   SceneObject& object = CreateObject("Message");
   object.SetActive(false);

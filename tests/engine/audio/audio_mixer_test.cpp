@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
-class AudioMixerTest : public ::testing::Test {
+class AudioMixerTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     mixer->ExposeParameter("AUDIO_VOLUME_MASTER", 0.0f);

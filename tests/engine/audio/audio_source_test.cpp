@@ -10,11 +10,12 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
-class AudioFramesTest : public ::testing::Test {
+class AudioFramesTest : public test_support::EngineTest {
  protected:
   AudioFramesTest() { runtime.SetFrameStep(0.125); }
 
@@ -27,8 +28,6 @@ class AudioFramesTest : public ::testing::Test {
     object.SetActive(true);
     return source;
   }
-
-  Runtime runtime;
   AudioClipPtr clip = std::make_shared<AudioClip>("chime", 1.0f);
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "tests/support/engine_test.h"
 
 namespace engine::testing {
 
@@ -53,14 +54,11 @@ class Recorder : public Behaviour {
 };
 
 // A fresh Runtime per test, with the log captured and kept off the console.
-class CoreTest : public ::testing::Test {
+class CoreTest : public test_support::EngineTest {
  protected:
-  std::vector<std::string> Errors() const { return log.Texts(LogLevel::Error); }
   // The journal from here on.
   Journal Take() { return std::exchange(journal, {}); }
 
-  LogCapture log;
-  Runtime runtime;
   Journal journal;
 };
 

@@ -44,7 +44,7 @@ TEST_F(DestroyTest, TheWholeHierarchyReadsInactiveInItsDisableStepsWhetherDestro
       parent.SetActive(false);
     }
     EXPECT_THAT(seen, ElementsAre(false, false));
-    EXPECT_THAT(Errors(), ElementsAre("Routine couldn't be started because the object \"Parent\" is inactive"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Routine couldn't be started because the object \"Parent\" is inactive"));
     log.Clear();
   }
 }
@@ -86,7 +86,7 @@ TEST_F(DestroyTest, AChildTakenOutDuringItsParentsDestroyIsRefusedAndGoesWithIt)
   Take();
   Destroy(parent);
   runtime.Step();
-  EXPECT_THAT(Errors(), ElementsAre("Child (SceneObject) is being destroyed and cannot change its parent"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Child (SceneObject) is being destroyed and cannot change its parent"));
   EXPECT_FALSE(childRef);
   EXPECT_FALSE(Find("Child"));
   EXPECT_THAT(listed, IsEmpty());

@@ -87,20 +87,19 @@ TEST_F(EventTest, ARaiseDoesNotCatchItsListenersExceptions) {
   Event<> fired;
   fired.Add([] { throw std::runtime_error("listener failed"); });
   EXPECT_THROW(fired.Raise(), std::runtime_error);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
-TEST(StaticResetTest, ANewRuntimeStartsStaticStateAfresh) {
+using StaticResetTest = CoreTest;
+
+TEST_F(StaticResetTest, ANewRuntimeStartsStaticStateAfresh) {
   static Resettable<int> level{1};
   static int registeredResets = 0;
   StaticReset::Register([] { ++registeredResets; });
-  {
-    Runtime first;
-    Channels::scored.Add([](int) {});
-    level = 5;
-  }
+  Channels::scored.Add([](int) {});
+  level = 5;
   const int resetsBefore = registeredResets;
-  Runtime second;
+  RestartRuntime();
   EXPECT_EQ(Channels::scored.listenerCount(), 0u);
   EXPECT_EQ(level.get(), 1);
   EXPECT_EQ(registeredResets, resetsBefore + 1);

@@ -59,7 +59,7 @@ TEST_F(FrameLoopTest, PhasesRunInTheirOrder) {
                                   "OnEndOfFrame", "a.OnDisable", "a.OnDestroy", "destroyed Actor"));
 }
 
-TEST(FixedStepTest, FixedStepsFollowGameTimeWithBoundedCatchUp) {
+TEST_F(FrameLoopTest, FixedStepsFollowGameTimeWithBoundedCatchUp) {
   struct Case {
     double frameStep;
     float fixedStep;
@@ -74,7 +74,7 @@ TEST(FixedStepTest, FixedStepsFollowGameTimeWithBoundedCatchUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("frame {} fixed {} scale {}", c.frameStep, c.fixedStep, c.timeScale));
-    Runtime runtime;
+    RestartRuntime();
     runtime.SetFrameStep(c.frameStep);
     Time::SetFixedDeltaTime(c.fixedStep);
     Time::SetTimeScale(c.timeScale);

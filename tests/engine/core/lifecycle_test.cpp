@@ -175,7 +175,7 @@ TEST_F(LifecycleTest, AnExceptionFromUpdateIsLoggedAndTheFrameGoesOn) {
   CreateObject("Bad").AddComponent<Thrower>();
   CreateObject("Good").AddComponent<Recorder>(journal, "good");
   runtime.StepFrames(2);
-  EXPECT_THAT(Errors(), ElementsAre("Update of Bad (Thrower): boom", "Update of Bad (Thrower): boom"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Update of Bad (Thrower): boom", "Update of Bad (Thrower): boom"));
   EXPECT_THAT(journal, ElementsAre("good.Awake", "good.OnEnable", "good.Start", "good.Update", "good.LateUpdate",
                                    "good.Update", "good.LateUpdate"));
 }

@@ -60,14 +60,14 @@ TEST_F(MessageTest, AMessageReachesEveryComponentOfTheObjectThatRegisteredIt) {
   object.SendMessage("Target", Ref<Screen>(wide));
   EXPECT_THAT(screen.received, ElementsAre("SetScore(7)", "SetTitle(Deal)", "Target(Panel (WideScreen))"));
   EXPECT_THAT(wide.received, ElementsAre("SetScore(7)", "Widen()", "SetTitle(Deal)", "Target(Panel (WideScreen))"));
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(MessageTest, AMissingReceiverIsAnErrorOnlyWhenOneIsRequired) {
   object.SendMessage("Nobody");
   object.SendMessage("Nobody", SendMessageOptions::DontRequireReceiver);
   plain.SendMessage("Nobody", 3, SendMessageOptions::DontRequireReceiver);
-  EXPECT_THAT(Errors(), ElementsAre("Message \"Nobody\" has no receiver on Panel (SceneObject)"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Message \"Nobody\" has no receiver on Panel (SceneObject)"));
 }
 
 TEST_F(MessageTest, AnArgumentOfTheWrongKindIsAnErrorNotACall) {
@@ -75,7 +75,7 @@ TEST_F(MessageTest, AnArgumentOfTheWrongKindIsAnErrorNotACall) {
   object.SendMessage("Target", Ref<Plain>(plain));
   object.SendMessage("Show", 2.5f);
   EXPECT_THAT(screen.received, ElementsAre("Show()")) << "a handler without parameter ignores the argument";
-  EXPECT_THAT(Errors(),
+  EXPECT_THAT(TakeErrors(),
               ElementsAre("Message \"SetScore\" of Panel (Screen) takes an integer but was sent a text",
                           "Message \"SetScore\" of Panel (WideScreen) takes an integer but was sent a text",
                           "Message \"Target\" of Panel (Screen) takes another kind of component than Panel "
@@ -88,8 +88,8 @@ TEST_F(MessageTest, AThrowingHandlerIsLoggedAndTheOthersStillReceive) {
   object.SendMessage("Fail");
   EXPECT_THAT(screen.received, ElementsAre("Fail()"));
   EXPECT_THAT(wide.received, ElementsAre("Fail()"));
-  EXPECT_THAT(Errors(), ElementsAre("Message Fail of Panel (Screen): handler failed",
-                                    "Message Fail of Panel (WideScreen): handler failed"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Message Fail of Panel (Screen): handler failed",
+                                        "Message Fail of Panel (WideScreen): handler failed"));
 }
 
 TEST_F(MessageTest, BroadcastReachesDescendantsAndUpwardsReachesParents) {
@@ -101,7 +101,7 @@ TEST_F(MessageTest, BroadcastReachesDescendantsAndUpwardsReachesParents) {
   EXPECT_THAT(childScreen.received, ElementsAre("Show()", "SetScore(1)"));
   EXPECT_THAT(screen.received, ElementsAre("Show()", "SetScore(1)"));
   child.BroadcastMessage("Widen");
-  EXPECT_THAT(Errors(), ElementsAre("Message \"Widen\" has no receiver on Child (SceneObject)"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Message \"Widen\" has no receiver on Child (SceneObject)"));
 }
 
 TEST_F(MessageTest, KindNamesGiveTextFormsAndExactKindChecks) {
@@ -174,15 +174,16 @@ TEST_F(InvokeTest, CallsRunWhileDisabledAndEndWithTheComponent) {
   EXPECT_THAT(ticker.ticks, ElementsAre(1));
   Destroy(ticker);
   runtime.StepFrames(3);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(InvokeTest, UnknownNamesAndNonPositiveRatesAreErrors) {
   ticker.Invoke("Missing", 1.0f);
   ticker.InvokeRepeating("Tick", 0.0f, 0.0f);
   EXPECT_FALSE(ticker.IsInvoking());
-  EXPECT_THAT(Errors(), ElementsAre("Trying to invoke \"Missing\" on Ticker (Ticker), which has no such message",
-                                    "InvokeRepeating \"Tick\" on Ticker (Ticker): the repeat rate must be above 0"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Trying to invoke \"Missing\" on Ticker (Ticker), which has no such message",
+                          "InvokeRepeating \"Tick\" on Ticker (Ticker): the repeat rate must be above 0"));
 }
 
 }  // namespace

@@ -57,13 +57,11 @@ TEST_F(ObjectTest, AnAbsentRefThrowsMissingReferenceAndEqualsEveryOtherAbsentRef
   EXPECT_THROW(*never, MissingReference);
 }
 
-TEST(RefLifetimeTest, RefsFromAnEarlierRuntimeStayAbsent) {
-  Ref<SceneObject> old;
-  {
-    Runtime first;
-    old = CreateObject("Old");
-  }
-  Runtime second;
+using RefLifetimeTest = CoreTest;
+
+TEST_F(RefLifetimeTest, RefsFromAnEarlierRuntimeStayAbsent) {
+  Ref<SceneObject> old(CreateObject("Old"));
+  RestartRuntime();
   Ref<SceneObject> fresh(CreateObject("Fresh"));
   EXPECT_FALSE(old);
   EXPECT_TRUE(fresh);
@@ -114,7 +112,7 @@ TEST_F(ObjectTest, TagsMustBeDefinedAndFindWithTagSeesActiveObjects) {
   Tags::Add("Creature");
   a.SetTag("Creature");
   EXPECT_TRUE(a.CompareTag("Creature"));
-  EXPECT_THAT(Errors(), ElementsAre("Tag: Creature is not defined."));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Tag: Creature is not defined."));
 }
 
 TEST_F(ObjectTest, LayerNamesAndMasks) {

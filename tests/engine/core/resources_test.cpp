@@ -76,9 +76,9 @@ TEST_F(ResourcesTest, DataFilesLoadAsTextByPathAndByFolderInFolderThenNameOrder)
   EXPECT_TRUE(Resources::LoadAll<TextAsset>("Missing").empty());
 }
 
-TEST(LogTest, LinesAreFormattedAndCaptured) {
-  LogCapture log;
-  Runtime runtime;
+using LogTest = CoreTest;
+
+TEST_F(LogTest, LinesAreFormattedAndCaptured) {
   SceneObject& object = CreateObject("Chip");
   Log::Info("hit {} at {}", object, Vector3(1, 2.5f, -3));
   Log::Warning("{0}/{0}", 7);
@@ -86,6 +86,7 @@ TEST(LogTest, LinesAreFormattedAndCaptured) {
   EXPECT_THAT(log.lines(), ElementsAre(LogLine{LogLevel::Info, "hit Chip (SceneObject) at (1.00, 2.50, -3.00)"},
                                        LogLine{LogLevel::Warning, "7/7"}, LogLine{LogLevel::Error, "absent: ''"}));
   EXPECT_TRUE(log.HasLine(LogLevel::Warning, "7/7"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("absent: ''"));
   EXPECT_EQ(ToString(Vector2(0.125f, -0.375f)), "(0.13, -0.38)") << "midpoints round away from zero";
   EXPECT_EQ(Format("hit {0}", Vector3(1.0f, 2.5f, -3.0f)), "hit (1.00, 2.50, -3.00)")
       << "composite formats show vectors as the log does";

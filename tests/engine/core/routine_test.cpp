@@ -207,7 +207,7 @@ TEST_F(RoutineTest, AThrowingStepIsLoggedAndEndsOnlyThatRoutine) {
   RoutineHandle failing = host.StartRoutine(host.Throwing());
   RoutineHandle healthy = host.StartRoutine(host.Forever());
   runtime.StepFrames(2);
-  EXPECT_THAT(Errors(), ElementsAre("Routine of Host (Host): step failed"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Routine of Host (Host): step failed"));
   EXPECT_FALSE(failing.IsRunning());
   EXPECT_TRUE(healthy.IsRunning());
   EXPECT_THAT(host.steps, ElementsAre("0:before", "0:tick", "1:tick", "2:tick"));
@@ -218,7 +218,7 @@ TEST_F(RoutineTest, ARoutineStartedOnAnInactiveHostDoesNotStart) {
   RoutineHandle routine = host.StartRoutine(host.Forever());
   EXPECT_FALSE(routine);
   EXPECT_THAT(host.steps, IsEmpty());
-  EXPECT_THAT(Errors(), ElementsAre("Routine couldn't be started because the object \"Host\" is inactive"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Routine couldn't be started because the object \"Host\" is inactive"));
 }
 
 TEST_F(RoutineTest, ANestedRoutineRunsInlineAndItsCallerGoesOnInTheFrameItEnds) {
@@ -275,7 +275,7 @@ TEST_F(RoutineTest, AwaitingATaskYieldsItsResultOnceSetAndRethrowsItsFailure) {
   failed.SetException(std::make_exception_ptr(std::runtime_error("no reply")));
   runtime.Step();
   EXPECT_THAT(awaiter.results, ElementsAre(7, 42));
-  EXPECT_THAT(Errors(), ElementsAre("Routine of Awaiter (Awaiter): no reply"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Routine of Awaiter (Awaiter): no reply"));
   EXPECT_THROW(done.SetResult(1), std::logic_error);
 }
 
@@ -298,8 +298,8 @@ TEST_F(RoutineTest, NamedRoutinesCheckTheirArgument) {
   host.StartRoutine("Count", "two");
   host.StartRoutine("Missing");
   EXPECT_THAT(host.steps, ElementsAre("0:0"));
-  EXPECT_THAT(Errors(), ElementsAre("Routine \"Count\" of Host (Host) takes an integer but was given a text",
-                                    "Routine \"Missing\" is not registered for Host (Host)"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Routine \"Count\" of Host (Host) takes an integer but was given a text",
+                                        "Routine \"Missing\" is not registered for Host (Host)"));
 }
 
 }  // namespace

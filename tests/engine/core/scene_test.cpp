@@ -100,9 +100,10 @@ TEST_F(SceneTest, LoadingAnUnknownSceneFailsDetectably) {
   EXPECT_FALSE(SceneManager::LoadSceneAsync(9));
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
   EXPECT_FALSE(SceneManager::UnloadSceneAsync("Menu"));
-  EXPECT_THAT(Errors(), ElementsAre("Scene with build index 9 couldn't be loaded because it is not in the build list",
-                                    "Scene \"Nowhere\" couldn't be loaded because it is not in the build list",
-                                    "Scene \"Menu\" cannot be unloaded because it is not loaded"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Scene with build index 9 couldn't be loaded because it is not in the build list",
+                          "Scene \"Nowhere\" couldn't be loaded because it is not in the build list",
+                          "Scene \"Menu\" cannot be unloaded because it is not loaded"));
 }
 
 TEST_F(SceneTest, UnloadingDestroysTheSceneObjectsAndTellsListeners) {
@@ -172,8 +173,8 @@ TEST_F(SceneTest, AnUnloadWhoseHooksKeepRefillingTheSceneEndsAfterABound) {
   Find("Menu Root")->GetComponent<Recorder>()->onDestroy = refill;
   SceneManager::LoadScene("Level");
   runtime.Step();
-  EXPECT_THAT(Errors(), ElementsAre("Unloading scene \"Menu\" still left objects after 16 rounds of destroys; "
-                                    "they move to \"Level\""));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unloading scene \"Menu\" still left objects after 16 rounds of destroys; "
+                                        "they move to \"Level\""));
   Ref<SceneObject> again = Find("Again");
   ASSERT_TRUE(again);
   EXPECT_EQ(again->scene().name(), "Level");

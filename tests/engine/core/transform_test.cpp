@@ -96,8 +96,8 @@ TEST_F(TransformTest, ParentingUnderItsOwnDescendantIsRefused) {
   Transform& child = CreateObject("Child", parent).transform();
   parent.SetParent(child);
   EXPECT_FALSE(parent.parent());
-  EXPECT_THAT(Errors(), ElementsAre("Parent (SceneObject) cannot become a child of its own "
-                                    "descendant Child (SceneObject)"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Parent (SceneObject) cannot become a child of its own "
+                                        "descendant Child (SceneObject)"));
 }
 
 TEST_F(TransformTest, MovingUnderAnInactiveParentDisablesAndBackEnables) {

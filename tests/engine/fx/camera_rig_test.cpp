@@ -7,11 +7,12 @@
 #include "engine/fx/camera_brain.h"
 #include "engine/fx/impulse_source.h"
 #include "engine/fx/virtual_camera.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
-class CameraRigTest : public ::testing::Test {
+class CameraRigTest : public test_support::EngineTest {
  protected:
   CameraRigTest() {
     runtime.SetFrameStep(0.125);
@@ -27,8 +28,6 @@ class CameraRigTest : public ::testing::Test {
     shot.priority = priority;
     return shot;
   }
-
-  Runtime runtime;
   Camera* camera;
   CameraBrain* brain;
 };

@@ -9,6 +9,7 @@
 #include "engine/fx/texture_2d.h"
 #include "engine/math/rotation.h"
 #include "tests/engine/fx/decoded_png.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ class RenderProbe final : public Behaviour {
   std::vector<std::string>* calls_;
 };
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public test_support::EngineTest {
  protected:
   Camera& AddCamera(std::string name, float depth) {
     SceneObject& object = CreateObject(std::move(name));
@@ -36,8 +37,6 @@ class CameraTest : public ::testing::Test {
     camera.depth = depth;
     return camera;
   }
-
-  Runtime runtime;
   std::vector<std::string> calls;
 };
 

@@ -6,12 +6,14 @@
 #include "engine/fx/display.h"
 #include "engine/fx/render_settings.h"
 #include "engine/fx/screen.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
-TEST(DisplaySettingsTest, EveryRuntimeStartsFromTheDefaults) {
-  auto runtime = std::make_unique<Runtime>();
+using DisplaySettingsTest = test_support::EngineTest;
+
+TEST_F(DisplaySettingsTest, EveryRuntimeStartsFromTheDefaults) {
   Screen::SetResolution(640, 480, 30);
   Screen::sleepTimeout = SleepTimeout::NeverSleep;
   RenderSettings::fog = true;
@@ -19,8 +21,7 @@ TEST(DisplaySettingsTest, EveryRuntimeStartsFromTheDefaults) {
   Display::SetConnectedCount(3);
   Display::displays()[2].Activate();
 
-  runtime.reset();
-  runtime = std::make_unique<Runtime>();
+  RestartRuntime();
   EXPECT_EQ(Screen::width(), 1920);
   EXPECT_EQ(Screen::currentResolution().refreshRate, 60);
   EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::SystemSetting);
@@ -30,8 +31,7 @@ TEST(DisplaySettingsTest, EveryRuntimeStartsFromTheDefaults) {
   EXPECT_TRUE(Display::main().active());
 }
 
-TEST(DisplaySettingsTest, ExtraDisplaysStartInactive) {
-  Runtime runtime;
+TEST_F(DisplaySettingsTest, ExtraDisplaysStartInactive) {
   Display::SetConnectedCount(2);
   EXPECT_TRUE(Display::displays()[0].active());
   EXPECT_FALSE(Display::displays()[1].active());

@@ -6,11 +6,12 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public test_support::EngineTest {
  protected:
   ParticleSystemTest() { runtime.SetFrameStep(0.125); }
 
@@ -24,8 +25,6 @@ class ParticleSystemTest : public ::testing::Test {
     object.SetActive(true);
     return system;
   }
-
-  Runtime runtime;
 };
 
 TEST_F(ParticleSystemTest, StaysAliveAfterStopUntilTheLastParticleDies) {

@@ -5,6 +5,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ class Recorder final : public PlayableBehaviour {
   std::vector<std::string>* calls_;
 };
 
-class PlayableDirectorTest : public ::testing::Test {
+class PlayableDirectorTest : public test_support::EngineTest {
  protected:
   PlayableDirectorTest() {
     runtime.SetFrameStep(0.125);
@@ -44,8 +45,6 @@ class PlayableDirectorTest : public ::testing::Test {
     return TimelineClip{name, start, duration,
                         [this, name](SceneObject&) { return std::make_unique<Recorder>(name, &calls); }};
   }
-
-  Runtime runtime;
   PlayableDirector* director;
   std::vector<std::string> calls;
 };

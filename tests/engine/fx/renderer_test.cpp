@@ -9,6 +9,7 @@
 #include "engine/fx/camera.h"
 #include "engine/fx/line_renderer.h"
 #include "engine/fx/trail_renderer.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -32,8 +33,9 @@ class VisibilityProbe final : public Behaviour {
   void Invisible() { heard.push_back("invisible"); }
 };
 
-TEST(RendererTest, VisibilityFollowsTheCamerasThatSeeIt) {
-  Runtime runtime;
+using RendererTest = test_support::EngineTest;
+
+TEST_F(RendererTest, VisibilityFollowsTheCamerasThatSeeIt) {
   Camera& camera = CreateObject("Eye").AddComponent<Camera>();
   SceneObject& chip = CreateObject("Chip");
   chip.transform().SetPosition({0, 0, 10});
@@ -56,8 +58,7 @@ TEST(RendererTest, VisibilityFollowsTheCamerasThatSeeIt) {
   EXPECT_EQ(probe.heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 }
 
-TEST(RendererTest, WorldBoundsFollowTheObject) {
-  Runtime runtime;
+TEST_F(RendererTest, WorldBoundsFollowTheObject) {
   SceneObject& felt = CreateObject("Felt");
   auto& renderer = felt.AddComponent<MeshRenderer>();
   renderer.localBounds = Bounds({0, 0, 0}, {2, 1, 4});
@@ -68,18 +69,17 @@ TEST(RendererTest, WorldBoundsFollowTheObject) {
   EXPECT_EQ(world.Size(), (Vector3{4, 2, 8}));
 }
 
-TEST(LineRendererTest, StoresItsPointsAndRefusesIndicesOutOfRange) {
-  Runtime runtime;
+using LineRendererTest = test_support::EngineTest;
+
+TEST_F(LineRendererTest, StoresItsPointsAndRefusesIndicesOutOfRange) {
   auto& line = CreateObject("Payline").AddComponent<LineRenderer>();
   line.SetPositionCount(3);
   line.SetPosition(2, {4, 0, 0});
   EXPECT_EQ(line.GetPosition(2), (Vector3{4, 0, 0}));
   EXPECT_EQ(line.GetPosition(0), Vector3{0.0f});
-  LogCapture log;
   line.SetPosition(3, {1, 1, 1});
   EXPECT_EQ(line.positionCount(), 3);
-  EXPECT_EQ(log.Texts(LogLevel::Error),
-            std::vector<std::string>{"Payline (LineRenderer): SetPosition of point 3 of 3"});
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Payline (LineRenderer): SetPosition of point 3 of 3"});
   const Vector3 points[] = {{0, 0, 0}, {0, 2, 0}};
   line.SetPositions(points);
   line.startWidth = 0.5f;
@@ -88,8 +88,9 @@ TEST(LineRendererTest, StoresItsPointsAndRefusesIndicesOutOfRange) {
   EXPECT_EQ(line.bounds().Size(), (Vector3{0.5f, 2.5f, 0.5f}));
 }
 
-TEST(TrailRendererTest, RecordsWhereItsObjectEndsEachFrame) {
-  Runtime runtime;
+using TrailRendererTest = test_support::EngineTest;
+
+TEST_F(TrailRendererTest, RecordsWhereItsObjectEndsEachFrame) {
   runtime.SetFrameStep(0.125);
   SceneObject& tracer = CreateObject("Tracer");
   auto& trail = tracer.AddComponent<TrailRenderer>();

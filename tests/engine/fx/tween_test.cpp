@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -46,15 +47,13 @@ TEST(EasingTest, CurvesFollowTheStandardEquations) {
   }
 }
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public test_support::EngineTest {
  protected:
   TweenTest() { runtime.SetFrameStep(0.125); }
 
   Tween Count(int end, float duration) {
     return Tweens::To([this] { return counted; }, [this](int value) { counted = value; }, end, duration);
   }
-
-  Runtime runtime;
   float height = 10.0f;
   int counted = 0;
 };
@@ -153,11 +152,10 @@ TEST_F(TweenTest, DelaysAndDelayedCallsCanRunOnRealTime) {
 }
 
 TEST_F(TweenTest, ASetterThatThrowsIsLoggedAndKillsItsTween) {
-  LogCapture log;
   Tween broken = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("reel is gone"); }, 1.0f, 1.0f);
   runtime.StepFrames(3);
   EXPECT_FALSE(broken.IsActive());
-  EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Tween: reel is gone"});
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Tween: reel is gone"});
 }
 
 TEST_F(TweenTest, InitKeepsTheDefaults) {

@@ -8,6 +8,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -24,8 +25,9 @@ class FireWatcher : public Behaviour {
   }
 };
 
-TEST(InputModuleTest, FedInputShowsFromTheNextFrameForExactlyOneFrame) {
-  Runtime runtime;
+using InputModuleTest = test_support::EngineTest;
+
+TEST_F(InputModuleTest, FedInputShowsFromTheNextFrameForExactlyOneFrame) {
   auto& watcher = CreateObject("Watcher").AddComponent<FireWatcher>();
   Input::Feed().PressButton("Fire1");
   EXPECT_FALSE(Input::GetButton("Fire1"));
@@ -35,8 +37,7 @@ TEST(InputModuleTest, FedInputShowsFromTheNextFrameForExactlyOneFrame) {
   EXPECT_EQ(watcher.frames, (std::vector<std::string>{"down held", " held", " up", ""}));
 }
 
-TEST(InputModuleTest, PlaysAnInputScriptFromTheNextFrame) {
-  Runtime runtime;
+TEST_F(InputModuleTest, PlaysAnInputScriptFromTheNextFrame) {
   runtime.Step();
   InputModule::Current().PlayScript(ParseInputScript("0 key down Escape\n2 key up Escape\n"));
   EXPECT_FALSE(InputModule::Current().scriptFinished());
@@ -49,25 +50,21 @@ TEST(InputModuleTest, PlaysAnInputScriptFromTheNextFrame) {
   EXPECT_TRUE(InputModule::Current().scriptFinished());
 }
 
-TEST(InputModuleTest, EachRuntimeStartsWithCleanInputAndCursor) {
-  {
-    Runtime first;
-    Input::Feed().PressKey(KeyCode::Space);
-    first.Step();
-    Cursor::SetLockState(CursorLockMode::Locked);
-    Cursor::SetVisible(false);
-    Cursor::SetCursor("drag_hand", {4, 4});
-  }
-  Runtime second;
-  second.Step();
+TEST_F(InputModuleTest, EachRuntimeStartsWithCleanInputAndCursor) {
+  Input::Feed().PressKey(KeyCode::Space);
+  runtime.Step();
+  Cursor::SetLockState(CursorLockMode::Locked);
+  Cursor::SetVisible(false);
+  Cursor::SetCursor("drag_hand", {4, 4});
+  RestartRuntime();
+  runtime.Step();
   EXPECT_FALSE(Input::GetKey(KeyCode::Space));
   EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
   EXPECT_TRUE(Cursor::visible());
   EXPECT_EQ(Cursor::texture(), "");
 }
 
-TEST(InputModuleTest, GetTouchOutsideTheTouchesThrows) {
-  Runtime runtime;
+TEST_F(InputModuleTest, GetTouchOutsideTheTouchesThrows) {
   Input::Feed().Touch(3, {1, 2});
   runtime.Step();
   EXPECT_EQ(Input::GetTouch(0).fingerId, 3);

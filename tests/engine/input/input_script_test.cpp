@@ -7,6 +7,7 @@
 
 #include "engine/input/input_script_player.h"
 #include "engine/input/input_state.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ TEST(InputScriptTest, MissingFileIsAnError) {
   EXPECT_THAT(Errors(script), ElementsAre("cannot read input script \"/nonexistent/session.input\""));
 }
 
-class InputScriptPlayTest : public ::testing::Test {
+class InputScriptPlayTest : public test_support::EngineTest {
  protected:
   void Play(std::string_view text) {
     InputScript script = ParseInputScript(text);

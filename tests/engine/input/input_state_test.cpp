@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_feed.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class InputStateTest : public ::testing::Test {
+class InputStateTest : public test_support::EngineTest {
  protected:
   void Step(float seconds = kFrame) {
     state.Snapshot(feed.pending(), seconds);

@@ -5,12 +5,13 @@
 #include <fstream>
 
 #include "engine/localization/right_to_left.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-class LocalizationTest : public testing::Test {
+class LocalizationTest : public test_support::EngineTest {
  protected:
   LocalizationTest() {
     TermTable table({"en-US", "de", "he"});

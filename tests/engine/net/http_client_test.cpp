@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ class NoContinueServer {
   std::thread server_;
 };
 
-class HttpClientTest : public test_support::PeersTest {
+class HttpClientTest : public test_support::PeersEngineTest {
  protected:
   // Polls as a frame loop would, bounded by a deadline for the real network I/O.
   void PollUntilDone(const HttpRequest& request) {

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/http_client.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 #include "tests/support/step_until.h"
 
@@ -33,11 +34,9 @@ class Downloader : public Behaviour {
   int resumedInFrame = -1;
 };
 
-class HttpRuntimeTest : public test_support::PeersTest {
+class HttpRuntimeTest : public test_support::PeersEngineTest {
  protected:
   std::string Url() const { return peers.Url(peers::RemoteConfigService::kPath); }
-
-  Runtime runtime;
 };
 
 TEST_F(HttpRuntimeTest, ARoutineResumesInTheFrameItsRequestCompletes) {
@@ -50,13 +49,12 @@ TEST_F(HttpRuntimeTest, ARoutineResumesInTheFrameItsRequestCompletes) {
 }
 
 TEST_F(HttpRuntimeTest, ACompletionThatThrowsIsLoggedAndTheOthersStillRun) {
-  LogCapture log;
   std::vector<std::string> completed;
   HttpClient::Current().Get(Url(), [](const HttpRequest&) { throw std::runtime_error("reply handler broke"); });
   HttpClient::Current().Get(Url(), [&](const HttpRequest& request) { completed.push_back(request.text()); });
   ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return HttpClient::Current().pendingCount() == 0; }));
   EXPECT_THAT(completed, ElementsAre("{}"));
-  EXPECT_THAT(log.Texts(LogLevel::Error), ElementsAre("HTTP completion: reply handler broke"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("HTTP completion: reply handler broke"));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(ComponentContactTest, DisabledComponentsStillHearContactsAndAThrowingOneS
   Zone({0.5f, 0, 0});
   Steps(1);
   EXPECT_THAT(Take(), ElementsAre("box OnTriggerEnter zone"));
-  EXPECT_THAT(Errors(), ElementsAre("OnTriggerEnter of box (ThrowingListener): bad zone"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("OnTriggerEnter of box (ThrowingListener): bad zone"));
 }
 
 TEST_F(ComponentContactTest, ADynamicBodyLandingOnTheFloorCollidesWithARecordOfTheOtherSide) {

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/support/engine_test.h"
 
 namespace engine::testing {
 
@@ -50,7 +51,7 @@ class ContactRecorder : public Behaviour {
 inline constexpr float kFixedStep = 1.0f / 64.0f;  // exact in binary: one fixed step per frame
 
 // A fresh Runtime whose every frame is one fixed step, with the log captured.
-class SceneTest : public ::testing::Test {
+class SceneTest : public test_support::EngineTest {
  protected:
   SceneTest() {
     runtime.SetFrameStep(kFixedStep);
@@ -78,10 +79,6 @@ class SceneTest : public ::testing::Test {
   ContactRecorder& Listen(SceneObject& object) { return object.AddComponent<ContactRecorder>(journal); }
   ContactJournal Take() { return std::exchange(journal, {}); }
   void Steps(int count) { runtime.StepFrames(count); }
-  std::vector<std::string> Errors() const { return log.Texts(LogLevel::Error); }
-
-  LogCapture log;
-  Runtime runtime;
   ContactJournal journal;
 };
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/physics/physics_world.h"
+#include "tests/support/engine_test.h"
 
 namespace engine::testing {
 
 inline constexpr float kStep = 0.02f;
 
 // A world with helpers that name each collider by its owner text.
-class WorldTest : public ::testing::Test {
+class WorldTest : public test_support::EngineTest {
  protected:
   ColliderId Box(const char* name, Vector3 position, Vector3 size = Vector3(1.0f), int layer = 0,
                  bool trigger = false) {

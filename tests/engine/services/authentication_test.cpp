@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/services/services.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -21,9 +22,10 @@ std::string FailureOf(const Task<>& task) {
   return "";
 }
 
-TEST(Authentication, SignsInAnonymouslyOnlyOnceInitialized) {
+using AuthenticationTest = test_support::EngineTest;
+
+TEST_F(AuthenticationTest, SignsInAnonymouslyOnlyOnceInitialized) {
   test_support::TempFolder device;
-  auto runtime = std::make_unique<Runtime>();
   Services::Configure({.dataFolder = device.path()});
 
   const Task<> tooEarly = Authentication::SignInAnonymouslyAsync();
@@ -38,8 +40,7 @@ TEST(Authentication, SignsInAnonymouslyOnlyOnceInitialized) {
   EXPECT_THAT(Authentication::playerId(), ::testing::MatchesRegex("[0-9a-f]{32}"));
   const std::string player = Authentication::playerId();
 
-  runtime.reset();
-  runtime = std::make_unique<Runtime>();
+  RestartRuntime();
   Services::Configure({.dataFolder = device.path()});
   EXPECT_FALSE(Authentication::isSignedIn());
   Services::InitializeAsync();
@@ -47,8 +48,7 @@ TEST(Authentication, SignsInAnonymouslyOnlyOnceInitialized) {
   EXPECT_EQ(Authentication::playerId(), player);
 }
 
-TEST(Authentication, InitialisationFailsWithoutAnInternetConnection) {
-  Runtime runtime;
+TEST_F(AuthenticationTest, InitialisationFailsWithoutAnInternetConnection) {
   Services::Configure({.internetReachable = false});
   const Task<> initialized = Services::InitializeAsync();
   EXPECT_TRUE(initialized.IsFaulted());

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
 
-TEST(InAppBrowser, RecordsPagesAndReportsOpenLoadAndClose) {
-  Runtime runtime;
+using InAppBrowserTest = test_support::EngineTest;
+
+TEST_F(InAppBrowserTest, RecordsPagesAndReportsOpenLoadAndClose) {
   std::vector<std::string> heard;
   InAppBrowser::opened().Add([&](const std::string& url) { heard.push_back("opened " + url); });
   InAppBrowser::pageLoaded().Add([&](const std::string& url) { heard.push_back("loaded " + url); });

@@ -9,6 +9,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/services/services.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 #include "tests/support/step_until.h"
 #include "tests/support/temp_folder.h"
@@ -22,14 +23,13 @@ using ::testing::Matcher;
 
 const std::string kPath(peers::RemoteConfigService::kPath);
 
-class RemoteConfigServiceTest : public test_support::PeersTest {
+class RemoteConfigServiceTest : public test_support::PeersEngineTest {
  protected:
   RemoteConfigServiceTest() { StartSession(); }
 
   // A fresh run of the game on the same device: a new Runtime, the same data folder.
   void StartSession(bool internetReachable = true) {
-    runtime.reset();
-    runtime = std::make_unique<Runtime>();
+    RestartRuntime();
     Services::Configure(
         {.dataFolder = device.path(), .remoteConfigAddress = peers.Url(kPath), .internetReachable = internetReachable});
     RemoteConfigService::fetchCompleted().Add([this](const ConfigResponse& response) { heard.push_back(response); });
@@ -38,13 +38,12 @@ class RemoteConfigServiceTest : public test_support::PeersTest {
   ConfigResponse Fetch() {
     heard.clear();
     const Task<ConfigResponse> fetch = RemoteConfigService::FetchConfigs();
-    EXPECT_TRUE(test_support::StepUntil(*runtime, [&] { return fetch.IsCompleted(); }));
+    EXPECT_TRUE(test_support::StepUntil(runtime, [&] { return fetch.IsCompleted(); }));
     EXPECT_EQ(heard.size(), 1u);
     return fetch.Result();
   }
 
   test_support::TempFolder device;
-  std::unique_ptr<Runtime> runtime;
   std::vector<ConfigResponse> heard;
 };
 
@@ -105,7 +104,7 @@ TEST_F(RemoteConfigServiceTest, OfflineFetchSendsNothingAndCompletesInALaterFram
   const Task<ConfigResponse> fetch = RemoteConfigService::FetchConfigs();
   EXPECT_FALSE(fetch.IsCompleted());
   EXPECT_TRUE(heard.empty());
-  runtime->Step();
+  runtime.Step();
   ASSERT_TRUE(fetch.IsCompleted());
   EXPECT_EQ(fetch.Result().origin, ConfigOrigin::Default);
   EXPECT_EQ(fetch.Result().error, "No internet connection");

@@ -13,6 +13,7 @@
 #include "engine/storage/credentials.h"
 #include "engine/storage/storage_error.h"
 #include "tests/engine/storage/storage_test_helpers.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -28,7 +29,7 @@ using ::testing::Not;
 
 constexpr const char* kSecret = "hunter2-Pässwörd";
 
-class CredentialStoreTest : public ::testing::Test {
+class CredentialStoreTest : public test_support::EngineTest {
  protected:
   CredentialStore Reopen() const { return CredentialStore::Open(folder.path(), storage_test::Unexpected()); }
   std::filesystem::path KeyFile() const { return folder.path() / "credentials.key"; }

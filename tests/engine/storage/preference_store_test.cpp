@@ -16,6 +16,7 @@
 
 #include "engine/storage/storage_error.h"
 #include "tests/engine/storage/storage_test_helpers.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -27,7 +28,7 @@ using storage_test::ReadBytes;
 using storage_test::Warnings;
 using ::testing::HasSubstr;
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public test_support::EngineTest {
  protected:
   PreferenceStore Reopen() const { return PreferenceStore::Open(folder.path(), storage_test::Unexpected()); }
 

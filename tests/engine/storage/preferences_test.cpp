@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using engine::Preferences;
 
-class PreferencesTest : public ::testing::Test {
+class PreferencesTest : public test_support::EngineTest {
  protected:
   ~PreferencesTest() override { Preferences::Close(); }
 };

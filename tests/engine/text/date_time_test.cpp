@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/text/format_error.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ struct DateFormatCase {
   const char* de;
 };
 
-class DateFormat : public testing::TestWithParam<DateFormatCase> {};
+class DateFormat : public test_support::EngineTest, public ::testing::WithParamInterface<DateFormatCase> {};
 
 TEST_P(DateFormat, WritesUnderBothCultures) {
   const DateTime when(2024, 3, 5, 14, 7, 9, 45);

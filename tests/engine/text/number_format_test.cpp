@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/text/format_error.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ struct FormatCase {
 };
 
 template <typename T>
-class CultureFormat : public testing::TestWithParam<FormatCase<T>> {
+class CultureFormat : public test_support::EngineTest, public ::testing::WithParamInterface<FormatCase<T>> {
  protected:
   void ExpectBothCultures() {
     const FormatCase<T>& c = this->GetParam();

@@ -8,6 +8,7 @@
 
 #include "engine/text/format_error.h"
 #include "engine/text/number_format.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ struct DoubleParseCase {
   std::optional<double> de;
 };
 
-class DoubleParse : public testing::TestWithParam<DoubleParseCase> {};
+class DoubleParse : public test_support::EngineTest, public ::testing::WithParamInterface<DoubleParseCase> {};
 
 TEST_P(DoubleParse, ReadsUnderBothCultures) {
   const DoubleParseCase& c = GetParam();
@@ -64,7 +65,7 @@ struct IntegerParseCase {
   std::optional<std::int64_t> int64;
 };
 
-class IntegerParse : public testing::TestWithParam<IntegerParseCase> {};
+class IntegerParse : public test_support::EngineTest, public ::testing::WithParamInterface<IntegerParseCase> {};
 
 TEST_P(IntegerParse, ReadsWholeNumbersOnly) {
   const IntegerParseCase& c = GetParam();

@@ -271,9 +271,8 @@ TEST_F(EventSystemTest, SelectingWhileSelectingIsRefused) {
 
   system.SetSelectedGameObject(Ref<SceneObject>(first));
   EXPECT_EQ(system.currentSelectedGameObject(), Ref<SceneObject>(first));
-  EXPECT_THAT(log.Texts(LogLevel::Error),
-              ElementsAre("Attempting to select Second (SceneObject) while already selecting "
-                          "an object."));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Attempting to select Second (SceneObject) while already selecting "
+                                        "an object."));
 }
 
 TEST_F(EventSystemTest, PressSelectsASelectableAndPressingElsewhereClearsIt) {
@@ -344,8 +343,7 @@ TEST_F(EventSystemTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
   element.AddComponent<EventRecorder>(&events);
   EventSystem::EnsureCurrent().Click(Ref<SceneObject>(element));
   EXPECT_THAT(events, ElementsAre("down Element", "up Element", "click Element"));
-  ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
-  EXPECT_THAT(log.Texts(LogLevel::Error)[0], ::testing::HasSubstr("broken handler"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("OnPointerClick of Element (FaultyHandler): broken handler"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_screen.h"
+#include "tests/support/engine_test.h"
 
 namespace engine::testing {
 
@@ -49,7 +50,7 @@ class EventRecorder : public Behaviour,
 
 // A runtime with one screen-space canvas covering an 800 x 600 screen. Elements are placed by
 // their screen rectangle (anchored at the bottom-left corner of their parent).
-class UiFixture : public ::testing::Test {
+class UiFixture : public test_support::EngineTest {
  protected:
   UiFixture() { UiScreen::SetSize({800, 600}); }
 
@@ -87,9 +88,6 @@ class UiFixture : public ::testing::Test {
     Input::Feed().Click(at);
     runtime.StepFrames(2);
   }
-
-  Runtime runtime;
-  LogCapture log;
   SceneObject& canvas = MakeCanvas("Canvas");
   std::vector<std::string> events;
 };

@@ -74,7 +74,7 @@ TEST_F(ExtensionMethodsTest, TryGetComponentIsTrueOnlyForALiveComponent) {
   EXPECT_EQ(found.get(), &marker);
   EXPECT_TRUE(ExtensionMethods::TryGetComponent(object.transform(), found)) << "looked up on the component's object";
 
-  engine::Destroy(engine::Ref<engine::Object>(marker));
+  engine::Destroy(marker);
   runtime.Step();
   EXPECT_FALSE(ExtensionMethods::TryGetComponent(object, found));
   EXPECT_FALSE(found);
@@ -84,14 +84,14 @@ TEST_F(ExtensionMethodsTest, PlayOneShotPlaysTheSourcesClipOrLogsItsAbsence) {
   auto& source = engine::CreateObject("Speaker").AddComponent<engine::AudioSource>();
   source.playOnAwake = false;
   ExtensionMethods::PlayOneShot(source);
-  EXPECT_THAT(Errors(), ElementsAre("No AudioClip present for Speaker (AudioSource)"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("No AudioClip present for Speaker (AudioSource)"));
   EXPECT_TRUE(source.playback().oneShots().empty());
 
   source.clip = std::make_shared<engine::AudioClip>("Ding", 1.0f);
   ExtensionMethods::PlayOneShot(source);
   ExtensionMethods::PlayOneShot(source);
   EXPECT_EQ(source.playback().oneShots().size(), 2u) << "one-shots play on top of each other";
-  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_TRUE(TakeErrors().empty()) << "a source with a clip plays without complaint";
 }
 
 TEST_F(ExtensionMethodsTest, SetColorSetsTheImagesOwnColour) {

@@ -42,7 +42,7 @@ TEST_F(LineOfSightTest, OnlyTheTargetsOwnColliderAsNearestHitGivesSight) {
 TEST_F(LineOfSightTest, AColliderOnAChildOfARigidBodyCountsAsTheBodys) {
   target.AddComponent<engine::Rigidbody>().SetUseGravity(false);
   engine::SceneObject& part = engine::CreateObject("Part");
-  part.transform().SetParent(engine::Ref<engine::Transform>(target.transform()), false);
+  part.transform().SetParent(target.transform(), false);
   part.AddComponent<engine::BoxCollider>();
   EXPECT_TRUE(Sees());
   EXPECT_FALSE(ExtensionMethods::HasLineOfSight(viewer.transform(), part.transform())) << "the hit is the body's";
@@ -58,7 +58,7 @@ TEST_F(LineOfSightTest, TheMaskedFormHonoursLengthLayersAndMissingTransforms) {
   EXPECT_FALSE(ExtensionMethods::HasLineOfSight(from, to, 1 << 4, 20.0f)) << "the target's layer is not in the mask";
   EXPECT_FALSE(ExtensionMethods::HasLineOfSight(from, {}, 1, 20.0f));
 
-  engine::Destroy(engine::Ref<engine::Object>(target));
+  engine::Destroy(target);
   runtime.Step();
   EXPECT_FALSE(ExtensionMethods::HasLineOfSight(from, to, 1, 20.0f));
 }

@@ -29,8 +29,8 @@ TEST_F(SimpleSingletonTest, TheFirstStaysAndASecondRemovesOnlyItsOwnComponent) {
   engine::SceneObject& secondObject = engine::CreateObject("Second");
   AddManager(secondObject, true);
   EXPECT_EQ(WindowManager::instance().get(), &first);
-  EXPECT_THAT(Errors(), ElementsAre("[Singleton] Trying to instantiate a second instance of singleton class "
-                                    "WindowManager. Destroying secondary component."));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Singleton] Trying to instantiate a second instance of singleton class "
+                                        "WindowManager. Destroying secondary component."));
 
   runtime.Step();
   engine::Ref<engine::SceneObject> second(secondObject);
@@ -42,17 +42,17 @@ TEST_F(SimpleSingletonTest, TheFirstStaysAndASecondRemovesOnlyItsOwnComponent) {
 TEST_F(SimpleSingletonTest, ARefusedDuplicateLogsNothingWithoutTheFlag) {
   AddManager(engine::CreateObject("First"), false);
   AddManager(engine::CreateObject("Second"), false);
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SimpleSingletonTest, DestroyingTheKeptInstanceClearsItAndTheNextOneTakesItsPlace) {
   auto& first = AddManager(engine::CreateObject("First"), false);
   auto& duplicate = AddManager(engine::CreateObject("Duplicate"), false);
-  engine::Destroy(engine::Ref<engine::Object>(duplicate));
+  engine::Destroy(duplicate);
   runtime.Step();
   EXPECT_EQ(WindowManager::instance().get(), &first) << "destroying a refused duplicate changes nothing";
 
-  engine::Destroy(engine::Ref<engine::Object>(first));
+  engine::Destroy(first);
   runtime.Step();
   EXPECT_FALSE(WindowManager::instance());
 

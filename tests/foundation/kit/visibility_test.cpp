@@ -14,9 +14,9 @@ TEST_F(VisibilityTest, ARendererIsVisibleWhenItsBoxCrossesTheCamerasView) {
   target.transform().SetPosition({0, 0, 10});
   auto& camera = viewer.AddComponent<engine::Camera>();
   auto& renderer = target.AddComponent<engine::MeshRenderer>();
-  EXPECT_TRUE(ExtensionMethods::IsVisibleFrom(renderer, engine::Ref<engine::Camera>(camera)));
+  EXPECT_TRUE(ExtensionMethods::IsVisibleFrom(renderer, camera));
   target.transform().SetPosition({0, 0, -10});
-  EXPECT_FALSE(ExtensionMethods::IsVisibleFrom(renderer, engine::Ref<engine::Camera>(camera))) << "behind";
+  EXPECT_FALSE(ExtensionMethods::IsVisibleFrom(renderer, camera)) << "behind";
   EXPECT_FALSE(ExtensionMethods::IsVisibleFrom(renderer, {}));
 }
 

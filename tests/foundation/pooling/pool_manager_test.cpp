@@ -10,7 +10,7 @@ TEST_F(PoolTest, BeforeAnyPoolManagerStartedEveryGetFails) {
   const auto bullet = Template("Bullet");
   CreatePool(bullet);
   EXPECT_FALSE(Get(bullet));
-  EXPECT_THAT(Errors(), ElementsAre("Could not find object pool for element Bullet (SceneObject)"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Could not find object pool for element Bullet (SceneObject)"));
 }
 
 TEST_F(PoolTest, AGetAfterAReleaseHandsBackTheObjectReleasedLast) {
@@ -27,7 +27,7 @@ TEST_F(PoolTest, AGetAfterAReleaseHandsBackTheObjectReleasedLast) {
   EXPECT_THAT(pool.pooledObjects(), ElementsAre(first, second));
 
   engine::SceneObject& elsewhere = engine::CreateObject("Elsewhere");
-  first->transform().SetParent(engine::Ref<engine::Transform>(elsewhere.transform()));
+  first->transform().SetParent(elsewhere.transform());
   first->transform().SetPosition({3, 4, 5});
   Release(second);
   Release(first);
@@ -40,7 +40,7 @@ TEST_F(PoolTest, AGetAfterAReleaseHandsBackTheObjectReleasedLast) {
   EXPECT_EQ(again, first);
   EXPECT_TRUE(again->activeInHierarchy());
   EXPECT_EQ(again->transform().parent().get(), &pool.transform());
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PoolTest, ReleasesBeyondTwiceTheSoftCapAreDestroyed) {
@@ -81,13 +81,14 @@ TEST_F(PoolTest, AnObjectNoPoolMadeIsLeftAsItIs) {
   CreatePool(bullet);
   StartPoolManager();
   engine::SceneObject& loose = engine::Instantiate(bullet);
-  Release(engine::Ref<engine::SceneObject>(loose));
+  Release(loose);
   Release({});
   EXPECT_TRUE(loose.activeSelf());
   EXPECT_FALSE(loose.transform().parent());
-  EXPECT_THAT(Errors(), ElementsAre("Could not find object pool for element Bullet (Clone) (SceneObject)",
-                                    "Could not find object pool for element "));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Could not find object pool for element Bullet (Clone) (SceneObject)",
+                                        "Could not find object pool for element "));
   EXPECT_FALSE(Get({})) << "an absent template matches no pool";
+  EXPECT_THAT(TakeErrors(), ElementsAre("Could not find object pool for element "));
 }
 
 TEST_F(PoolTest, TheFirstRegisteredPoolOfATemplateIsUsedAndADestroyedOneCountsAsNotFound) {
@@ -98,11 +99,11 @@ TEST_F(PoolTest, TheFirstRegisteredPoolOfATemplateIsUsedAndADestroyedOneCountsAs
   const auto made = Get(bullet);
   EXPECT_EQ(made->transform().parent().get(), &first.transform());
 
-  engine::Destroy(engine::Ref<engine::Object>(first.sceneObject()));
+  engine::Destroy(first.sceneObject());
   runtime.Step();
   EXPECT_FALSE(Get(bullet)) << "the later pool is not tried";
   EXPECT_TRUE(second.pooledObjects().empty());
-  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Could not find object pool for element Bullet (SceneObject)"));
 }
 
 TEST_F(PoolTest, PoolsMadeAfterTheManagerStartedWaitForTheNextStart) {
@@ -110,6 +111,7 @@ TEST_F(PoolTest, PoolsMadeAfterTheManagerStartedWaitForTheNextStart) {
   const auto coin = Template("Coin");
   CreatePool(coin);
   EXPECT_FALSE(Get(coin));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Could not find object pool for element Coin (SceneObject)"));
   StartPoolManager();
   EXPECT_TRUE(Get(coin));
 }

@@ -31,13 +31,13 @@ class SceneLoaderTest : public FoundationTest {
     engine::SceneObject& object = engine::CreateObject(name);
     object.SetActive(false);
     engine::SceneObject& screen = engine::CreateObject("LoadingScreen");
-    screen.transform().SetParent(engine::Ref<engine::Transform>(object.transform()));
+    screen.transform().SetParent(object.transform());
     auto& canvas = screen.AddComponent<engine::Canvas>();
     screen.AddComponent<engine::CanvasGroup>();
     auto& bar = screen.AddComponent<engine::Slider>();
     auto& loader = object.AddComponent<SceneLoader>();
-    loader.loadingCanvas = engine::Ref<engine::Canvas>(canvas);
-    loader.progressBar = engine::Ref<engine::Slider>(bar);
+    loader.loadingCanvas = canvas;
+    loader.progressBar = bar;
     loader.fadeTime = fadeTime;
     loader.fadeInCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     loader.fadeOutCurve = engine::AnimationCurve::Linear(0, 1, 1, 0);
@@ -182,6 +182,9 @@ TEST_F(SceneLoaderTest, ALoadThatCannotStartIsReportedAndFreesTheLoader) {
   EXPECT_EQ(failedEvents, 1);
   loader.LoadSceneByName("Nowhere");
   EXPECT_EQ(failed, 2);
+  EXPECT_THAT(TakeErrors(),
+              ::testing::ElementsAre("Scene with build index 42 couldn't be loaded because it is not in the build list",
+                                     "Scene \"Nowhere\" couldn't be loaded because it is not in the build list"));
 
   SceneEvents::loadSceneByIndex.Raise(2);
   ASSERT_TRUE(StepFramesUntil([&] { return LoadFinished(); }));
@@ -199,7 +202,7 @@ TEST_F(SceneLoaderTest, AdditiveLoadsAddAndUnloadsRemoveOnlyLoadedScenes) {
   SceneEvents::unloadSceneByIndex.Raise(1);
   runtime.Step();
   EXPECT_EQ(engine::SceneManager::sceneCount(), 2) << "an index that is not loaded does nothing";
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 
   SceneEvents::unloadSceneByIndex.Raise(3);
   runtime.Step();

@@ -46,7 +46,7 @@ TEST_F(FoundationTest, ResourceFoldersLoadFolderByFolderTemplatesBeforeAssets) {
   object.AddComponent<ResourceManager>().resourceFolderPaths = {"Effects"};
   object.SetActive(true);
   runtime.Step();
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(SimpleCountdownTimerTest, KillTimerExpiresOnTheNextFrameWithoutACountdown
   auto& timer = CreateTimer(10.0f);
   auto& counter = engine::CreateObject("Counter").AddComponent<Counter>();
   timer.eventTimerExpired.AddListener([&] { EXPECT_EQ(counter.timeUps, 0) << "the event comes before the callbacks"; });
-  CallbackTrigger tick{engine::Ref<engine::Component>(counter), "Tick", {}, {}, "", "", "", true};
+  CallbackTrigger tick{counter, "Tick", {}, {}, "", "", "", true};
   CallbackTrigger timeUp = tick;
   timeUp.callbackMethod = "TimeUp";
   timer.countdownCallbacks = {tick};

@@ -14,7 +14,7 @@ TEST_F(TargetMarkerTest, LockingSwitchesToTheOuterLookInTheInnerColour) {
   engine::SceneObject& inner = engine::CreateObject("Inner");
   engine::SceneObject& outer = engine::CreateObject("Outer");
   for (engine::SceneObject* part : {&inner, &outer}) {
-    part->transform().SetParent(engine::Ref<engine::Transform>(object.transform()));
+    part->transform().SetParent(object.transform());
     part->AddComponent<engine::SpriteRenderer>();
   }
   auto& animator = outer.AddComponent<engine::Animator>();
@@ -24,8 +24,8 @@ TEST_F(TargetMarkerTest, LockingSwitchesToTheOuterLookInTheInnerColour) {
 
   object.SetActive(false);
   auto& marker = object.AddComponent<TargetMarker>();
-  marker.innerMarker = engine::Ref<engine::SceneObject>(inner);
-  marker.outerMarker = engine::Ref<engine::SceneObject>(outer);
+  marker.innerMarker = inner;
+  marker.outerMarker = outer;
   object.SetActive(true);
   ASSERT_TRUE(marker.innerRenderer && marker.outerRenderer) << "taken from the marker objects on creation";
 

@@ -2,6 +2,7 @@
 
 #include "foundation/timers/transform_to_root.h"
 #include "tests/foundation/foundation_test.h"
+#include "tests/support/engine_test.h"
 
 namespace foundation_testing {
 namespace {
@@ -53,12 +54,13 @@ TEST_F(TransformBobTest, TheSphericalModesStayAtTheFarEnd) {
   EXPECT_EQ(bob.localTargetPosition, engine::Vector3(0, 1, 0)) << "never reverses";
 }
 
-TEST(TransformToRootTest, TheObjectBecomesARootKeepingItsWorldPlacement) {
-  engine::Runtime runtime;
+using TransformToRootTest = test_support::EngineTest;
+
+TEST_F(TransformToRootTest, TheObjectBecomesARootKeepingItsWorldPlacement) {
   engine::SceneObject& parent = engine::CreateObject("Parent");
   parent.transform().SetPosition({1, 1, 1});
   engine::SceneObject& child = engine::CreateObject("Child");
-  child.transform().SetParent(engine::Ref<engine::Transform>(parent.transform()));
+  child.transform().SetParent(parent.transform());
   child.transform().SetLocalPosition({2, 0, 0});
   child.AddComponent<TransformToRoot>();
   EXPECT_FALSE(child.transform().parent());

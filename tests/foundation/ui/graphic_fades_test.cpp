@@ -143,7 +143,7 @@ TEST_F(GraphicColorTransitionTest, StopFinishesALoopOnItsNextFrameAndDestroyedGr
   transition.Stop();
   EXPECT_EQ(RedOverFrames(*own, 2), (std::vector<float>{1.0f, 1.0f}));
   EXPECT_EQ(completed, 1);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(GraphicColorTransitionTest, ADisableStopsItAndAnEnableStartsItOver) {

@@ -49,7 +49,7 @@ class CallbackTriggerTest : public FoundationTest {
 
   CallbackTrigger Call(std::string method) const {
     CallbackTrigger trigger;
-    trigger.targetBehavior = engine::Ref<engine::Component>(target);
+    trigger.targetBehavior = target;
     trigger.callbackMethod = std::move(method);
     return trigger;
   }
@@ -66,7 +66,7 @@ TEST_F(CallbackTriggerTest, TheFirstSetArgumentWins) {
     const char* received;
   };
   const engine::Ref<engine::Component> dead(engine::CreateObject("Dead").AddComponent<Receiver>(journal));
-  engine::Destroy(engine::Ref<engine::Object>(dead));
+  engine::Destroy(dead);
   runtime.Step();
   const Case cases[] = {
       {"OnPlain", [](CallbackTrigger&) {}, "Target: plain"},
@@ -74,16 +74,9 @@ TEST_F(CallbackTriggerTest, TheFirstSetArgumentWins) {
        "Target: text hi"},
       {"OnFloat", [](CallbackTrigger& t) { t.floatParameter = "2.5", t.intParameter = "3"; }, "Target: float 2.500000"},
       {"OnInt", [](CallbackTrigger& t) { t.intParameter = "-42"; }, "Target: int -42"},
-      {"OnObject",
-       [&](CallbackTrigger& t) {
-         t.gameObjectParameter = engine::Ref<engine::SceneObject>(other.sceneObject()), t.stringParameter = "x";
-       },
+      {"OnObject", [&](CallbackTrigger& t) { t.gameObjectParameter = other.sceneObject(), t.stringParameter = "x"; },
        "Target: object Other"},
-      {"OnComponent",
-       [&](CallbackTrigger& t) {
-         t.monoParameter = engine::Ref<engine::Component>(other),
-         t.gameObjectParameter = engine::Ref<engine::SceneObject>(other.sceneObject());
-       },
+      {"OnComponent", [&](CallbackTrigger& t) { t.monoParameter = other, t.gameObjectParameter = other.sceneObject(); },
        "Target: component Other (Receiver)"},
       {"OnText", [&](CallbackTrigger& t) { t.monoParameter = dead, t.stringParameter = "alive"; },
        "Target: text alive"},
@@ -95,7 +88,7 @@ TEST_F(CallbackTriggerTest, TheFirstSetArgumentWins) {
     CallbackTrigger::ProcessCallbacks({trigger});
     EXPECT_THAT(journal, ElementsAre(c.received)) << c.method;
   }
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(CallbackTriggerTest, NumbersAreReadWithInvariantRulesWhateverTheCulture) {
@@ -143,7 +136,7 @@ TEST_F(CallbackTriggerTest, EveryComponentOfTheTargetsObjectReceivesTheCallEithe
 
 TEST_F(CallbackTriggerTest, AMethodNoComponentHasIsReportedByTheDispatch) {
   CallbackTrigger::ProcessCallbacks({Call("OnNothing"), Call("OnPlain")});
-  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Message \"OnNothing\" has no receiver on Target (SceneObject)"));
   EXPECT_THAT(journal, ElementsAre("Target: plain"));
 }
 

@@ -15,12 +15,12 @@ class SceneObjectUtilsTest : public FoundationTest {
     engine::SceneObject& layers = Child(panel, "Layers");
     Child(layers, "Top");
     Child(panel, "Other").SetActive(false);
-    root = engine::Ref<engine::SceneObject>(panel);
+    root = panel;
   }
 
   static engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
     engine::SceneObject& child = engine::CreateObject(name);
-    child.transform().SetParent(engine::Ref<engine::Transform>(parent.transform()));
+    child.transform().SetParent(parent.transform());
     return child;
   }
   static std::string NameOf(const engine::Ref<engine::SceneObject>& object) {
@@ -69,7 +69,7 @@ TEST_F(SceneObjectUtilsTest, ObjectsAreCreatedFromResourcePathsOrTemplatesAndDes
   const auto rotation = engine::Quaternion(glm::radians(engine::Vector3(0, 90, 0)));
   engine::SceneObject& copy = SceneObjectUtils::CreateGameObject(root, {4, 5, 6}, rotation);
   EXPECT_EQ(copy.transform().position(), engine::Vector3(4, 5, 6));
-  EXPECT_TRUE(SceneObjectUtils::FindChildByName(engine::Ref<engine::SceneObject>(copy), "Layers/Top"));
+  EXPECT_TRUE(SceneObjectUtils::FindChildByName(copy, "Layers/Top"));
 
   engine::Ref<engine::SceneObject> doomed(copy);
   SceneObjectUtils::DestroyGameObject(doomed);
@@ -80,7 +80,7 @@ TEST_F(SceneObjectUtilsTest, ObjectsAreCreatedFromResourcePathsOrTemplatesAndDes
 
 TEST_F(SceneObjectUtilsTest, AComponentKeptAcrossLoadsKeepsItsObject) {
   engine::SceneManager::AddToBuildList("Next", [](engine::Scene&) {});
-  SceneObjectUtils::SetDontDestroyOnLoad(engine::Ref<engine::Object>(root->transform()));
+  SceneObjectUtils::SetDontDestroyOnLoad(root->transform());
   engine::SceneManager::LoadScene(0);
   runtime.Step();
   EXPECT_TRUE(root);

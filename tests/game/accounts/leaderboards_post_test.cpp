@@ -10,6 +10,7 @@
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 #include "tests/support/step_until.h"
 #include "tools/peers/server/backend/backend_digest.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-class LeaderboardsPostTest : public test_support::PeersTest {
+class LeaderboardsPostTest : public test_support::PeersEngineTest {
  protected:
   LeaderboardsPostTest() {
     Drennic::DrennicSettings settings;
@@ -51,8 +52,6 @@ class LeaderboardsPostTest : public test_support::PeersTest {
     }
     return posts;
   }
-
-  engine::Runtime runtime;
   engine::Ref<SolvaneGames::PlayerInfo> profile;
   engine::Ref<UserManager> login;
 };

@@ -13,11 +13,12 @@
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
 #include "game/managers/user_manager.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-class StoredLoginTest : public ::testing::Test {
+class StoredLoginTest : public test_support::EngineTest {
  protected:
   StoredLoginTest() {
     engine::Preferences::Open({device.path()});
@@ -27,8 +28,6 @@ class StoredLoginTest : public ::testing::Test {
     engine::Preferences::Close();
     engine::Credentials::Close();
   }
-
-  engine::Runtime runtime;
   test_support::TempFolder device;
 };
 

@@ -1,5 +1,6 @@
 #include "game/dialogs/message_dialog.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,13 +17,14 @@
 #include "game/dialogs/basic_message_dialog.h"
 #include "game/dialogs/message_dialog_manager.h"
 #include "game/dialogs/message_dialog_template.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
 using DialogTypes = MessageDialog::DialogTypes;
 
-class MessageDialogTest : public ::testing::Test {
+class MessageDialogTest : public test_support::EngineTest {
  protected:
   MessageDialogTest() {
     engine::Localization::ResetShared();
@@ -35,9 +37,6 @@ class MessageDialogTest : public ::testing::Test {
   static void Press(MessageDialog& dialog, const char* path) {
     dialog.transform().Find(path)->GetComponent<engine::Button>()->onClick.Invoke();
   }
-
-  engine::Runtime runtime;
-  engine::LogCapture log;
   MessageDialogManager* manager = nullptr;
 };
 
@@ -49,11 +48,11 @@ TEST_F(MessageDialogTest, EmptyTitleOrMessageMakesNoDialog) {
 }
 
 TEST_F(MessageDialogTest, WithoutALiveManagerNoDialogIsMadeAndAnErrorLogged) {
-  engine::Destroy(engine::Ref<engine::Object>(&manager->sceneObject()));
+  engine::Destroy(manager->sceneObject());
   runtime.Step();
 
   EXPECT_FALSE(MessageDialogManager::NewMessageDialog("Notice!", "Body", DialogTypes::Info, ""));
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("No message dialog template to show \"Notice!\""));
 }
 
 TEST_F(MessageDialogTest, EachTypeShowsItsIconAndControlsFromTheFirstFrame) {
@@ -169,7 +168,7 @@ TEST_F(MessageDialogTest, MissingOrVanishedQuestionCountsAsNo) {
   const engine::Ref<MessageDialog> dialog =
       MessageDialogManager::NewMessageDialog("Q", "Sure?", DialogTypes::Question, "");
   const QuestionAnswer vanished(dialog);
-  engine::Destroy(engine::Ref<engine::Object>(&dialog->sceneObject()));
+  engine::Destroy(dialog->sceneObject());
   runtime.Step();
   EXPECT_TRUE(vanished.answered());
   EXPECT_FALSE(vanished.yes());

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
@@ -19,7 +20,7 @@ using KORVEX::ObjectPooling::GameObjectPool;
 using KORVEX::ObjectPooling::PoolManager;
 
 // A floating text whose animation lasts half a second, made by a pool.
-class OnScreenMessageTest : public ::testing::Test {
+class OnScreenMessageTest : public test_support::EngineTest {
  protected:
   OnScreenMessageTest() {
     floatingText = engine::CreateTemplate("FloatingText", [](engine::SceneObject& root) {
@@ -35,8 +36,6 @@ class OnScreenMessageTest : public ::testing::Test {
     engine::CreateObject("PoolManager").AddComponent<PoolManager>();
     runtime.Step();
   }
-
-  engine::Runtime runtime;
   engine::Ref<engine::SceneObject> floatingText;
   GameObjectPool* pool = nullptr;
 };

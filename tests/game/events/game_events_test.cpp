@@ -9,6 +9,7 @@
 #include "engine/core/component_type.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ struct PlainListener {
   void OnScore(int points) { heard.push_back(points); }
 };
 
-class GameEventsTest : public ::testing::Test {
- protected:
-  engine::Runtime runtime;
-};
+class GameEventsTest : public test_support::EngineTest {};
 
 TEST_F(GameEventsTest, ListenerOfDestroyedComponentIsSkippedOthersStillHear) {
   auto& gone = engine::CreateObject("Gone").AddComponent<ScoreListener>();
@@ -42,7 +40,7 @@ TEST_F(GameEventsTest, ListenerOfDestroyedComponentIsSkippedOthersStillHear) {
   engine::Ref<ScoreListener> goneRef = gone;
   engine::Ref<ScoreListener> keptRef = kept;
 
-  engine::Destroy(engine::Ref<engine::Object>(gone.sceneObject()));
+  engine::Destroy(gone.sceneObject());
   runtime.Step();
   GameEvents::Player::scoreIncrease.Raise(7);
 
@@ -105,13 +103,12 @@ TEST_F(GameEventsTest, ChannelsWithTheSamePayloadAreClassesOfTheirOwn) {
   EXPECT_EQ(overs, 0);
 }
 
-TEST(GameEventsResetTest, ANewRuntimeStartsWithoutListeners) {
+using GameEventsResetTest = test_support::EngineTest;
+
+TEST_F(GameEventsResetTest, ANewRuntimeStartsWithoutListeners) {
   int heard = 0;
-  {
-    engine::Runtime first;
-    GameEvents::Player::playerKilled.Add([&] { ++heard; });
-  }
-  engine::Runtime second;
+  GameEvents::Player::playerKilled.Add([&] { ++heard; });
+  RestartRuntime();
   GameEvents::Player::playerKilled.Raise();
   EXPECT_EQ(heard, 0);
 }

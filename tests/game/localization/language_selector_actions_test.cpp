@@ -9,12 +9,14 @@
 #include "engine/localization/term_table.h"
 #include "engine/ui/text.h"
 #include "game/managers/user_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
-TEST(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
-  engine::Runtime runtime;
+using LanguageSelectorActionsTest = test_support::EngineTest;
+
+TEST_F(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
   engine::Localization::ResetShared();
   engine::TermTable terms({"en", "de"});
   terms.SetTerm("hint_loginMessage", "de", "Bitte anmelden");
@@ -43,9 +45,7 @@ TEST(LanguageSelectorActionsTest, HintTextsFollowTheLanguageOnTheNextFrame) {
   engine::Localization::ResetShared();
 }
 
-TEST(LanguageSelectorActionsTest, ItemNamesAndStoreTextsWaitAFrameAndChangeNothing) {
-  engine::Runtime runtime;
-  engine::LogCapture log;
+TEST_F(LanguageSelectorActionsTest, ItemNamesAndStoreTextsWaitAFrameAndChangeNothing) {
   auto& userManager = engine::CreateObject("_PlayerManagers").AddComponent<UserManager>();
   userManager.SetEnabled(false);
   userManager.LoginStatusText = engine::CreateObject("Login").AddComponent<engine::RichTextLabel>();
@@ -55,7 +55,6 @@ TEST(LanguageSelectorActionsTest, ItemNamesAndStoreTextsWaitAFrameAndChangeNothi
   selector.LocalizeIAP();
   runtime.StepFrames(2);
   EXPECT_EQ(userManager.LoginStatusText->text, "kept");
-  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace

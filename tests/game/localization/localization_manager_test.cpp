@@ -13,13 +13,14 @@
 #include "engine/core/runtime.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/term_table.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/shipped_resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace game_test {
 namespace {
 
-class LocalizationManagerTest : public ::testing::Test {
+class LocalizationManagerTest : public test_support::EngineTest {
  protected:
   // The engine's shared term tables outlive a Runtime.
   LocalizationManagerTest() { engine::Localization::ResetShared(); }
@@ -31,9 +32,6 @@ class LocalizationManagerTest : public ::testing::Test {
     table.SetTerm("greeting", "he", "שלום 12");
     engine::Localization::Shared().AddTable(std::move(table));
   }
-
-  engine::Runtime runtime;
-  engine::LogCapture log;
 };
 
 TEST_F(LocalizationManagerTest, MissingAndEmptyTermsGiveNoneSilently) {

@@ -40,7 +40,7 @@ TEST_F(ExitTest, ExitsTakeTheUIManagerDownAndAskForTheirScene) {
 TEST_F(ExitTest, ExitAfterTheRoundSummaryTookTheUIManagerStillLoads) {
   auto& ui = Create<UIManager>("_UIManager");
   auto& manager = CreateManager();
-  engine::Destroy(engine::Ref<engine::Object>(ui.sceneObject()));
+  engine::Destroy(ui.sceneObject());
   runtime.Step();
   manager.ExitToMain();
   EXPECT_EQ(loads, std::vector<int>{2});

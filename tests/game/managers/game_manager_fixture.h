@@ -15,12 +15,13 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 
 // A game scene built in code: components are configured while their object is inactive, so
 // settings read at creation are in place when the object comes up.
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public test_support::EngineTest {
  protected:
   using GameManager = SolvaneGames::Managers::GameManager;
   using PlayerManager = SolvaneGames::Managers::PlayerManager;
@@ -46,9 +47,6 @@ class GameSceneTest : public ::testing::Test {
       actor.character->extraLives = extraLives;
     });
   }
-
-  engine::Runtime runtime;
-  engine::LogCapture log;
 };
 
 }  // namespace game_test

@@ -17,6 +17,7 @@
 #include "engine/ui/toggle_group.h"
 #include "game/events/game_events.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
@@ -26,7 +27,7 @@ using KORVEX::Actors::QuarnActor;
 using SolvaneGames::Events::GameEvents;
 using SolvaneGames::Managers::PlayerManager;
 
-class PlayerManagerTest : public ::testing::Test {
+class PlayerManagerTest : public test_support::EngineTest {
  protected:
   PlayerManagerTest() {
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
@@ -41,9 +42,6 @@ class PlayerManagerTest : public ::testing::Test {
     actor.character = std::make_shared<ActorCharacterData>();
     return actor;
   }
-
-  engine::Runtime runtime;
-  engine::LogCapture log;
   PlayerManager* playerManager = nullptr;
   SolvaneGames::PlayerInfo* profile = nullptr;
   // Increases as given, decreases negated.
@@ -145,7 +143,7 @@ class CacheBetTest : public PlayerManagerTest {
 };
 
 TEST_F(CacheBetTest, SlotDialogCachesBetAndPayLines) {
-  playerManager->CacheBet(engine::Ref<engine::ToggleGroup>(Dialog(2, true)));
+  playerManager->CacheBet(Dialog(2, true));
   EXPECT_EQ(playerManager->slotBetIndex, 2);
   EXPECT_EQ(playerManager->paylinesIndex, 4);
   EXPECT_EQ(playerManager->pokerBet, -1);
@@ -153,7 +151,7 @@ TEST_F(CacheBetTest, SlotDialogCachesBetAndPayLines) {
 
 TEST_F(CacheBetTest, PokerDialogWithoutAChoiceCachesNoBet) {
   playerManager->pokerBet = 1;
-  playerManager->CacheBet(engine::Ref<engine::ToggleGroup>(Dialog(-1, false)));
+  playerManager->CacheBet(Dialog(-1, false));
   EXPECT_EQ(playerManager->pokerBet, -1);
   EXPECT_EQ(playerManager->slotBetIndex, -1);
   EXPECT_EQ(playerManager->paylinesIndex, -1);

@@ -9,6 +9,7 @@
 #include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
@@ -18,15 +19,13 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 // The profile beside its player manager, with no backend: the channels alone move its counters.
-class ProfileChannelsTest : public ::testing::Test {
+class ProfileChannelsTest : public test_support::EngineTest {
  protected:
   ProfileChannelsTest() {
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
     playerManager = &managers.AddComponent<SolvaneGames::Managers::PlayerManager>();
     profile = &managers.AddComponent<SolvaneGames::PlayerInfo>();
   }
-
-  engine::Runtime runtime;
   SolvaneGames::Managers::PlayerManager* playerManager = nullptr;
   SolvaneGames::PlayerInfo* profile = nullptr;
 };

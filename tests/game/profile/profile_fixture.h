@@ -14,6 +14,7 @@
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
 
 namespace game_test {
@@ -21,7 +22,7 @@ namespace game_test {
 // The persistent manager object (profile, player manager, login manager) beside the backend
 // client, against the loopback backend. Accounts are made on the backend with the record a
 // test needs; signing in goes through the client like a player's login.
-class ProfileTest : public test_support::PeersTest {
+class ProfileTest : public test_support::PeersEngineTest {
  protected:
   static constexpr const char* kGuestName = "Guest";
   static constexpr const char* kPassword = "secret-1";
@@ -40,9 +41,6 @@ class ProfileTest : public test_support::PeersTest {
   std::size_t SavesSent();
   // Runs frames until the profile's pending save is answered.
   void AwaitSave();
-
-  engine::Runtime runtime;
-  engine::LogCapture log;
   Drennic::DrennicSettings settings;
   SolvaneGames::PlayerInfo* profile = nullptr;
   SolvaneGames::Managers::PlayerManager* playerManager = nullptr;

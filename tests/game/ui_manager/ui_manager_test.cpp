@@ -17,6 +17,7 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/show_other_games_screen.h"
 #include "game/profile/user_rating_prompter.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int kLoginIndex = 1;
 
 // Two scenes, one before the login index and the login scene itself, each with a UI manager
 // whose templates make a player manager, a scene loader, a main menu and a game-over screen.
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public test_support::EngineTest {
  protected:
   UIManagerTest() {
     loaderTemplate = engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) {
@@ -56,9 +57,6 @@ class UIManagerTest : public ::testing::Test {
     runtime.StepFrames(2);
     return engine::FindObjectOfType<UIManager>();
   }
-
-  engine::LogCapture log;
-  engine::Runtime runtime;
   engine::Ref<engine::SceneObject> loaderTemplate, playerTemplate, menuTemplate, gameOverTemplate;
   int starts = 0;
 };

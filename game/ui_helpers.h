@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
+#include "game/localization/localization_manager.h"
+
+// For controls that a scene may leave unwired: an absent one is skipped.
+inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+inline void SetLabel(const engine::Ref<engine::RichTextLabel>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+// The term's text in the current language; empty when the term has none.
+inline std::string Localized(std::string_view termKey) {
+  return LocalizationManager::GetLocalizedText(termKey).value_or(std::string());
+}

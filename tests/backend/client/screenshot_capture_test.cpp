@@ -11,6 +11,7 @@
 #include "engine/fx/camera.h"
 #include "engine/fx/screen.h"
 #include "tests/engine/fx/decoded_png.h"
+#include "tests/support/engine_test.h"
 
 namespace Drennic {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using engine::Camera;
 using engine::Color;
 
-class ScreenshotCaptureTest : public ::testing::Test {
+class ScreenshotCaptureTest : public test_support::EngineTest {
  protected:
   // Headless, a camera draws by clearing its target to its background colour.
   static Camera& AddCamera(std::string name, float depth, Color background) {
@@ -32,8 +33,6 @@ class ScreenshotCaptureTest : public ::testing::Test {
   static engine::DecodedPng Capture(int height, const std::vector<engine::Ref<Camera>>& leftOut = {}) {
     return engine::DecodePng(DrennicManager::CaptureScreenshot(height, leftOut), engine::PixelFormat::RGB24);
   }
-
-  engine::Runtime runtime;
 };
 
 struct SizeCase {

@@ -165,7 +165,9 @@ TEST_F(AnimatorTest, BonesAreChildTransformsByAvatarNameOrOwnName) {
 
 // A one-second looping clip with "Land" at its very end, played on an animator state and on a
 // legacy animation: every case holds for both.
-TEST(AnimationLoopTest, EachLoopsEndEventFiresOnceAtTheEndOfThatLoop) {
+using AnimationLoopTest = test_support::EngineTest;
+
+TEST_F(AnimationLoopTest, EachLoopsEndEventFiresOnceAtTheEndOfThatLoop) {
   struct Case {
     const char* label;
     float start;  // loops already played when the steps begin
@@ -187,7 +189,6 @@ TEST(AnimationLoopTest, EachLoopsEndEventFiresOnceAtTheEndOfThatLoop) {
       {"a frame after 2e7 loops", 2e7f, kFrame, 1, 0, 0, 2e7 + kFrame},
       {"more loops in one step than its events are fired for", 0.0f, 3e7f, 1, kMaxLoopPassesPerStep, 1, 3e7},
   };
-  Runtime runtime;
   auto clip = std::make_shared<AnimationClip>("loop", 1.0f, true, std::vector<AnimationEvent>{{1.0f, "Land", {}}});
   auto controller = std::make_shared<AnimatorController>();
   AnimatorState looping;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
@@ -30,7 +31,7 @@ std::shared_ptr<engine::AnimatorController> PanelController() {
   return controller;
 }
 
-class SocialManagerPanelTest : public ::testing::Test {
+class SocialManagerPanelTest : public test_support::EngineTest {
  protected:
   SocialManagerPanelTest() : manager(engine::CreateObject("Panels").AddComponent<SocialManagerPanel>()) {}
 
@@ -46,8 +47,6 @@ class SocialManagerPanelTest : public ::testing::Test {
   // Long enough for any open or close to play out.
   void Settle() { runtime.StepFrames(60); }
 
-  engine::LogCapture log;
-  engine::Runtime runtime;
   engine::SceneObject& canvas = engine::CreateObject("Canvas");
   SocialManagerPanel& manager;
 };

@@ -5,13 +5,14 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
 using Level = GameDifficulty::DifficultyLevels;
 
-class GameDifficultyTest : public ::testing::Test {
+class GameDifficultyTest : public test_support::EngineTest {
  protected:
   GameDifficulty& Create(Level level = Level::Normal) {
     engine::SceneObject& object = engine::CreateObject("_Difficulty");
@@ -21,8 +22,6 @@ class GameDifficultyTest : public ::testing::Test {
     object.SetActive(true);
     return difficulty;
   }
-
-  engine::Runtime runtime;
 };
 
 TEST_F(GameDifficultyTest, BeforeAnyRegistrationTheMultiplierIsNormals) {

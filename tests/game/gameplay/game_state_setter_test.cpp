@@ -8,13 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/events/game_events.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
 using SolvaneGames::Events::GameEvents;
 
-class GameStateSetterTest : public ::testing::Test {
+class GameStateSetterTest : public test_support::EngineTest {
  protected:
   GameStateSetterTest() {
     GameEvents::Gameplay::changeGameState.Add([this](GameState state) { requested.push_back(state); });
@@ -30,8 +31,6 @@ class GameStateSetterTest : public ::testing::Test {
     return setter;
   }
 
-  engine::LogCapture log;
-  engine::Runtime runtime;
   engine::Button* button = nullptr;
   std::vector<GameState> requested;
 };
@@ -79,8 +78,7 @@ TEST_F(GameStateSetterTest, WithoutAButtonItLogsAndAsksNothingOnEnable) {
   GameStateSetter& setter = Create(false, [](GameStateSetter& s) { s.setOnEnable = true; });
   EXPECT_TRUE(requested.empty());
   EXPECT_TRUE(setter.enabled());
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-            std::vector<std::string>{"Cannot locate Button to listen for!\r\nExiting..."});
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Cannot locate Button to listen for!\r\nExiting..."});
   Create(false, [](GameStateSetter& s) {
     s.listenForButtonClick = false;
     s.setOnEnable = true;

@@ -8,18 +8,16 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 namespace {
 
 using SolvaneGames::InputController;
 
-class InputControllerTest : public ::testing::Test {
+class InputControllerTest : public test_support::EngineTest {
  protected:
   InputController& CreateController() { return engine::CreateObject("_Input").AddComponent<InputController>(); }
-
-  engine::LogCapture log;
-  engine::Runtime runtime;
 };
 
 TEST_F(InputControllerTest, AHeldButtonIsPressedInItsFirstFrameHeldThroughoutAndReleasedInItsLast) {

@@ -19,7 +19,7 @@
 #include "game/managers/user_manager.h"
 #include "game/menus/leaderboard_entry.h"
 #include "game/menus/main_menu.h"
-#include "tests/support/peers_test.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/step_until.h"
 #include "tools/peers/server/backend/backend_digest.h"
 #include "tools/peers/server/backend_script.h"
@@ -31,7 +31,7 @@ using SolvaneGames::LeaderboardEntry;
 
 constexpr const char* kBoard = "7";
 
-class LeaderboardTest : public test_support::PeersTest {
+class LeaderboardTest : public test_support::PeersEngineTest {
  protected:
   LeaderboardTest() {
     Drennic::DrennicSettings settings;
@@ -102,8 +102,6 @@ class LeaderboardTest : public test_support::PeersTest {
     return test_support::StepUntil(runtime, [&] { return loaded == times; });
   }
 
-  engine::LogCapture log;
-  engine::Runtime runtime;
   UserManager* login = nullptr;
   engine::Ref<engine::SceneObject> rowTemplate;
   int loaded = 0;

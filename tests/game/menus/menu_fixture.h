@@ -22,13 +22,14 @@
 #include "game/menus/betting_play_button.h"
 #include "game/menus/main_menu.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 
 // The main-menu scene built in code: the persistent player manager with its profile, the backend
 // client's manager (held back from talking to the backend) and the menu, whose start button opens
 // a slot betting panel of five bet toggles and twenty pay-line options.
-class MenuTest : public ::testing::Test {
+class MenuTest : public test_support::EngineTest {
  protected:
   static constexpr int kBetToggles = 5;
   static constexpr int kPayLineOptions = 20;
@@ -97,8 +98,6 @@ class MenuTest : public ::testing::Test {
     return menu;
   }
 
-  engine::LogCapture log;
-  engine::Runtime runtime;
   SolvaneGames::Managers::PlayerManager* playerManager = nullptr;
   SolvaneGames::PlayerInfo* profile = nullptr;
   engine::Ref<engine::SceneObject> bettingPanel;

@@ -12,12 +12,13 @@
 #include "engine/storage/preferences.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
+#include "tests/support/engine_test.h"
 
 namespace game_test {
 
 // The persistent manager object with the profile and its mixer, over preferences that live in
 // memory for the test alone.
-class DeviceSettingsTest : public ::testing::Test {
+class DeviceSettingsTest : public test_support::EngineTest {
  protected:
   static constexpr std::string_view kParameters[] = {"AUDIO_VOLUME_MASTER",  "AUDIO_VOLUME_ACTION",
                                                      "AUDIO_VOLUME_AMBIENT", "AUDIO_VOLUME_SLOTS",
@@ -46,8 +47,6 @@ class DeviceSettingsTest : public ::testing::Test {
     return decibels;
   }
 
-  engine::LogCapture log;
-  engine::Runtime runtime;
   std::shared_ptr<engine::AudioMixer> mixer = engine::AudioMixer::Create("GameMixer");
   SolvaneGames::Managers::PlayerManager* playerManager = nullptr;
 };

@@ -14,7 +14,7 @@
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "game/settings/game_settings.h"
-#include "tests/support/peers_test.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/step_until.h"
 
 namespace game_test {
@@ -22,7 +22,7 @@ namespace {
 
 using SolvaneGames::Settings::GameSettings;
 
-class RemoteSettingsHandlerTest : public test_support::PeersTest {
+class RemoteSettingsHandlerTest : public test_support::PeersEngineTest {
  protected:
   RemoteSettingsHandlerTest() {
     engine::Preferences::Close();
@@ -46,8 +46,6 @@ class RemoteSettingsHandlerTest : public test_support::PeersTest {
     profile->ApplyRemoteSettings(fetch.Result());
   }
 
-  engine::LogCapture log;
-  engine::Runtime runtime;
   SolvaneGames::Managers::PlayerManager* playerManager = nullptr;
   SolvaneGames::PlayerInfo* profile = nullptr;
 };

@@ -176,7 +176,7 @@ TEST_F(SettingsWidgetsTest, AFieldStoresByItsTypeAndRefusesTextThatIsNoNumber) {
 TEST_F(SettingsWidgetsTest, WithoutAProfileAFieldShowsNothing) {
   const Control control = CheckBox(Setting::AUDIO_TOGGLE_ACTION, true);
   EXPECT_EQ(control.field->_dataValue, "");
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Could not find PlayerInfo! - Exiting..."});
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Could not find PlayerInfo! - Exiting..."});
 }
 
 TEST_F(SettingsWidgetsTest, SoundTogglesSetTheOnFlagAndTheMixer) {

@@ -15,8 +15,8 @@ class AudioEvent : public engine::DataAsset {
   bool sortableClips = true;  // for the editing tools; no playback reads it
 
   // The index played, or -1 when nothing was.
-  virtual int PlayRandomClip(engine::AudioSource& source, bool interuptCurrentClip, bool avoidRepeats,
-                             bool playDelayed, float delayTime) = 0;
+  virtual int PlayRandomClip(engine::AudioSource& source, bool interuptCurrentClip, bool avoidRepeats, bool playDelayed,
+                             float delayTime) = 0;
   // A new source on the owner's object, playing; none when there is nothing to play.
   virtual engine::Ref<engine::AudioSource> PlayRandomOneShot(engine::SceneObject& owner,
                                                              engine::AudioSource& audioSourceReference,

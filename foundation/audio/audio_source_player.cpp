@@ -9,9 +9,7 @@ void AudioSourcePlayer::RegisterMembers(engine::MemberTable& table) {
   table.RegisterMessage("StopAudioPlayback", &AudioSourcePlayer::StopAudioPlayback);
 }
 
-bool AudioSourcePlayer::AtEndOfCurrentClip() const {
-  return audioSource && Audio::AtEndOfCurrentClip(*audioSource);
-}
+bool AudioSourcePlayer::AtEndOfCurrentClip() const { return audioSource && Audio::AtEndOfCurrentClip(*audioSource); }
 
 void AudioSourcePlayer::Awake() {
   if (!audioSource) audioSource = GetComponent<engine::AudioSource>();

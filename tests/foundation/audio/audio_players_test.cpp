@@ -92,7 +92,8 @@ TEST_F(AudioPlayersTest, AOneShotSourceCopiesItsReferenceAndGoesOneFrameAfterIts
   engine::SceneObject& object = engine::CreateObject("Gun");
   OneShotHost& host = object.AddComponent<OneShotHost>();
   engine::AudioSource& reference = Source(object);
-  reference.outputAudioMixerGroup = std::make_shared<engine::AudioMixerGroup>(std::weak_ptr<engine::AudioMixer>{}, "Effects", "Master/Effects");
+  reference.outputAudioMixerGroup =
+      std::make_shared<engine::AudioMixerGroup>(std::weak_ptr<engine::AudioMixer>{}, "Effects", "Master/Effects");
   reference.priority = 20;
   reference.panStereo = -0.5f;
   reference.spatialBlend = 0.7f;

@@ -47,7 +47,7 @@ void BGMClipPlayer::OnDestroy() {
 }
 
 void BGMClipPlayer::Update() {
-  if (held_) return;
+  if (held_ || !audioSource) return;
   AudioClipPlayer::Update();
   if (repeatAll && playBGM && !audioSource->isPlaying()) PlayRandomAudioClip();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <type_traits>
 
 #include "engine/data/base64.h"
 #include "engine/data/data_error.h"
@@ -29,60 +30,57 @@ void AppendFloat(std::string& bytes, float value) { AppendUint32(bytes, std::bit
 
 float ReadFloat(std::string_view bytes, std::size_t at) { return std::bit_cast<float>(ReadUint32(bytes, at)); }
 
-void AppendElement(std::string& bytes, float value) { AppendFloat(bytes, value); }
-void AppendElement(std::string& bytes, std::int32_t value) { AppendUint32(bytes, static_cast<std::uint32_t>(value)); }
-void AppendElement(std::string& bytes, const engine::Vector2& value) {
-  AppendFloat(bytes, value.x);
-  AppendFloat(bytes, value.y);
+// The components of a float element in their stored order, and the element made from them.
+using Floats2 = std::array<float, 2>;
+using Floats3 = std::array<float, 3>;
+using Floats4 = std::array<float, 4>;
+std::array<float, 1> ComponentsOf(float value) { return {value}; }
+Floats2 ComponentsOf(const engine::Vector2& value) { return {value.x, value.y}; }
+Floats3 ComponentsOf(const engine::Vector3& value) { return {value.x, value.y, value.z}; }
+Floats4 ComponentsOf(const engine::Quaternion& value) { return {value.x, value.y, value.z, value.w}; }
+Floats4 ComponentsOf(const engine::Color& value) { return {value.r, value.g, value.b, value.a}; }
+
+template <class T>
+T FromComponents(const std::array<float, PackedElement<T>::components>& c);
+template <>
+float FromComponents<float>(const std::array<float, 1>& c) {
+  return c[0];
 }
-void AppendElement(std::string& bytes, const engine::Vector3& value) {
-  AppendFloat(bytes, value.x);
-  AppendFloat(bytes, value.y);
-  AppendFloat(bytes, value.z);
+template <>
+engine::Vector2 FromComponents<engine::Vector2>(const Floats2& c) {
+  return {c[0], c[1]};
 }
-void AppendElement(std::string& bytes, const engine::Quaternion& value) {
-  AppendFloat(bytes, value.x);
-  AppendFloat(bytes, value.y);
-  AppendFloat(bytes, value.z);
-  AppendFloat(bytes, value.w);
+template <>
+engine::Vector3 FromComponents<engine::Vector3>(const Floats3& c) {
+  return {c[0], c[1], c[2]};
 }
-void AppendElement(std::string& bytes, const engine::Color& value) {
-  AppendFloat(bytes, value.r);
-  AppendFloat(bytes, value.g);
-  AppendFloat(bytes, value.b);
-  AppendFloat(bytes, value.a);
+template <>
+engine::Quaternion FromComponents<engine::Quaternion>(const Floats4& c) {
+  return engine::Quaternion(c[3], c[0], c[1], c[2]);  // w first
+}
+template <>
+engine::Color FromComponents<engine::Color>(const Floats4& c) {
+  return {c[0], c[1], c[2], c[3]};
 }
 
 template <class T>
-T ReadElement(std::string_view bytes, std::size_t at);
-template <>
-float ReadElement<float>(std::string_view bytes, std::size_t at) {
-  return ReadFloat(bytes, at);
+void AppendElement(std::string& bytes, const T& value) {
+  if constexpr (std::is_same_v<T, std::int32_t>) {
+    AppendUint32(bytes, static_cast<std::uint32_t>(value));
+  } else {
+    for (float component : ComponentsOf(value)) AppendFloat(bytes, component);
+  }
 }
-template <>
-std::int32_t ReadElement<std::int32_t>(std::string_view bytes, std::size_t at) {
-  return static_cast<std::int32_t>(ReadUint32(bytes, at));
-}
-template <>
-engine::Vector2 ReadElement<engine::Vector2>(std::string_view bytes, std::size_t at) {
-  return {ReadFloat(bytes, at), ReadFloat(bytes, at + 4)};
-}
-template <>
-engine::Vector3 ReadElement<engine::Vector3>(std::string_view bytes, std::size_t at) {
-  return {ReadFloat(bytes, at), ReadFloat(bytes, at + 4), ReadFloat(bytes, at + 8)};
-}
-template <>
-engine::Quaternion ReadElement<engine::Quaternion>(std::string_view bytes, std::size_t at) {
-  engine::Quaternion rotation;
-  rotation.x = ReadFloat(bytes, at);
-  rotation.y = ReadFloat(bytes, at + 4);
-  rotation.z = ReadFloat(bytes, at + 8);
-  rotation.w = ReadFloat(bytes, at + 12);
-  return rotation;
-}
-template <>
-engine::Color ReadElement<engine::Color>(std::string_view bytes, std::size_t at) {
-  return {ReadFloat(bytes, at), ReadFloat(bytes, at + 4), ReadFloat(bytes, at + 8), ReadFloat(bytes, at + 12)};
+
+template <class T>
+T ReadElement(std::string_view bytes, std::size_t at) {
+  if constexpr (std::is_same_v<T, std::int32_t>) {
+    return static_cast<std::int32_t>(ReadUint32(bytes, at));
+  } else {
+    std::array<float, PackedElement<T>::components> components{};
+    for (std::size_t i = 0; i < components.size(); ++i) components[i] = ReadFloat(bytes, at + 4 * i);
+    return FromComponents<T>(components);
+  }
 }
 
 std::optional<std::string> Decoded(std::string_view text) {

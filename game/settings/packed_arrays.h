@@ -68,33 +68,20 @@ inline constexpr int kNoStoredBytes = -1;
 inline constexpr int kNotBase64 = -2;
 int StoredArrayKind(std::string_view stored);
 
-template <>
-struct PackedElement<float> {
-  static constexpr PackedArrayType kind = PackedArrayType::Float;
-  static constexpr int components = 1;
+template <PackedArrayType Kind, int Components>
+struct PackedLayout {
+  static constexpr PackedArrayType kind = Kind;
+  static constexpr int components = Components;
 };
 template <>
-struct PackedElement<std::int32_t> {
-  static constexpr PackedArrayType kind = PackedArrayType::Int32;
-  static constexpr int components = 1;
-};
+struct PackedElement<float> : PackedLayout<PackedArrayType::Float, 1> {};
 template <>
-struct PackedElement<engine::Vector2> {
-  static constexpr PackedArrayType kind = PackedArrayType::Vector2;
-  static constexpr int components = 2;
-};
+struct PackedElement<std::int32_t> : PackedLayout<PackedArrayType::Int32, 1> {};
 template <>
-struct PackedElement<engine::Vector3> {
-  static constexpr PackedArrayType kind = PackedArrayType::Vector3;
-  static constexpr int components = 3;
-};
+struct PackedElement<engine::Vector2> : PackedLayout<PackedArrayType::Vector2, 2> {};
 template <>
-struct PackedElement<engine::Quaternion> {
-  static constexpr PackedArrayType kind = PackedArrayType::Quaternion;
-  static constexpr int components = 4;
-};
+struct PackedElement<engine::Vector3> : PackedLayout<PackedArrayType::Vector3, 3> {};
 template <>
-struct PackedElement<engine::Color> {
-  static constexpr PackedArrayType kind = PackedArrayType::Color;
-  static constexpr int components = 4;
-};
+struct PackedElement<engine::Quaternion> : PackedLayout<PackedArrayType::Quaternion, 4> {};
+template <>
+struct PackedElement<engine::Color> : PackedLayout<PackedArrayType::Color, 4> {};

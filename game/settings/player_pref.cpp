@@ -130,12 +130,7 @@ engine::Vector3 PlayerPref::GetVector3(std::string_view key) {
 engine::Quaternion PlayerPref::GetQuaternion(std::string_view key) {
   const std::vector<float> floats = GetFloatArray(key);
   if (floats.size() < 4) return engine::Identity();
-  engine::Quaternion rotation;
-  rotation.x = floats[0];
-  rotation.y = floats[1];
-  rotation.z = floats[2];
-  rotation.w = floats[3];
-  return rotation;
+  return engine::Quaternion(floats[3], floats[0], floats[1], floats[2]);  // w first
 }
 
 engine::Color PlayerPref::GetColor(std::string_view key) {

@@ -11,7 +11,7 @@
 
 namespace KORVEX::Audio {
 
-// True when the source has a clip and plays within its last 0.1 s.
+// True when the source has a clip and its play position lies within the clip's last 0.1 s.
 bool AtEndOfCurrentClip(const engine::AudioSource& source);
 
 // What the clip players share: a source of their own, and clips drawn from a playlist or, when

@@ -121,7 +121,7 @@ TEST_F(AudioPlayersTest, AOneShotSourceCopiesItsReferenceAndGoesOneFrameAfterIts
     runtime.Step();
     ++frames;
   }
-  EXPECT_EQ(frames, 4);  // 0.35 s at pitch 1.1 at most
+  EXPECT_EQ(frames, 4);  // 0.35 s of clip at 0.09 to 0.11 s a frame
   EXPECT_TRUE(shot);
   runtime.Step();
   EXPECT_FALSE(shot);

@@ -14,7 +14,7 @@ void SpawnAnouncer::Awake() {
 void SpawnAnouncer::OnSpawn(engine::Ref<engine::SceneObject> spawned) {
   const std::string name = spawned ? spawned->name() : std::string();
   SolvaneGames::Events::GameEvents::UI::spawnOnScreenMessage.Raise(engine::Format(anounceText, name),
-                                                                    engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+                                                                   engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
   if (audioSource) audioSource->Play();
 }
 

@@ -9,7 +9,8 @@ void CasinoGameDisplay::Start() {
   if (!camera) return;
   const auto displays = engine::Display::displays();
   const int target = camera->targetDisplay;
-  if (target >= 0 && static_cast<std::size_t>(target) < displays.size()) displays[static_cast<std::size_t>(target)].Activate();
+  if (target >= 0 && static_cast<std::size_t>(target) < displays.size())
+    displays[static_cast<std::size_t>(target)].Activate();
 }
 
 void ProgressMeter::Update() {

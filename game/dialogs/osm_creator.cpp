@@ -4,11 +4,11 @@
 
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
-#include "engine/fx/screen.h"
 #include "engine/math/numeric_conversion.h"
 #include "engine/math/random.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shadow.h"
+#include "engine/ui/ui_screen.h"
 #include "foundation/messages/message_events.h"
 #include "game/dialogs/on_screen_message.h"
 
@@ -29,7 +29,7 @@ void OSMCreator::Start() {
   InvokeRepeating("GetScreenBounds", 0.5f, 0.5f);
 }
 
-void OSMCreator::GetScreenBounds() { centerScreen = static_cast<float>(engine::Screen::width()) * 0.5f; }
+void OSMCreator::GetScreenBounds() { centerScreen = engine::UiScreen::size().x * 0.5f; }
 
 void OSMCreator::RandomLocationMessage() {
   float x = engine::Random::Range(-centerScreen, centerScreen);
@@ -65,7 +65,7 @@ void OSMCreator::CreateMessage(engine::Vector2 position) {
   if (!rect) rect = object.AddComponent<engine::RectTransform>();
   rect->anchoredPosition = {0.0f, 0.0f};
   object.transform().SetLocalPosition({position.x - 0.5f * centerScreen, position.y, 0.0f});
-  const float screenHeight = static_cast<float>(engine::Screen::height());
+  const float screenHeight = engine::UiScreen::size().y;
   rect->sizeDelta = {1.0f, std::trunc(screenHeight / kReferenceScreenHeight * static_cast<float>(MessageHeight))};
   auto& message = object.AddComponent<OnScreenMessage>();
   message.StartRoutine(RemoveAfterDuration(object));

@@ -9,7 +9,8 @@
 using SolvaneGames::Managers::PlayerManager;
 
 void AddCredits::Awake() {
-  buttonText = GetComponentInChildren<engine::RichTextLabel>();
+  // Children come up after their parent, so inactive ones count too.
+  buttonText = GetComponentInChildren<engine::RichTextLabel>(true);
   playerManager = engine::FindObjectOfType<PlayerManager>();
   SetLabel(buttonText, "Add $" + std::to_string(static_cast<int>(denomination)));
 }

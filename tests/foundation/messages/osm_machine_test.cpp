@@ -32,9 +32,11 @@ TEST_F(OSMMachineTest, ItsChannelAndEnqueuesTakeTheTemplatesAlphaAndShowInOrder)
   StartPoolManager();
   NotificationEvents::eventSpawnOSM.Raise("Found", {1.0f, 0.0f, 0.0f, 0.5f}, "gold");
   OSMMachine::NewOSM("Notice", {0.0f, 1.0f, 0.0f, 0.5f});
-  display.NewOSM("Given", Template("Faint", [](engine::SceneObject& root) {
-                   root.AddComponent<engine::RichTextLabel>().color = {1.0f, 1.0f, 1.0f, 0.1f};
-                 }),
+  display.NewOSM("Given",
+                 Template("Faint",
+                          [](engine::SceneObject& root) {
+                            root.AddComponent<engine::RichTextLabel>().color = {1.0f, 1.0f, 1.0f, 0.1f};
+                          }),
                  {0.0f, 0.0f, 1.0f, 1.0f});
   ASSERT_EQ(OSMMachine::OSMQueue().size(), 3u);
   EXPECT_EQ(OSMMachine::OSMQueue()[0].material, "gold");

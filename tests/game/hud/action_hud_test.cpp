@@ -113,7 +113,7 @@ TEST_F(ActionHudTest, DepthAndGridCellsFollowTheCamerasAspect) {
   auto& grid = Create<GridItemScale>(
       "Tiles", [](GridItemScale& scale) { scale.sceneObject().AddComponent<engine::GridLayoutGroup>(); });
   const std::tuple<float, float, float> cases[] = {
-      {1.33f, -15.0f, 256.0f}, {1.5f, -13.85f, 256.0f}, {1.6f, -13.85f, 215.0f},
+      {1.33f, -15.0f, 256.0f}, {1.5f, -13.85f, 256.0f},  {1.6f, -13.85f, 215.0f},
       {1.7f, -13.85f, 256.0f}, {1.78f, -13.85f, 256.0f}, {2.0f, -16.0f, 256.0f},
   };
   for (const auto& [aspect, depth, cell] : cases) {

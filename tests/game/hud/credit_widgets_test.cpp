@@ -29,9 +29,8 @@ class CreditWidgetsTest : public GameSceneTest {
 };
 
 TEST_F(CreditWidgetsTest, TheBalanceLabelRefreshesOnlyWhileEnabled) {
-  auto& display = Create<PlayerCurrencyDisplay>("Balance", [](PlayerCurrencyDisplay& label) {
-    label.sceneObject().AddComponent<engine::Text>();
-  });
+  auto& display = Create<PlayerCurrencyDisplay>(
+      "Balance", [](PlayerCurrencyDisplay& label) { label.sceneObject().AddComponent<engine::Text>(); });
   EXPECT_EQ(display.currencyField->text, "") << "the first refresh comes on the next frame";
   runtime.Step();
   EXPECT_EQ(display.currencyField->text, "1,500");

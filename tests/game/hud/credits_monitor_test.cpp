@@ -41,8 +41,7 @@ class CreditsMonitorTest : public GameSceneTest {
 
   CreditsMonitor& CreateMonitor(bool pooled = true) {
     if (pooled) {
-      Create<KORVEX::ObjectPooling::GameObjectPool>("GainsPool",
-                                                    [&](auto& pool) { pool._gameObjectTemplate = gains; });
+      Create<KORVEX::ObjectPooling::GameObjectPool>("GainsPool", [&](auto& pool) { pool._gameObjectTemplate = gains; });
     }
     engine::CreateObject("_PoolManager").AddComponent<KORVEX::ObjectPooling::PoolManager>();
     return Create<CreditsMonitor>("Balance", [&](CreditsMonitor& monitor) {
@@ -68,9 +67,7 @@ class CreditsMonitorTest : public GameSceneTest {
     return texts;
   }
 
-  static void ChangeState(GameState state) {
-    SolvaneGames::Events::GameEvents::Gameplay::changeGameState.Raise(state);
-  }
+  static void ChangeState(GameState state) { SolvaneGames::Events::GameEvents::Gameplay::changeGameState.Raise(state); }
 
   SolvaneGames::PlayerInfo* profile = nullptr;
   GameManager* gameManager = nullptr;

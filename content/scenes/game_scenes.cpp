@@ -2,13 +2,12 @@
 
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
+#include "content/scenes/action_hud.h"
 #include "content/scenes/game_music.h"
 #include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/camera.h"
-#include "engine/math/animation_curve.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "foundation/settings/online_services.h"
 #include "foundation/ui/canvas_group_transition.h"
 #include "game/gameplay/game_difficulty.h"
@@ -33,19 +32,8 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   return uiManager;
 }
 
-// The action HUD fades out when the round ends; its fade runs each time it is enabled.
-CanvasGroupTransition& AddActionHud(engine::Scene& scene) {
-  engine::SceneObject& hud = scene.CreateObject("ActionHud");
-  hud.AddComponent<engine::Canvas>();
-  hud.AddComponent<engine::CanvasGroup>();
-  auto& fade = hud.AddComponent<CanvasGroupTransition>();
-  fade.alphaCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
-  fade.SetEnabled(false);
-  return fade;
-}
-
-void AddGameOverTrigger(engine::Scene& scene) {
-  CanvasGroupTransition& hudFade = AddActionHud(scene);
+void AddGameOverTrigger(engine::Scene& scene, const GameTemplates& templates) {
+  CanvasGroupTransition& hudFade = BuildActionHud(scene, templates.hud);
   engine::SceneObject& notice = scene.CreateObject("DeathNotice");
   notice.AddComponent<engine::Canvas>();
   notice.SetActive(false);
@@ -90,7 +78,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   camera.AddComponent<engine::Camera>();
   scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
-  AddGameOverTrigger(scene);
+  AddGameOverTrigger(scene, templates);
   AddGameMusic(scene);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/scenes/deployment.h"
+#include "content/templates/hud_templates.h"
 #include "content/templates/menu_templates.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
@@ -19,6 +20,7 @@ struct GameTemplates {
   engine::Ref<engine::SceneObject> playerManagers;
   engine::Ref<engine::SceneObject> messageDialog;
   MenuTemplates menus;
+  HudTemplates hud;
   engine::Ref<engine::SceneObject> mainMenu;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
   std::shared_ptr<engine::AudioMixer> gameMixer;

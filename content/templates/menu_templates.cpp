@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/build_list.h"
+#include "content/scenes/menu_credits.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -127,6 +128,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   continueButton.onClick.Bind(closer, &MainMenuContinueButton::OnButtonClick);
   menu.continueButton = continueButton;
   BuildLeaderboardPanel(root, menu, templates);
+  BuildMenuCredits(root);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
 }
 

@@ -1,8 +1,5 @@
 #include "foundation/timers/simple_countdown_timer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/text/composite_format.h"
@@ -36,8 +33,7 @@ void SimpleCountdownTimer::RestartTimer() {
 }
 
 std::string SimpleCountdownTimer::RemainingTimeString(std::string_view timeFormat) const {
-  const double milliseconds = std::round(static_cast<double>(std::max(timer.secondsRemaining, 0.0f)) * 1000.0);
-  const engine::TimeSpan remaining = engine::TimeSpan::FromMilliseconds(milliseconds);
+  const engine::TimeSpan remaining = timer.remainingSpan();
   const engine::Culture& invariant = engine::Culture::Invariant();
   const std::string minutes = engine::Format(invariant, "{0:00}", remaining.Minutes());
   const std::string seconds = engine::Format(invariant, "{0:00}", remaining.Seconds());

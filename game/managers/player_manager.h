@@ -28,6 +28,16 @@ class PlayerManager : public engine::Behaviour {
   ENGINE_COMPONENT(PlayerManager)
 
  public:
+  // The amounts an insert-credits button adds.
+  enum class CurrencyDenomination : std::int32_t {
+    One = 1,
+    Five = 5,
+    Ten = 10,
+    Twenty = 20,
+    Fifty = 50,
+    OneHundred = 100
+  };
+
   bool dontDestroyOnLoad = true;
   engine::Ref<PlayerInfo> playerInfo;
   // The balance of a new player.

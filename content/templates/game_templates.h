@@ -18,6 +18,8 @@ struct GameTemplates {
   // the login screens, and the dialog manager.
   engine::Ref<engine::SceneObject> playerManagers;
   engine::Ref<engine::SceneObject> messageDialog;
+  // The credit purchase canvas the UI manager spawns.
+  engine::Ref<engine::SceneObject> purchaseCanvas;
   MenuTemplates menus;
   engine::Ref<engine::SceneObject> mainMenu;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/build_list.h"
+#include "content/scenes/main_menu_account.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -128,6 +129,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   menu.continueButton = continueButton;
   BuildLeaderboardPanel(root, menu, templates);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
+  BuildMainMenuAccount(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

@@ -5,9 +5,8 @@
 #include "game/accounts/text_fields.h"
 
 bool LoginButton::InputsHaveContent() const {
-  return std::ranges::all_of(inputs, [](const engine::Ref<engine::RichTextInputField>& field) {
-    return field && !IsBlank(field->text());
-  });
+  return std::ranges::all_of(
+      inputs, [](const engine::Ref<engine::RichTextInputField>& field) { return field && !IsBlank(field->text()); });
 }
 
 void LoginButton::OnEnable() { me = GetComponent<engine::Button>(); }

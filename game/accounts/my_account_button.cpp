@@ -12,8 +12,8 @@ void MyAccountButton::Awake() {
   if (autoListenForClick) {
     button = GetComponent<engine::Button>();
     if (button) {
-      button->onClick.AddListener(*this, isBackButton ? &MyAccountButton::OnBackButtonClick
-                                                      : &MyAccountButton::OnButtonClick);
+      button->onClick.AddListener(*this,
+                                  isBackButton ? &MyAccountButton::OnBackButtonClick : &MyAccountButton::OnButtonClick);
     }
   }
   EventOnAccountButtonClick.AddListener(*this, &MyAccountButton::RaiseShowAccountScreen);

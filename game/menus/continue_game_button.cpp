@@ -16,8 +16,7 @@ void ContinueGameButton::Update() {
   if (!continueGame) return;
   if (button) button->SetInteractable(continueGame->maxContinues < 0 || continueGame->continues > 0);
   if (!continuesValue) return;
-  const std::string price =
-      engine::ToText(SolvaneGames::Settings::GameSettings::Core::continueGamePrice.get(), "N0");
+  const std::string price = engine::ToText(SolvaneGames::Settings::GameSettings::Core::continueGamePrice.get(), "N0");
   if (continuesValue->text != price) continuesValue->text = price;
 }
 

@@ -43,8 +43,8 @@ void PurchaseCreditNative::OpenGateway() {
   const std::string& gateway = Settings::GameSettings::Purchases::gatewayAddress.get();
   const engine::Ref<PlayerInfo> profile = Profile();
   const std::shared_ptr<Drennic::User> user = profile ? profile->user : nullptr;
-  const bool ownAccount = user && user->authenticated && user->id > 0 && _userManager &&
-                          !_userManager->IsGuestName(user->userName);
+  const bool ownAccount =
+      user && user->authenticated && user->id > 0 && _userManager && !_userManager->IsGuestName(user->userName);
   if (gateway.empty() || _urlParameters.empty() || !ownAccount) {
     engine::Log::Warning("Purchase page unavailable");
     return;

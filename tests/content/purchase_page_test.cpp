@@ -105,7 +105,8 @@ TEST_F(PurchasePageTest, NoPageOpensWithoutAGatewayOrAParameter) {
   purchase->OpenGateway();
 
   EXPECT_TRUE(engine::InAppBrowser::openedPages().empty());
-  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), ElementsAre("Purchase page unavailable", "Purchase page unavailable"));
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning),
+              ElementsAre("Purchase page unavailable", "Purchase page unavailable"));
 }
 
 TEST_F(PurchasePageTest, NoPageOpensForTheGuestWhoHasNoAccountOfItsOwn) {

@@ -1,10 +1,11 @@
+#include "game/menus/continue_game.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_manager.h"
 #include "engine/text/culture.h"
 #include "foundation/scenes/scene_events.h"
-#include "game/menus/continue_game.h"
 #include "game/menus/continue_game_button.h"
 #include "game/settings/game_settings.h"
 #include "tests/support/engine_test.h"
@@ -28,7 +29,8 @@ class ContinueGameTest : public test_support::EngineTest {
     engine::SceneObject& buttonObject = engine::CreateObject("ContinueButton", object.transform());
     button = &buttonObject.AddComponent<engine::Button>();
     continueButton = &buttonObject.AddComponent<ContinueGameButton>();
-    continueButton->continuesValue = engine::CreateObject("Price", buttonObject.transform()).AddComponent<engine::RichTextLabel>();
+    continueButton->continuesValue =
+        engine::CreateObject("Price", buttonObject.transform()).AddComponent<engine::RichTextLabel>();
   }
 
   void Load(int index) {

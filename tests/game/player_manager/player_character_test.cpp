@@ -1,10 +1,11 @@
+#include "game/player/player_character.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "action/actor_character_data.h"
 #include "engine/core/instantiate.h"
-#include "game/player/player_character.h"
 #include "tests/support/engine_test.h"
 
 namespace game_test {

@@ -1,3 +1,5 @@
+#include "game/profile/user_rating_prompter.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +11,6 @@
 #include "engine/text/date_time.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
-#include "game/profile/user_rating_prompter.h"
 #include "tests/support/engine_test.h"
 
 namespace game_test {
@@ -83,8 +84,8 @@ TEST_F(UserRatingPrompterTest, ThePromptShowsByRoundsAndDays) {
 TEST_F(UserRatingPrompterTest, AStoredDateThatDoesNotReadCountsAsNone) {
   profile->hasOptedOutOfFeedback = true;
   profile->currentRound = 1;
-  for (const char* stored : {"", "yesterday", "2024-3", "2024-3-5-1", "2024-13-1", "2023-2-29", "2024/3/5",
-                             "2024-3-x", "-2024-3-5", "2024- 3-5"}) {
+  for (const char* stored : {"", "yesterday", "2024-3", "2024-3-5-1", "2024-13-1", "2023-2-29", "2024/3/5", "2024-3-x",
+                             "-2024-3-5", "2024- 3-5"}) {
     SCOPED_TRACE(stored);
     profile->dateOfLastFeedBackOption = stored;
     UserRatingPrompter& prompter = Prompter();

@@ -66,13 +66,9 @@ void PurchaseCreditNative::UpdateCredits() {
 engine::Routine PurchaseCreditNative::ReloadUser() {
   // What was won since the last save would be lost with the old record.
   const engine::Ref<PlayerInfo> profile = Profile();
-  if (!profile || !_userManager || !profile->SavePlayerData()) {
-    engine::Log::Error("Cannot reload the user: the profile could not be saved.");
-    EndReload();
-    co_return;
-  }
-  while (profile && profile->lastSaveSuccess == -1) co_await engine::NextFrame();
-  if (!profile || profile->lastSaveSuccess != 1 || !_userManager) {
+  const bool saving = profile && _userManager && profile->SavePlayerData();
+  while (saving && profile && profile->lastSaveSuccess == -1) co_await engine::NextFrame();
+  if (!saving || !profile || profile->lastSaveSuccess != 1 || !_userManager) {
     engine::Log::Error("Cannot reload the user: the profile could not be saved.");
     EndReload();
     co_return;

@@ -1,10 +1,11 @@
+#include "game/player/player_markers.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
 #include "engine/input/input.h"
 #include "game/events/game_events.h"
 #include "game/events/player_events.h"
-#include "game/player/player_markers.h"
 #include "game/player/view_controls.h"
 #include "tests/support/engine_test.h"
 

@@ -17,6 +17,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
+#include "game/player/player_character.h"
 #include "game/profile/profile_record.h"
 #include "game/ui_helpers.h"
 
@@ -174,11 +175,7 @@ std::string PlayerInfo::GetSerializedCharacter() const {
 }
 
 std::shared_ptr<ActorCharacterData> PlayerInfo::CreateNewCharacterData(const engine::Ref<QuarnActor>& actor) const {
-  constexpr std::string_view kName = "PlayerCharacterData";
-  if (actor && actor->characterDefinition) return actor->characterDefinition->NamedCopy(std::string(kName));
-  auto fresh = std::make_shared<ActorCharacterData>();
-  fresh->name = kName;
-  return fresh;
+  return NewPlayerCharacterData(actor ? actor->characterDefinition.get() : nullptr);
 }
 
 void PlayerInfo::ListenForSlotsRoundComplete(engine::Event<>& roundComplete) {

@@ -2,6 +2,11 @@
 
 #include "content/scenes/ui_kit.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/accounts/login_button.h"
+#include "game/accounts/logout_buttons.h"
+#include "game/accounts/user_connection_status.h"
+#include "game/accounts/user_registration_validator.h"
 #include "game/managers/user_manager.h"
 
 namespace content {
@@ -17,19 +22,39 @@ void BuildLoginPanel(engine::SceneObject& panel, UserManager& manager) {
   manager.LoginUsername = Field(panel, "Username", ContentType::Name);
   manager.LoginPassword = Field(panel, "Password", ContentType::Password);
   manager.LoginStatusText = Label(panel, "Status");
-  Button(panel, "LoginButton", manager, &UserManager::LoginWithFields);
+  // Usable once both fields hold text.
+  engine::Button& login = Button(panel, "LoginButton", manager, &UserManager::LoginWithFields);
+  login.sceneObject().AddComponent<LoginButton>().inputs = {manager.LoginUsername, manager.LoginPassword};
+  Label(panel, "ConnectionStatus").sceneObject().AddComponent<UserConnectionStatus>();
   Button(panel, "GuestButton", manager, &UserManager::LogInGuestPlayer);
   Button(panel, "RegisterButton", manager, &UserManager::ShowUserRegistration);
   Button(panel, "ResetPasswordButton", manager, &UserManager::OnResetPasswordButtonDown);
 }
 
+// A form field whose image the registration validator colours.
+engine::RichTextInputField& CheckedField(engine::SceneObject& panel, std::string name, ContentType type,
+                                         UserRegistrationValidator& validator) {
+  engine::RichTextInputField& field = Field(panel, std::move(name), type);
+  field.sceneObject().AddComponent<engine::Image>();
+  ui::OnChange(field.onValueChanged, validator, &UserRegistrationValidator::OnValueChanged);
+  return field;
+}
+
+// The create button is usable only while the validator passes the form.
 void BuildRegisterPanel(engine::SceneObject& panel, UserManager& manager) {
-  manager.registerUsername = Field(panel, "Username", ContentType::Name);
-  manager.registerPassword = Field(panel, "Password", ContentType::Password);
-  manager.confirmPassword = Field(panel, "ConfirmPassword", ContentType::Password);
-  manager.registerEmail = Field(panel, "Email", ContentType::EmailAddress);
+  auto& validator = panel.AddComponent<UserRegistrationValidator>();
+  manager.registerUsername = CheckedField(panel, "Username", ContentType::Name, validator);
+  manager.registerPassword = CheckedField(panel, "Password", ContentType::Password, validator);
+  manager.confirmPassword = CheckedField(panel, "ConfirmPassword", ContentType::Password, validator);
+  manager.registerEmail = CheckedField(panel, "Email", ContentType::EmailAddress, validator);
   manager.registerStatusText = Label(panel, "Status");
-  Button(panel, "CreateAccountButton", manager, &UserManager::UserRegister);
+  validator.usernameInput = manager.registerUsername;
+  validator.passwordInput = manager.registerPassword;
+  validator.confirmPasswordInput = manager.confirmPassword;
+  validator.emailInput = manager.registerEmail;
+  validator.statusText = Label(panel, "ValidationStatus");
+  validator.submitButton = Button(panel, "CreateAccountButton", manager, &UserManager::UserRegister);
+  validator.submitButton->SetInteractable(false);
   Button(panel, "BackButton", manager, &UserManager::ShowUserLogin);
 }
 
@@ -54,8 +79,13 @@ void BuildAccountPanel(engine::SceneObject& panel, UserManager& manager) {
   manager.AccountEmail = Field(panel, "Email", ContentType::EmailAddress);
   manager.AccountPasswordInfo = Label(panel, "PasswordInfo");
   manager.updateUserButton = Button(panel, "UpdateUserButton", manager, &UserManager::UpdatePlayerAccountInfo);
-  manager.newAccountButton = Button(panel, "NewAccountButton", manager, &UserManager::ShowUserRegistration);
-  Button(panel, "LogoutButton", manager, &UserManager::ConfirmLogout);
+  // Both ask before logging out, each as a routine of its own button.
+  engine::SceneObject& newAccount = Child(panel, "NewAccountButton");
+  manager.newAccountButton = newAccount.AddComponent<engine::Button>();
+  newAccount.AddComponent<CreateNewAccountFromGuest>();
+  engine::SceneObject& logoutObject = Child(panel, "LogoutButton");
+  auto& logout = logoutObject.AddComponent<LogoutButton>();
+  logoutObject.AddComponent<engine::Button>().onClick.Bind(logout, &LogoutButton::OnButtonClick);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "content/build_list.h"
 #include "content/scenes/login_canvas.h"
+#include "content/templates/purchase_canvas.h"
 #include "engine/core/instantiate.h"
 #include "foundation/scenes/scene_loader.h"
 #include "game/dialogs/message_dialog_manager.h"
 #include "game/dialogs/message_dialog_template.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
+#include "game/player/populate_account_info.h"
 #include "game/player_info.h"
 
 namespace content {
@@ -51,6 +53,7 @@ void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment
   userManager.GuestPassword = deployment.backend.guestPassword;
   root.AddComponent<MessageDialogManager>().messageDialogCanvasPrefab = templates.messageDialog;
   BuildLoginCanvas(root, userManager);
+  root.AddComponent<PopulateAccountInfo>().updateAccountButton = userManager.updateUserButton;
 }
 
 GameTemplates CreateGameTemplates(const Deployment& deployment) {
@@ -64,6 +67,7 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);
   templates.playerManagers = engine::CreateTemplate(
       "_PlayerManagers", [&](engine::SceneObject& root) { BuildPlayerManagers(root, deployment, templates); });
+  templates.purchaseCanvas = engine::CreateTemplate("_IAPCanvas", &BuildPurchaseCanvas);
   templates.mainMenu =
       engine::CreateTemplate("MainMenu", [&](engine::SceneObject& root) { BuildMainMenu(root, templates.menus); });
   return templates;

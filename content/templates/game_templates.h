@@ -19,6 +19,8 @@ struct GameTemplates {
   // the login screens, and the dialog manager.
   engine::Ref<engine::SceneObject> playerManagers;
   engine::Ref<engine::SceneObject> messageDialog;
+  // The credit purchase canvas the UI manager spawns.
+  engine::Ref<engine::SceneObject> purchaseCanvas;
   MenuTemplates menus;
   HudTemplates hud;
   engine::Ref<engine::SceneObject> mainMenu;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/build_list.h"
+#include "content/scenes/main_menu_account.h"
 #include "content/scenes/menu_credits.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_kit.h"
@@ -130,6 +131,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   BuildLeaderboardPanel(root, menu, templates);
   BuildMenuCredits(root);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
+  BuildMainMenuAccount(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

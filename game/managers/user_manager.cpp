@@ -9,6 +9,7 @@
 #include "engine/math/numeric_conversion.h"
 #include "engine/ui/selectable.h"
 #include "foundation/scenes/scene_events.h"
+#include "game/accounts/my_account_button.h"
 #include "game/accounts/stored_login.h"
 #include "game/accounts/user_names.h"
 #include "game/events/game_events.h"
@@ -136,6 +137,16 @@ void UserManager::ShowMyAccount() {
   SetShown(accountPanel, true);
   SetShown(privacyPolicyButton, true);
 }
+
+void UserManager::RegisterForMyAccountScreenEvent(MyAccountButton& button) {
+  button.EventOnAccountButtonClick.AddListener(*this, &UserManager::ShowAccountPanel);
+}
+
+void UserManager::UnregisterForMyAccountScreenEvent(MyAccountButton& button) {
+  button.EventOnAccountButtonClick.RemoveListener(*this, &UserManager::ShowAccountPanel);
+}
+
+void UserManager::ShowAccountPanel() { SetShown(accountPanel, true); }
 
 void UserManager::HideUserScreens() {
   for (const auto* panel :

@@ -22,6 +22,7 @@
 // loads the profile once the backend user is signed in and asks for the main menu; later scenes
 // use the same instance for the account screens, the leaderboard post and the logout.
 class LeaderboardFields;
+class MyAccountButton;
 
 class UserManager : public SocialManagerScene {
   ENGINE_COMPONENT(UserManager)
@@ -129,12 +130,21 @@ class UserManager : public SocialManagerScene {
   void ShowFindingServerPanel(bool show);
 
   // Asks before logging out; the answer "yes" logs out 0.335 s of real time later. Without a
-  // dialog the answer counts as "no". The argument changes nothing.
+  // dialog the answer counts as "no". The argument changes nothing. Runs on this manager.
   engine::RoutineHandle LogOutPlayer(bool registerNewPlayer);
-  // The logout button: LogOutPlayer(false).
-  void ConfirmLogout() { LogOutPlayer(false); }
+  // The same question as a routine for another component to host, so that it ends with that
+  // component's object (the logout buttons start it on themselves).
+  engine::Routine AskToLogOut(bool registerNewPlayer);
   // Logs out at once, returns to the login scene and takes the persistent managers down.
   void LogoutUser();
+
+  // Hides the pre-login panel, waits for the backend client and logs in with what the login
+  // fields hold. Nothing starts it yet: the device's auto-login flag is only ever cleared.
+  engine::Routine AutoLogin();
+
+  // The account button's click shows the account panel while registered.
+  void RegisterForMyAccountScreenEvent(MyAccountButton& button);
+  void UnregisterForMyAccountScreenEvent(MyAccountButton& button);
 
   void ShowPreLogin(bool value);
   void ShowUserLogin();
@@ -188,7 +198,7 @@ class UserManager : public SocialManagerScene {
   engine::Routine LoadLeaderboardAfter(float delay);
   void ShowLeaderboardScores(const std::vector<std::shared_ptr<engine::IScore>>& scores);
   void ShowLeaderboardRow(std::size_t position, const engine::IScore& score);
-  engine::Routine AskToLogOut();
+  void ShowAccountPanel();
 
   std::string userName_;
   std::string passWord_;

@@ -6,8 +6,8 @@
 #include "backend/drennic_manager.h"
 #include "backend/records/user.h"
 #include "engine/core/log.h"
-#include "engine/text/unicode.h"
 #include "game/accounts/stored_login.h"
+#include "game/accounts/text_fields.h"
 #include "game/accounts/user_names.h"
 #include "game/dialogs/message_dialog_manager.h"
 #include "game/localization/localization_manager.h"
@@ -30,16 +30,6 @@ void SetText(const engine::Ref<engine::RichTextInputField>& field, const std::st
 
 void ShowField(const engine::Ref<engine::RichTextInputField>& field, bool shown) {
   if (field) field->sceneObject().SetActive(shown);
-}
-
-// Without the white space at either end.
-std::string Trimmed(const std::string& text) {
-  const std::u32string letters = engine::DecodeUtf8(text);
-  std::size_t begin = 0;
-  std::size_t end = letters.size();
-  while (begin < end && engine::IsWhiteSpace(letters[begin])) ++begin;
-  while (end > begin && engine::IsWhiteSpace(letters[end - 1])) --end;
-  return engine::EncodeUtf8(std::u32string_view(letters).substr(begin, end - begin));
 }
 
 void Dialog(std::string_view title, std::string_view message, DialogTypes type) {

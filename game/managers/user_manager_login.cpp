@@ -99,9 +99,17 @@ void UserManager::UserLogout() {
   }
 }
 
-engine::RoutineHandle UserManager::LogOutPlayer(bool /*registerNewPlayer*/) { return StartRoutine(AskToLogOut()); }
+engine::Routine UserManager::AutoLogin() {
+  SetShown(preLoginPanel, false);
+  while (!Drennic::DrennicManager::isInitialized()) co_await engine::NextFrame();
+  LoginWithFields();
+}
 
-engine::Routine UserManager::AskToLogOut() {
+engine::RoutineHandle UserManager::LogOutPlayer(bool registerNewPlayer) {
+  return StartRoutine(AskToLogOut(registerNewPlayer));
+}
+
+engine::Routine UserManager::AskToLogOut(bool /*registerNewPlayer*/) {
   const QuestionAnswer answer(
       MessageDialogManager::NewMessageDialog(engine::ToUpper(LocalizationManager::GetLocalizedTextOrKey("attention")),
                                              Localized("msg_logout"), MessageDialog::DialogTypes::Question, ""));

@@ -20,8 +20,8 @@ class PopulateAccountInfo : public engine::Behaviour {
   // The last one created.
   static engine::Ref<PopulateAccountInfo> Instance() { return instance_.get(); }
 
-  // Completed with the account screens, which bring the panel's fields.
-  void Populate() {}
+  // Fills the account panel from the signed-in account; for the guest nothing of it is usable.
+  void Populate();
 
   void Awake() override;
 

@@ -1,0 +1,18 @@
+#include "game/player/player_markers.h"
+
+#include "game/events/game_events.h"
+#include "game/events/player_events.h"
+
+using SolvaneGames::Events::GameEvents;
+
+void OnPlayerDeath::Awake() { GameEvents::Player::playerKilled.Add(*this, &OnPlayerDeath::OnPlayerKilled); }
+
+void OnPlayerDeath::TriggerPlayerDeathEvent() { GameEvents::Player::playerKilled.Raise(); }
+
+void PlayerServerListener::Awake() {
+  PlayerEvents::eventConnectToServer.Add(*this, &PlayerServerListener::OnServerConnect);
+}
+
+void PlayerServerListener::OnServerConnect() {
+  if (enabled()) onServerConnect.Invoke();
+}

@@ -29,6 +29,7 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   uiManager.sceneLoaderPrefab = templates.sceneLoader;
   uiManager.playerManagerPrefab = templates.playerManagers;
   uiManager.mainMenuPrefab = templates.mainMenu;
+  UseRewardsTemplates(uiManager, templates.rewards);
   return uiManager;
 }
 

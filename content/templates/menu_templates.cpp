@@ -5,6 +5,7 @@
 #include "content/build_list.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_kit.h"
+#include "content/templates/rewards_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instantiate.h"
 #include "engine/math/animation_curve.h"
@@ -127,6 +128,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   continueButton.onClick.Bind(closer, &MainMenuContinueButton::OnButtonClick);
   menu.continueButton = continueButton;
   BuildLeaderboardPanel(root, menu, templates);
+  BuildRewardsDisplay(root);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
 }
 

@@ -21,11 +21,6 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, std::string text) 
   if (label) label->text = std::move(text);
 }
 
-std::string PlayerNameOf(const engine::IScore& score) {
-  const auto* backendScore = dynamic_cast<const Drennic::Score*>(&score);
-  return backendScore && backendScore->user() ? backendScore->user()->userName : std::string();
-}
-
 }  // namespace
 
 void UserManager::GetLeaderboardsScores(float delay) { StartRoutine(LoadLeaderboardAfter(delay)); }
@@ -72,7 +67,7 @@ void UserManager::ShowLeaderboardRow(std::size_t position, const engine::IScore&
     }
     if (highlighted && position >= 3 && entry->rankField) entry->rankField->color = engine::Color::White();
     SetText(entry->rankField, engine::ToText(score.rank(), "N0"));
-    SetText(entry->nameField, PlayerNameOf(score));
+    SetText(entry->nameField, Drennic::ScoreUserName(score));
     SetText(entry->scoreField, engine::ToText(score.value(), "N0"));
   }
   row.SetActive(true);

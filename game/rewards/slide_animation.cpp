@@ -11,7 +11,8 @@ constexpr float kArrivalDistance = 0.001f;
 void SlideAnimation::Awake() {
   rectTransform = GetComponent<engine::RectTransform>();
   if (rectTransform) onScreenPosition = rectTransform->anchoredPosition;
-  countAnimation = GetComponentInChildren<CountAnimation>();
+  // Its children are still being activated when it is created.
+  countAnimation = GetComponentInChildren<CountAnimation>(true);
 }
 
 void SlideAnimation::OnEnable() {

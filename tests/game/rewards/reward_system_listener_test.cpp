@@ -129,7 +129,7 @@ TEST_F(RewardsClientTest, AnOptedInPlayersPointsAreFetchedEveryTenSecondsOfGameT
     SignIn(name);
     AwaitFollowed(id);
     ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return playerManager->currentRewardPoints == 250; }));
-    runtime.AdvanceSeconds(25.0);
+    PlayFor(25.0);
     AwaitRequests();
     EXPECT_EQ(PointsRequests().size() - asked, c.asksIn25Seconds);
     EXPECT_EQ(PointsRequests().back().target, "/rewards/api/v1/getuserrewards?userid=" + std::to_string(id));
@@ -173,12 +173,12 @@ TEST_P(RewardsActivityTest, OnlyASignedInOptedInRegisteredPlayerReportsActiveInt
     SignIn(c.userName);
     AwaitFollowed(id);
   } else {
-    runtime.AdvanceSeconds(2.0);
+    PlayFor(2.0);
   }
   PointAtControl(true);
   runtime.StepFrames(c.hoveredFrames);
   PointAtControl(false);
-  runtime.AdvanceSeconds(20.5);
+  PlayFor(20.5);
   AwaitRequests();
 
   const std::vector<peers::TimeStep> steps = peers.rewards().TimeSteps();
@@ -213,13 +213,18 @@ TEST_F(RewardsClientTest, CachedTimeStepsArePostedOneEveryUpdateInterval) {
   SignIn("Ada");
   AwaitFollowed(id);
   PointAtControl(true);
-  runtime.AdvanceSeconds(4.5);
+  PlayFor(4.5);
   PointAtControl(false);
-  AwaitRequests();
+  PlayFor(2.5);
   EXPECT_THAT(peers.rewards().TimeSteps(), IsEmpty()) << "cached, not posted";
-  EXPECT_EQ(client->CachedTimesteps.size(), 2u);
+  ASSERT_EQ(client->CachedTimesteps.size(), 3u) << "at 2, 4 and 6 seconds";
 
-  ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return peers.rewards().TimeSteps().size() == 1; }));
+  // The first post comes 15 s after the configuration arrived, the next 15 s later.
+  PlayFor(7.0);
+  EXPECT_EQ(peers.rewards().TimeSteps().size(), 1u);
+  EXPECT_EQ(client->CachedTimesteps.size(), 2u);
+  PlayFor(15.0);
+  EXPECT_EQ(peers.rewards().TimeSteps().size(), 2u);
   EXPECT_EQ(client->CachedTimesteps.size(), 1u);
 }
 
@@ -243,7 +248,7 @@ TEST_F(RewardsClientTest, AnotherAccountIsFollowedAfterALogoutAndALogin) {
   AwaitFollowed(second);
   EXPECT_EQ(client->trackplayerrewards, 1);
   ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return playerManager->currentRewardPoints == 7; }));
-  runtime.AdvanceSeconds(10.5);
+  PlayFor(10.5);
   AwaitRequests();
   EXPECT_EQ(PointsRequests().back().target, "/rewards/api/v1/getuserrewards?userid=" + std::to_string(second));
   EXPECT_EQ(playerManager->currentRewardPoints, 7);

@@ -1,5 +1,9 @@
 #include "tests/game/rewards/rewards_fixture.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "backend/drennic_manager.h"
 #include "backend/records/drennic_demo_user.h"
 #include "backend/social/drennic_platform.h"
@@ -19,6 +23,7 @@ RewardsTest::RewardsTest() {
   settings.urlRootProduction = peers.Url(peers::kBackendBase);
   settings.urlRootStage = settings.urlRootProduction;
   settings.guestUsername = kGuestName;
+  settings.guestPassword = kPassword;
   settings.pingIntervalSeconds = 0.0f;
   peers.backend().Configure(settings);
   StartBackendClient();
@@ -51,8 +56,14 @@ RewardSystemListener& RewardsTest::CreateClient() {
 }
 
 std::int64_t RewardsTest::CreateAccount(const std::string& userName, const nlohmann::json& record) {
+  peers::BackendAccounts& accounts = peers.backend().accounts();
+  // The shared guest's account is there from the start.
+  if (const std::optional<peers::BackendAccount> existing = accounts.FindByName(userName)) {
+    EXPECT_TRUE(accounts.Update(existing->id, existing->username, existing->email, record)) << userName;
+    return existing->id;
+  }
   const std::optional<peers::BackendAccount> account =
-      peers.backend().accounts().Create(userName, peers::PasswordDigest(kPassword), "", record);
+      accounts.Create(userName, peers::PasswordDigest(kPassword), "", record);
   EXPECT_TRUE(account) << userName;
   return account ? account->id : 0;
 }
@@ -78,6 +89,18 @@ void RewardsTest::AwaitFollowed(std::int64_t id) {
 
 void RewardsTest::AwaitRequests() {
   ASSERT_TRUE(test_support::StepUntil(runtime, [] { return engine::HttpClient::Current().pendingCount() == 0; }));
+}
+
+void RewardsTest::PlayFor(double seconds) {
+  const auto frames = static_cast<int>(std::lround(seconds / runtime.frameStep()));
+  for (int frame = 0; frame < frames; ++frame) {
+    runtime.Step();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (engine::HttpClient::Current().pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+      engine::HttpClient::Current().Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 }
 
 std::vector<peers::RecordedRequest> RewardsTest::PointsRequests() {

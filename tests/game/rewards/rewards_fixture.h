@@ -30,7 +30,8 @@ class RewardsTest : public test_support::PeersEngineTest {
 
   // The persistent object with its client pointed at the peers.
   RewardSystemListener& CreateClient();
-  // A new backend account holding `record` as its custom data; answers its id.
+  // A backend account holding `record` as its custom data (the guest's is there already);
+  // answers its id.
   std::int64_t CreateAccount(const std::string& userName, const nlohmann::json& record = nlohmann::json::object());
   // Signs in as the backend's local user and loads the profile, as the login does.
   void SignIn(const std::string& userName);
@@ -39,6 +40,9 @@ class RewardsTest : public test_support::PeersEngineTest {
   void AwaitFollowed(std::int64_t id);
   // Steps until no request of the runtime is in flight.
   void AwaitRequests();
+  // Plays that many seconds of game time, letting each frame's requests complete before the
+  // next frame, as a player's device would over that time.
+  void PlayFor(double seconds);
   std::vector<peers::RecordedRequest> PointsRequests();
 
   void StartBackendClient();

@@ -64,7 +64,7 @@ class RewardsLeaderboardTest : public RewardsTest {
     return screen;
   }
 
-  void OpenAndAwait(RewardsLeaderboard& screen) {
+  void OpenAndAwait() {
     screenObject->SetActive(true);
     ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return loaded > 0; }));
   }
@@ -92,7 +92,7 @@ TEST_F(RewardsLeaderboardTest, RowsShowPlacesWithTheirIconsColoursAndMaterial) {
   CreateClient();
   ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return client->leaderboardId == kBoard; }));
   RewardsLeaderboard& screen = CreateScreen();
-  OpenAndAwait(screen);
+  OpenAndAwait();
 
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(screen.boardCanvas->enabled());
@@ -135,7 +135,7 @@ TEST_F(RewardsLeaderboardTest, AnEmptyOrFailedReplyShowsAnEmptyBoard) {
     if (failed) peers.server().SetFault(std::string(peers::LeaderboardsScript::kPath), peers::PeerFault::Status(500));
     loaded = 0;
     RewardsLeaderboard& screen = CreateScreen();
-    OpenAndAwait(screen);
+    OpenAndAwait();
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(screen.boardCanvas->enabled());
     EXPECT_FALSE(screen.loadingCue->activeSelf());
@@ -145,8 +145,8 @@ TEST_F(RewardsLeaderboardTest, AnEmptyOrFailedReplyShowsAnEmptyBoard) {
 }
 
 TEST_F(RewardsLeaderboardTest, OnePointsPollerRunsAcrossADisableAndAnEnable) {
-  RewardsLeaderboard& withoutClient = CreateScreen();
-  OpenAndAwait(withoutClient);
+  CreateScreen();
+  OpenAndAwait();
   AwaitRequests();
   EXPECT_TRUE(PointsRequests().empty()) << "no client, no poller";
   engine::Destroy(*screenObject);
@@ -155,13 +155,13 @@ TEST_F(RewardsLeaderboardTest, OnePointsPollerRunsAcrossADisableAndAnEnable) {
   client->trackplayerrewards = 1;
   AwaitRequests();
   RewardsLeaderboard& screen = CreateScreen();
-  OpenAndAwait(screen);
+  OpenAndAwait();
   screen.SetEnabled(false);
   screen.SetEnabled(true);
   AwaitRequests();
   ASSERT_EQ(PointsRequests().size(), 2u) << "one fetch at each enable";
 
-  runtime.AdvanceSeconds(25.0);
+  PlayFor(25.0);
   AwaitRequests();
   EXPECT_EQ(PointsRequests().size(), 4u) << "every 10 s, by one poller";
 }
@@ -170,11 +170,11 @@ TEST_F(RewardsLeaderboardTest, ThePollerEndsWithTheClient) {
   CreateClient();
   client->trackplayerrewards = 1;
   RewardsLeaderboard& screen = CreateScreen();
-  OpenAndAwait(screen);
+  OpenAndAwait();
   AwaitRequests();
   const std::size_t asked = PointsRequests().size();
   engine::Destroy(client->sceneObject());
-  runtime.AdvanceSeconds(25.0);
+  PlayFor(25.0);
   AwaitRequests();
   EXPECT_EQ(PointsRequests().size(), asked);
   EXPECT_TRUE(screen.enabled());

@@ -16,8 +16,8 @@ struct RewardsDeployment {
 
 // What a deployment sets for the scenes: the backend's addresses, signing key and shared guest
 // account, the backend leaderboard of the game's scores, the purchase page's host while the
-// remote settings name none, and the rewards service. The game executable fills it from its flags; tests point it at their
-// peers.
+// remote settings name none, and the rewards service. The game executable fills it from its
+// flags; tests point it at their peers.
 struct Deployment {
   Drennic::DrennicSettings backend;
   std::string leaderboardId = "1";

@@ -98,8 +98,8 @@ void BuildRewardsOnboarding(engine::SceneObject& root) {
   slide.actWhenEnabled = true;
   Label(panel, "Title", "Rewards");
   auto& onboarding = root.AddComponent<RewardsOnboarding>();
-  for (const auto& [name, answer] : {std::pair{"OptInButton", &RewardsOnboarding::OptIn},
-                                     std::pair{"OptOutButton", &RewardsOnboarding::OptOut}}) {
+  for (const auto& [name, answer] :
+       {std::pair{"OptInButton", &RewardsOnboarding::OptIn}, std::pair{"OptOutButton", &RewardsOnboarding::OptOut}}) {
     engine::Button& button = ActivityButton(panel, name);
     button.onClick.Bind(onboarding, answer);
     ClosesScreen(button, root);

@@ -29,7 +29,8 @@ std::optional<std::int32_t> IntegerReply(const engine::HttpRequest& request) {
 }  // namespace
 
 engine::Routine RewardSystemListener::FetchConfig() {
-  const engine::HttpRequest request = co_await engine::HttpClient::Current().Get(CurrentEndpoint() + "api/v1/getconfig");
+  const engine::HttpRequest request =
+      co_await engine::HttpClient::Current().Get(CurrentEndpoint() + "api/v1/getconfig");
   if (!request.error().empty()) {
     engine::Log::Info(kConfigFailure);
     co_return;

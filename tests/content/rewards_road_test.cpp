@@ -40,8 +40,8 @@ class RewardsRoadTest : public LoginRoadTest {
 TEST_F(RewardsRoadTest, TheMenuShowsThePointsAndOpensTheRewardsScreens) {
   for (const auto& [name, points] : {std::pair{"Aurora", 900}, std::pair{"Blaze", 450}}) {
     CreateAccount(name, "pass");
-    peers.backend().leaderboards().AddScore(std::to_string(kRewardsBoard),
-                                            *peers.backend().accounts().FindByName(name), points);
+    peers.backend().leaderboards().AddScore(std::to_string(kRewardsBoard), *peers.backend().accounts().FindByName(name),
+                                            points);
   }
   GuestToTheMenu();
   const engine::Ref<RewardSystemListener> client = RewardSystemListener::instance();

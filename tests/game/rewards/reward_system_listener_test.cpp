@@ -44,7 +44,9 @@ class RewardsClientTest : public RewardsTest {
     control.SetLayer(8);
     control.SetTag("userinputcontrol");
   }
-  static void PointAtControl(bool over) { engine::Input::Feed().SetPointer(over ? engine::Vector2(50.0f) : engine::Vector2(700.0f)); }
+  static void PointAtControl(bool over) {
+    engine::Input::Feed().SetPointer(over ? engine::Vector2(50.0f) : engine::Vector2(700.0f));
+  }
   void RestartWithClient() {
     RestartGame();
     CreateClient();
@@ -115,15 +117,15 @@ TEST_F(RewardsClientTest, AnOptedInPlayersPointsAreFetchedEveryTenSecondsOfGameT
     nlohmann::json optIn;
     std::size_t asksIn25Seconds;
   } cases[] = {
-      {"opted in", 1, 3}, {"opted in as text", "1", 3}, {"opted out", 0, 1}, {"no answer", nullptr, 1},
-      {"not a number", "yes", 1},
+      {"opted in", 1, 3},        {"opted in as text", "1", 3}, {"opted out", 0, 1},
+      {"no answer", nullptr, 1}, {"not a number", "yes", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RestartWithClient();
     const std::string name = std::string("Player") + std::to_string(&c - cases);
-    const std::int64_t id = CreateAccount(name, c.optIn.is_null() ? nlohmann::json::object()
-                                                                  : nlohmann::json{{"kovendrarewards_optIn", c.optIn}});
+    const std::int64_t id = CreateAccount(
+        name, c.optIn.is_null() ? nlohmann::json::object() : nlohmann::json{{"kovendrarewards_optIn", c.optIn}});
     peers.rewards().SetUserRewards(std::to_string(id), 250);
     const std::size_t asked = PointsRequests().size();
     SignIn(name);
@@ -194,18 +196,17 @@ TEST_P(RewardsActivityTest, OnlyASignedInOptedInRegisteredPlayerReportsActiveInt
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Players, RewardsActivityTest,
-    ::testing::Values(ActivityCase{"OptedIn", true, "Ada", 1, 6, 1, true},
-                      ActivityCase{"OptedInFiveFrames", true, "Ada", 1, 5, 0, true},
-                      ActivityCase{"SignedOut", false, "Ada", 1, 50, 0, false},
-                      ActivityCase{"Guest", true, "guest", 1, 50, 0, false},
-                      ActivityCase{"OptedOut", true, "Ada", 0, 50, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Players, RewardsActivityTest,
+                         ::testing::Values(ActivityCase{"OptedIn", true, "Ada", 1, 6, 1, true},
+                                           ActivityCase{"OptedInFiveFrames", true, "Ada", 1, 5, 0, true},
+                                           ActivityCase{"SignedOut", false, "Ada", 1, 50, 0, false},
+                                           ActivityCase{"Guest", true, "guest", 1, 50, 0, false},
+                                           ActivityCase{"OptedOut", true, "Ada", 0, 50, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewardsClientTest, CachedTimeStepsArePostedOneEveryUpdateInterval) {
-  peers.rewards().SetConfig({{"Interval", 2}, {"MinInputEventsPerInterval", 0}, {"EnableCachedOutput", true},
-                             {"UpdateInterval", 15}});
+  peers.rewards().SetConfig(
+      {{"Interval", 2}, {"MinInputEventsPerInterval", 0}, {"EnableCachedOutput", true}, {"UpdateInterval", 15}});
   CreateActivityControl();
   CreateClient();
   const std::int64_t id = CreateAccount("Ada", {{"kovendrarewards_optIn", 1}});

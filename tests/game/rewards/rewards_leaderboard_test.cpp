@@ -41,8 +41,8 @@ class RewardsLeaderboardTest : public RewardsTest {
     for (std::size_t i = 0; i < scores.size(); ++i) {
       const std::string name = "Player" + std::to_string(i + 1);
       CreateAccount(name);
-      peers.backend().leaderboards().AddScore(std::to_string(kBoard),
-                                              *peers.backend().accounts().FindByName(name), scores[i]);
+      peers.backend().leaderboards().AddScore(std::to_string(kBoard), *peers.backend().accounts().FindByName(name),
+                                              scores[i]);
     }
   }
 

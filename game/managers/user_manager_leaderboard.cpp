@@ -14,6 +14,7 @@
 #include "game/leaderboard/leaderboard_fields.h"
 #include "game/managers/user_manager.h"
 #include "game/menus/leaderboard_entry.h"
+#include "game/ui_helpers.h"
 
 namespace {
 
@@ -75,9 +76,5 @@ void UserManager::ShowLeaderboardRow(std::size_t position, const engine::IScore&
 
 void UserManager::ClearLeaderboardScores() {
   if (!leaderboardFields || !leaderboardFields->leaderboardEntryContainer) return;
-  engine::Transform& container = leaderboardFields->leaderboardEntryContainer->transform();
-  for (int i = 0; i < container.childCount(); ++i) {
-    engine::SceneObject& row = container.GetChild(i).sceneObject();
-    if (row.activeSelf()) engine::Destroy(row);
-  }
+  DestroyActiveChildren(leaderboardFields->leaderboardEntryContainer->transform());
 }

@@ -81,13 +81,7 @@ void RewardsLeaderboard::ClearLeaderboardScores(bool enableCanvasOnFinish) {
   SetShown(loadingCue, true);
   if (boardCanvas) boardCanvas->SetEnabled(false);
   leaderboardEntries.clear();
-  if (leaderboardEntryContainer) {
-    engine::Transform& container = leaderboardEntryContainer->transform();
-    for (int i = 0; i < container.childCount(); ++i) {
-      engine::SceneObject& row = container.GetChild(i).sceneObject();
-      if (row.activeSelf()) engine::Destroy(row);
-    }
-  }
+  if (leaderboardEntryContainer) DestroyActiveChildren(leaderboardEntryContainer->transform());
   leaderboardLoaded = false;
   if (boardCanvas) boardCanvas->SetEnabled(enableCanvasOnFinish);
 }

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/layer_mask.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/tags.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/services/device.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/game/rewards/rewards_fixture.h"
@@ -203,6 +206,29 @@ INSTANTIATE_TEST_SUITE_P(Players, RewardsActivityTest,
                                            ActivityCase{"Guest", true, "guest", 1, 50, 0, false},
                                            ActivityCase{"OptedOut", true, "Ada", 0, 50, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardsClientTest, TheActiveScenesEventSystemIsLookedUpAgainWhenItIsGone) {
+  CreateActivityControl();
+  engine::SceneObject& own = engine::CreateObject("SceneEvents");
+  own.AddComponent<engine::EventSystem>();
+  CreateClient();
+  const std::int64_t id = CreateAccount("Ada", {{"kovendrarewards_optIn", 1}});
+  SignIn("Ada");
+  AwaitFollowed(id);
+  PointAtControl(true);
+  runtime.Step();
+  EXPECT_EQ(client->currentEventSystem.get(), own.GetComponent<engine::EventSystem>().get());
+  EXPECT_EQ(client->inputEventsPerInterval, 1);
+  EXPECT_FALSE(engine::Find("EventSystem")) << "the scene has one";
+
+  engine::Destroy(own);
+  runtime.StepFrames(2);
+  const engine::Ref<engine::SceneObject> made = engine::Find("EventSystem");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(client->currentEventSystem.get(), made->GetComponent<engine::EventSystem>().get());
+  EXPECT_EQ(made->scene(), engine::SceneManager::GetActiveScene());
+  EXPECT_EQ(client->inputEventsPerInterval, 3);
+}
 
 TEST_F(RewardsClientTest, CachedTimeStepsArePostedOneEveryUpdateInterval) {
   peers.rewards().SetConfig(

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "game/localization/localization_manager.h"
 
@@ -16,6 +18,14 @@ inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown)
 
 inline void SetLabel(const engine::Ref<engine::RichTextLabel>& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+
+// Row lists: the active rows go, an inactive one (a template kept among them) stays.
+inline void DestroyActiveChildren(const engine::Transform& parent) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::SceneObject& child = parent.GetChild(i).sceneObject();
+    if (child.activeSelf()) engine::Destroy(child);
+  }
 }
 
 // The term's text in the current language; empty when the term has none.

@@ -65,6 +65,11 @@ const Flag kFlags[] = {
        options.remoteConfig = value;
        return std::nullopt;
      }},
+    {"--rewards", "", "URL", "base address of the rewards service, ending with /",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       options.rewardsRoot = value;
+       return std::nullopt;
+     }},
     {"--user", "", "NAME", "log in as this registered user, not the guest (with --password-file)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.userName = value;

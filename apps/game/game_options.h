@@ -10,6 +10,9 @@ struct GameOptions {
   std::string guestPassword;
   // Where the remote settings are fetched from; empty plays on the cached or default ones.
   std::string remoteConfig;
+  // The rewards service's base address (production and staging alike); without it the rewards
+  // programme's requests fail and its screens show nothing.
+  std::string rewardsRoot;
   // A registered player instead of the guest; `registerFirst` creates the account before the
   // login.
   std::string userName;

@@ -37,6 +37,8 @@ content::Deployment DeploymentFor(const GameOptions& options) {
   deployment.backend.secretKey = options.signingKey;
   deployment.backend.guestUsername = "Guest";
   deployment.backend.guestPassword = options.guestPassword;
+  deployment.rewards.productionEndpoint = options.rewardsRoot;
+  deployment.rewards.stagingEndpoint = options.rewardsRoot;
   return deployment;
 }
 

@@ -29,4 +29,9 @@ void PostScore(std::string username, std::string leaderboardId, std::string scor
   });
 }
 
+std::string ScoreUserName(const engine::IScore& score) {
+  const auto* backendScore = dynamic_cast<const Score*>(&score);
+  return backendScore && backendScore->user() ? backendScore->user()->userName : std::string();
+}
+
 }  // namespace Drennic

@@ -44,4 +44,7 @@ class Score : public engine::IScore {
 // Posts "score" to "leaderboards.php": "Username" when not empty, "IdLeaderboard", "Score".
 void PostScore(std::string username, std::string leaderboardId, std::string scoreText, engine::SocialCallback callback);
 
+// The name of the score's player; empty for a score of another platform or without a user.
+std::string ScoreUserName(const engine::IScore& score);
+
 }  // namespace Drennic

@@ -30,6 +30,7 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   uiManager.playerManagerPrefab = templates.playerManagers;
   uiManager.mainMenuPrefab = templates.mainMenu;
   uiManager.iapCanvasPrefab = templates.purchaseCanvas;
+  UseRewardsTemplates(uiManager, templates.rewards);
   return uiManager;
 }
 

@@ -52,6 +52,7 @@ void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment
   if (!deployment.backend.guestUsername.empty()) userManager.GuestUsername = deployment.backend.guestUsername;
   userManager.GuestPassword = deployment.backend.guestPassword;
   root.AddComponent<MessageDialogManager>().messageDialogCanvasPrefab = templates.messageDialog;
+  BuildRewardsClient(root, deployment.rewards);
   BuildLoginCanvas(root, userManager);
   root.AddComponent<PopulateAccountInfo>().updateAccountButton = userManager.updateUserButton;
 }
@@ -62,6 +63,7 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.musicMixer = CreateMusicMixer();
   templates.menus = CreateMenuTemplates();
   templates.hud = CreateHudTemplates();
+  templates.rewards = CreateRewardsTemplates(templates.menus);
   templates.sceneLoader =
       engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);

@@ -7,6 +7,7 @@
 #include "content/scenes/menu_credits.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_kit.h"
+#include "content/templates/rewards_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instantiate.h"
 #include "engine/math/animation_curve.h"
@@ -130,6 +131,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   menu.continueButton = continueButton;
   BuildLeaderboardPanel(root, menu, templates);
   BuildMenuCredits(root);
+  BuildRewardsDisplay(root);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
   BuildMainMenuAccount(root);
 }

@@ -14,16 +14,12 @@
 #include "game/leaderboard/leaderboard_fields.h"
 #include "game/managers/user_manager.h"
 #include "game/menus/leaderboard_entry.h"
+#include "game/ui_helpers.h"
 
 namespace {
 
 void SetText(const engine::Ref<engine::RichTextLabel>& label, std::string text) {
   if (label) label->text = std::move(text);
-}
-
-std::string PlayerNameOf(const engine::IScore& score) {
-  const auto* backendScore = dynamic_cast<const Drennic::Score*>(&score);
-  return backendScore && backendScore->user() ? backendScore->user()->userName : std::string();
 }
 
 }  // namespace
@@ -72,7 +68,7 @@ void UserManager::ShowLeaderboardRow(std::size_t position, const engine::IScore&
     }
     if (highlighted && position >= 3 && entry->rankField) entry->rankField->color = engine::Color::White();
     SetText(entry->rankField, engine::ToText(score.rank(), "N0"));
-    SetText(entry->nameField, PlayerNameOf(score));
+    SetText(entry->nameField, Drennic::ScoreUserName(score));
     SetText(entry->scoreField, engine::ToText(score.value(), "N0"));
   }
   row.SetActive(true);
@@ -80,9 +76,5 @@ void UserManager::ShowLeaderboardRow(std::size_t position, const engine::IScore&
 
 void UserManager::ClearLeaderboardScores() {
   if (!leaderboardFields || !leaderboardFields->leaderboardEntryContainer) return;
-  engine::Transform& container = leaderboardFields->leaderboardEntryContainer->transform();
-  for (int i = 0; i < container.childCount(); ++i) {
-    engine::SceneObject& row = container.GetChild(i).sceneObject();
-    if (row.activeSelf()) engine::Destroy(row);
-  }
+  DestroyActiveChildren(leaderboardFields->leaderboardEntryContainer->transform());
 }

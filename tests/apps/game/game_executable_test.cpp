@@ -111,10 +111,11 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 
   // One line per flag.
-  const std::vector<std::string_view> flags{
-      "--help",       "--backend URL",       "--guest-password-file FILE", "--user NAME", "--password-file FILE",
-      "--register",   "--remote-config URL", "--signing-key-file FILE",    "--data DIR",  "--resources DIR",
-      "--input FILE", "--frames N",          "--frame-step SECONDS",       "--fast"};
+  const std::vector<std::string_view> flags{"--help",        "--backend URL",        "--guest-password-file FILE",
+                                            "--rewards URL", "--user NAME",          "--password-file FILE",
+                                            "--register",    "--remote-config URL",  "--signing-key-file FILE",
+                                            "--data DIR",    "--resources DIR",      "--input FILE",
+                                            "--frames N",    "--frame-step SECONDS", "--fast"};
   const std::vector<std::string> lines = Run({"--help"}).OutLines();
   EXPECT_EQ(lines.size(), flags.size() + 1);
   for (const std::string_view flag : flags) {
@@ -200,6 +201,19 @@ TEST_F(GameExecutableTest, TheSigningKeyFileSignsEveryRequest) {
   const GameRun signed_ = Run(GuestRoad(kGuestPassword, {"--fast", "--signing-key-file", File("key", "run-key")}));
   EXPECT_EQ(signed_.exitCode, 0) << signed_.err;
   EXPECT_TRUE(HasLine(signed_.OutLines(), "status: Login complete")) << signed_.out;
+}
+
+TEST_F(GameExecutableTest, TheRoadFetchesTheRewardsProgrammeFromTheAddressGiven) {
+  peers.rewards().SetLeaderboardId(5);
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--rewards", peers.Url(peers::RewardsService::kBase)}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(HasLine(run.OutLines(), "scene: Game")) << run.out;
+  for (const std::string_view path : {peers::RewardsService::kConfigPath, peers::RewardsService::kLeaderboardPath}) {
+    EXPECT_EQ(peers.server().Requests(std::string(path)).size(), 1u) << path;
+  }
+  EXPECT_FALSE(HasLine(run.ErrLines(), "Info: There was a problem fetching the rewards config from server."))
+      << run.err;
 }
 
 }  // namespace

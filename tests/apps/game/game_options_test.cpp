@@ -41,6 +41,7 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
       {{},
        [](const GameOptions& o) {
          EXPECT_TRUE(o.backendRoot.empty());
+         EXPECT_TRUE(o.rewardsRoot.empty());
          EXPECT_TRUE(o.guestPassword.empty());
          EXPECT_TRUE(o.signingKey.empty());
          EXPECT_TRUE(o.resourcesFolder.empty());
@@ -51,6 +52,8 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
       {{"--backend", "http://127.0.0.1:9/backend/"},
        [](const GameOptions& o) { EXPECT_EQ(o.backendRoot, "http://127.0.0.1:9/backend/"); }},
       {{"--guest-password-file", secret}, [](const GameOptions& o) { EXPECT_EQ(o.guestPassword, "first-line"); }},
+      {{"--rewards", "http://127.0.0.1:9/rewards/"},
+       [](const GameOptions& o) { EXPECT_EQ(o.rewardsRoot, "http://127.0.0.1:9/rewards/"); }},
       {{"--user", "Ann", "--password-file", secret},
        [](const GameOptions& o) {
          EXPECT_EQ(o.userName, "Ann");
@@ -96,6 +99,7 @@ TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--fast", "fast"}, "unknown flag fast", true},
       {{"--backend"}, "--backend needs a value", true},
       {{"--data", "--fast"}, "--data needs a value", true},
+      {{"--rewards"}, "--rewards needs a value", true},
       {{"--frames", "0"}, "--frames takes a whole number above 0, not \"0\"", false},
       {{"--frames", "-3"}, "--frames takes a whole number above 0, not \"-3\"", false},
       {{"--frames", "1.5"}, "--frames takes a whole number above 0, not \"1.5\"", false},

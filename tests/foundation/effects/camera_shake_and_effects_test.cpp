@@ -58,8 +58,8 @@ TEST_F(SmallEffectsTest, AProgressBarTakesFractionsAndPercentagesAndShowsWholePe
     float fill;
     const char* shown;
   };
-  for (const Case& c : {Case{50.0f, 0.5f, "50%"}, Case{1.0f, 1.0f, "100%"}, Case{0.999f, 0.999f, "99%"},
-                        Case{0.25f, 0.25f, "25%"}}) {
+  for (const Case& c :
+       {Case{50.0f, 0.5f, "50%"}, Case{1.0f, 1.0f, "100%"}, Case{0.999f, 0.999f, "99%"}, Case{0.25f, 0.25f, "25%"}}) {
     progress.SetPercentage(c.percent);
     runtime.Step();
     EXPECT_FLOAT_EQ(progress.loadingProgressBar->fillAmount(), c.fill);

@@ -1,8 +1,10 @@
+#include "engine/core/screen_resolution.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/render_settings.h"
 #include "engine/math/gradient.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
 #include "foundation/camera/uber_camera_motor.h"
 #include "foundation/effects/camera_distance_setter.h"
 #include "foundation/effects/fog_color_transition_with_transform_y.h"
@@ -102,7 +104,12 @@ TEST_F(PlacementAndFogTest, LockedAndTrackedPositionsHoldEveryFrame) {
   EXPECT_EQ(world.transform().position(), engine::Vector3(1.0f, 2.0f, 3.0f));
   const engine::Vector3 expected = camera->WorldToScreenPoint({1.0f, 1.0f, 10.0f});
   EXPECT_NEAR(glm::distance(marker.transform().position(), expected), 0.0f, 1e-3f);
-  EXPECT_GT(expected.x, camera->pixelWidth() / 2.0f) << "right of the centre";
+  EXPECT_GT(expected.x, 960.0f) << "right of the centre of the 1920-pixel screen";
+  engine::ScreenResolution::Set({800, 600, 60});
+  runtime.Step();
+  EXPECT_NEAR(marker.transform().position().x, camera->WorldToScreenPoint({1.0f, 1.0f, 10.0f}).x, 1e-3f);
+  EXPECT_LT(marker.transform().position().x, engine::UiScreen::size().x) << "in the screen the canvas covers";
+  EXPECT_GT(marker.transform().position().x, engine::UiScreen::size().x / 2.0f);
   engine::Destroy(target);
   runtime.Step();
   marker.transform().SetPosition({0.0f, 0.0f, 0.0f});

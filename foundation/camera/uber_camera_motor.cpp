@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <numbers>
-
-#include <glm/geometric.hpp>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/find.h"
@@ -23,7 +22,8 @@ constexpr float kGoldenRatio = 1.618f;
 
 // The size of the camera's near clip plane, with no depth.
 engine::Vector3 NearPlaneHalfExtents(const engine::Camera& camera) {
-  const float halfHeight = camera.nearClipPlane() * std::tan(camera.fieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f);
+  const float halfHeight =
+      camera.nearClipPlane() * std::tan(camera.fieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f);
   return {halfHeight * camera.aspect(), halfHeight, 0.0f};
 }
 
@@ -62,7 +62,9 @@ void UberCameraMotor::EffectShakeCamera(const engine::Transform& source, float b
   if (force > 0.0f && time > 0.0f) UberCamera::shakeCamera.Raise(force, time);
 }
 
-void UberCameraMotor::SetControllerAxisInput(float x, float y) { controllerInput_ = {x * std::fabs(x), y * std::fabs(y)}; }
+void UberCameraMotor::SetControllerAxisInput(float x, float y) {
+  controllerInput_ = {x * std::fabs(x), y * std::fabs(y)};
+}
 
 void UberCameraMotor::SetMouseAxisInput(float x, float y) { mouseInput_ = {x, y}; }
 
@@ -201,8 +203,8 @@ void UberCameraMotor::PlaceCamera() {
   const engine::Vector3 to = _cameraPosition + look * near;
   const float reach = glm::distance(from, to);
   engine::PhysicsHit hit;
-  if (reach > 0.0f &&
-      engine::Physics::BoxCast(from, halfExtends_, (to - from) / reach, hit, _lookRotation, reach, _collisionLayerMask)) {
+  if (reach > 0.0f && engine::Physics::BoxCast(from, halfExtends_, (to - from) / reach, hit, _lookRotation, reach,
+                                               _collisionLayerMask)) {
     const float distance = std::max(hit.distance - (near + _collisionBufferRadius), 0.0f);
     _cameraPosition = _focusPoint - look * distance;
   }

@@ -1,7 +1,6 @@
 #include "foundation/effects/placement_components.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace KORVEX {

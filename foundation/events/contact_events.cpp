@@ -7,7 +7,8 @@ namespace KORVEX {
 
 void PhysicsForce::OnTriggerStay(engine::Collider& other) {
   if (!tagMask.IsInTagMask(other.tag())) return;
-  const engine::Ref<KORVEX::Actors::QuarnActor> actor = KORVEX::Actors::QuarnActor::FindActorForTransform(other.transform());
+  const engine::Ref<KORVEX::Actors::QuarnActor> actor =
+      KORVEX::Actors::QuarnActor::FindActorForTransform(other.transform());
   if (!actor) return;
   if (const engine::Ref<engine::Rigidbody> body = actor->GetComponent<engine::Rigidbody>()) {
     body->AddForce(forceVector, forceMode);

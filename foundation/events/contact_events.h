@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_types.h"
-#include "engine/math/vector.h"
 #include "foundation/events/tag_layer_mask_event.h"
 
 namespace KORVEX {

@@ -129,7 +129,8 @@ engine::Ref<engine::SceneObject> WindowManager::SpawnPopupMessage(const std::str
   }
   if (const auto fitter = popup->GetComponentInChildren<VerticalContentFitter>()) {
     const engine::Ref<engine::RectTransform> rect = fitter->rectTransform();
-    if (rect && rect->sizeDelta.x != width) rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+    if (rect && rect->sizeDelta.x != width)
+      rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
   }
   if (const auto icon = popup->GetComponentInChildren<engine::RawImage>()) {
     icon->texture = type == PopupType::Question ? yesNoSprite : type == PopupType::Warning ? warnSprite : infoSprite;

@@ -38,7 +38,8 @@ class OrbitCameraTimingTest : public OrbitCameraTest {
     const engine::Vector2 fixedStart = fixed.orbitAngle();
     runtime.SetFrameStep(frameStep);
     runtime.AdvanceSeconds(seconds);
-    return {{late.orbitAngle() - lateStart, late.lastDistance()}, {fixed.orbitAngle() - fixedStart, fixed.lastDistance()}};
+    return {{late.orbitAngle() - lateStart, late.lastDistance()},
+            {fixed.orbitAngle() - fixedStart, fixed.lastDistance()}};
   }
 };
 

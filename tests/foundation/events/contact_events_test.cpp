@@ -1,3 +1,5 @@
+#include "foundation/events/contact_events.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -7,14 +9,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "foundation/events/contact_events.h"
 #include "tests/foundation/foundation_test.h"
 
 namespace foundation_testing {
 namespace {
 
-using ::testing::ElementsAre;
 using KORVEX::Events::TriggerEvent;
+using ::testing::ElementsAre;
 
 // A zone at the origin and visitors that a kinematic body carries in and out of it, one fixed
 // step per frame.

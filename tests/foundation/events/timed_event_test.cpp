@@ -1,9 +1,10 @@
+#include "foundation/events/timed_event.h"
+
 #include <gmock/gmock.h>
 
 #include <vector>
 
 #include "engine/fx/particle_system.h"
-#include "foundation/events/timed_event.h"
 #include "tests/foundation/foundation_test.h"
 
 namespace foundation_testing {

@@ -58,6 +58,7 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.gameMixer = CreateGameMixer();
   templates.musicMixer = CreateMusicMixer();
   templates.menus = CreateMenuTemplates();
+  templates.windows = CreateWindowTemplates();
   templates.sceneLoader =
       engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);

@@ -4,6 +4,7 @@
 
 #include "content/scenes/deployment.h"
 #include "content/templates/menu_templates.h"
+#include "content/templates/window_templates.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -20,6 +21,7 @@ struct GameTemplates {
   engine::Ref<engine::SceneObject> messageDialog;
   MenuTemplates menus;
   engine::Ref<engine::SceneObject> mainMenu;
+  WindowTemplates windows;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
   std::shared_ptr<engine::AudioMixer> gameMixer;
   std::shared_ptr<engine::AudioMixer> musicMixer;

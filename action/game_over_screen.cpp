@@ -1,6 +1,7 @@
 #include "action/game_over_screen.h"
 
 #include "engine/core/find.h"
+#include "foundation/audio/background_music.h"
 #include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
@@ -16,6 +17,7 @@ void GameOverScreen::FinishRound() {
   if (auto uiManager = engine::FindObjectOfType<Managers::UIManager>()) {
     engine::Destroy(uiManager->sceneObject());
   }
+  if (auto music = engine::FindObjectOfType<KORVEX::Audio::BackgroundMusic>()) engine::Destroy(music->sceneObject());
   GameEvents::Player::savePlayerData.Raise();
   GameEvents::Gameplay::changeGameState.Raise(GameState::PREGAME);
 }

@@ -14,8 +14,8 @@ class GameOverScreen : public engine::Behaviour {
  public:
   // Moves a bonus into the balance through the credit channel.
   void PayBonus(std::int32_t amount);
-  // Once the game-over sound has finished: clears the round, takes the round's UI manager down,
-  // saves the profile and returns the game to PREGAME.
+  // Once the game-over sound has finished: clears the round, takes the round's UI manager and
+  // the background music down, saves the profile and returns the game to PREGAME.
   void FinishRound();
 };
 

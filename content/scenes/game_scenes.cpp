@@ -2,6 +2,7 @@
 
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
+#include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
 #include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
@@ -93,6 +94,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
   AddGameOverTrigger(scene);
+  AddGameMusic(scene);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
+#include "foundation/audio/background_music.h"
 #include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
@@ -30,6 +31,8 @@ TEST_F(RoundEndTest, SummaryClearsTheRoundTakesTheUIDownSavesThenReturnsToPregam
   profile.score = 12;
   managers.AddComponent<SolvaneGames::Managers::PlayerManager>().playerInfo = profile;
   engine::CreateObject("_UIManager").AddComponent<SolvaneGames::Managers::UIManager>();
+  engine::SceneObject& music = engine::CreateObject("BGMPlayer");
+  music.AddComponent<KORVEX::Audio::BackgroundMusic>().audioSource = music.AddComponent<engine::AudioSource>();
   auto& summary = engine::CreateObject("GameOverScreen").AddComponent<SolvaneGames::GameOverScreen>();
   std::vector<std::string> raised;
   GameEvents::Player::playerCreditsIncrease.Add(
@@ -46,6 +49,7 @@ TEST_F(RoundEndTest, SummaryClearsTheRoundTakesTheUIDownSavesThenReturnsToPregam
   EXPECT_EQ(profile.score, 0);
   EXPECT_EQ(profile.credits, 80) << "the profile applies the bonus";
   EXPECT_FALSE(engine::FindObjectOfType<SolvaneGames::Managers::UIManager>());
+  EXPECT_FALSE(engine::FindObjectOfType<KORVEX::Audio::BackgroundMusic>());
 }
 
 TEST_F(RoundEndTest, SimpleHealthAnnouncesItsDeathOnce) {

@@ -8,9 +8,9 @@
 #include "foundation/camera/uber_camera.h"
 #include "foundation/camera/uber_camera_motor.h"
 #include "foundation/camera/virtual_camera_shake.h"
+#include "foundation/windows/window.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_pool.h"
-#include "foundation/windows/window.h"
 
 namespace content {
 

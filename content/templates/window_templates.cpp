@@ -57,8 +57,8 @@ void BuildPopup(engine::SceneObject& root) {
 
 WindowTemplates CreateWindowTemplates() {
   WindowTemplates templates;
-  templates.rootMenu = engine::CreateTemplate(
-      "GameplayMenuCanvas", [](engine::SceneObject& root) { BuildWindow(root, "ResumeButton"); });
+  templates.rootMenu = engine::CreateTemplate("GameplayMenuCanvas",
+                                              [](engine::SceneObject& root) { BuildWindow(root, "ResumeButton"); });
   templates.popup = engine::CreateTemplate("PopupWindow", &BuildPopup);
   return templates;
 }

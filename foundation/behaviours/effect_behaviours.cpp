@@ -95,6 +95,7 @@ void RandomCamera::Awake() {
     return;
   }
   const float threshold = altCameraChance.Draw();
-  const std::size_t chosen = r <= threshold ? 0 : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cameras.size())));
+  const std::size_t chosen =
+      r <= threshold ? 0 : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cameras.size())));
   SwitchCamera(*cameras[chosen], true);
 }

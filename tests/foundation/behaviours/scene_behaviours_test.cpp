@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/fx/particle_system.h"
 #include "engine/fx/material.h"
+#include "engine/fx/particle_system.h"
 #include "engine/fx/renderer.h"
-#include "engine/math/rotation.h"
-#include "engine/math/random.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"

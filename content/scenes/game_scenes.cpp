@@ -4,6 +4,7 @@
 #include "content/build_list.h"
 #include "content/scenes/action_hud.h"
 #include "content/scenes/game_music.h"
+#include "content/scenes/game_scene_rig.h"
 #include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/camera.h"
@@ -78,6 +79,8 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   engine::SceneObject& camera = scene.CreateObject("MainCamera");
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
+  BuildOrbitCamera(scene, camera);
+  BuildWindowSystem(scene, templates.windows);
   scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
   AddGameOverTrigger(scene, templates);

@@ -64,6 +64,7 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.menus = CreateMenuTemplates();
   templates.hud = CreateHudTemplates();
   templates.rewards = CreateRewardsTemplates(templates.menus);
+  templates.windows = CreateWindowTemplates();
   templates.sceneLoader =
       engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);

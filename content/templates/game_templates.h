@@ -6,6 +6,7 @@
 #include "content/templates/hud_templates.h"
 #include "content/templates/menu_templates.h"
 #include "content/templates/rewards_templates.h"
+#include "content/templates/window_templates.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -26,6 +27,7 @@ struct GameTemplates {
   HudTemplates hud;
   engine::Ref<engine::SceneObject> mainMenu;
   RewardsTemplates rewards;
+  WindowTemplates windows;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
   std::shared_ptr<engine::AudioMixer> gameMixer;
   std::shared_ptr<engine::AudioMixer> musicMixer;

@@ -1,0 +1,24 @@
+#include "foundation/events/tag_layer_mask_event.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/physics/layer_mask.h"
+
+namespace KORVEX {
+
+bool TagMask::IsInTagMask(std::string_view tag) const {
+  return m_tags.empty() || std::find(m_tags.begin(), m_tags.end(), tag) != m_tags.end();
+}
+
+bool TagLayerMaskEvent::IsObjectOnLayer(int layer) const { return engine::IsLayerInMask(layer, layerMask); }
+
+void TagLayerMaskEvent::OnEnable() { timer_ = 0.0f; }
+
+void TagLayerMaskEvent::Update() { timer_ -= engine::Time::deltaTime(); }
+
+void TagLayerMaskEvent::OnTriggerEnter(engine::Collider& /*other*/) { ResetTimer(); }
+
+void TagLayerMaskEvent::OnTriggerExit(engine::Collider& /*other*/) { ResetTimer(); }
+
+}  // namespace KORVEX

@@ -46,7 +46,6 @@ TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGameThenTheDemoScreens)
   EXPECT_LT(content::kLoginScene, content::kMainMenuScene);
   EXPECT_LT(content::kMainMenuScene, content::kGameScene);
   EXPECT_EQ(content::kDemoScene, content::kGameScene + 1);
-  TakeErrors();
 }
 
 TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/preferences.h"
 #include "game/accounts/persistant_values.h"
 #include "game/accounts/social_manager.h"
@@ -66,6 +67,10 @@ class SocialPanelTest : public test_support::PeersEngineTest {
   std::string Shown(const engine::Ref<engine::RichTextLabel>& label) {
     EXPECT_TRUE(Await([&] { return label->text != "Loading..."; }));
     return label->text;
+  }
+  // Every request has had its reply.
+  bool Idle() {
+    return Await([] { return engine::HttpClient::Current().pendingCount() == 0; });
   }
   std::size_t Posts(const std::string& script) { return peers.server().Requests("/backend/" + script).size(); }
 
@@ -186,12 +191,11 @@ TEST_F(SocialPanelTest, APanelGoneBeforeItsReplyIsLeftAlone) {
   Register("quick");
   SignIn("quick");
   SocialManager& panel = Panel();
+  const engine::Ref<engine::RichTextLabel> news = panel.textNews;
   panel.NewsLoad();
-  const std::size_t before = Posts("news.php");
   engine::Destroy(panel.sceneObject());
-  runtime.Step();
-  ASSERT_TRUE(Await([&] { return Posts("news.php") > before - 1; }));
-  runtime.StepFrames(5);
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(news);
 }
 
 TEST_F(SocialPanelTest, RegistrationFillsTheLoginFieldsWithoutLoggingIn) {
@@ -232,10 +236,13 @@ TEST_F(SocialPanelTest, LeaderboardRowsShowScoresAboveZero) {
 TEST_F(SocialPanelTest, AccountValuesLeaveCoinsAndTheBalanceAlone) {
   Register("player", {{"Coins", 777}, {"betAmountIndex", 0}, {"CurrentPlayRound", 4}, {"ShowBloodSpray", "FALSE"}});
   SignIn("player");
+  // The login gate loads the profile (its balance from "Coins") first.
+  ASSERT_TRUE(Await([&] { return profile->credits == 777; }));
   profile->SetCredits(4321);
   SocialManager& panel = Panel();
   auto& values = *panel.sceneObject().GetComponent<PersistantValues>();
-  runtime.Step();  // Start loads the values
+  runtime.Step();  // Start loads the values, and saves them with the first aim sensitivity
+  ASSERT_TRUE(Idle());
   EXPECT_EQ(values.PlayerAccountBalance, 4321);
   EXPECT_EQ(values.BetPerLine, 10);
   EXPECT_EQ(values.CurrentPlayRound, 4);
@@ -245,7 +252,7 @@ TEST_F(SocialPanelTest, AccountValuesLeaveCoinsAndTheBalanceAlone) {
 
   values.CurrentPlayRound = 1;
   values.SaveAccountData();
-  ASSERT_TRUE(Await([&] { return peers.backend().accounts().FindByName("player")->customData.contains("LinesSelected"); }));
+  ASSERT_TRUE(Idle());
   const nlohmann::json stored = peers.backend().accounts().FindByName("player")->customData;
   EXPECT_EQ(stored["Coins"], 777);
   EXPECT_EQ(stored["LinesSelected"], 15);

@@ -1,5 +1,6 @@
 #include "content/build_list.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +47,8 @@ TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGameThenTheDemoScreens)
   EXPECT_LT(content::kLoginScene, content::kMainMenuScene);
   EXPECT_LT(content::kMainMenuScene, content::kGameScene);
   EXPECT_EQ(content::kDemoScene, content::kGameScene + 1);
+  // The first demo scene's backend manager is kept, and finds no backend at the default address.
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
 }
 
 TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {

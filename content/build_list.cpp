@@ -42,18 +42,15 @@ constexpr std::array kScenes{
                [](engine::Scene& scene, const BuildContext& context) { BuildGameScene(scene, context.templates); }},
     SceneEntry{kDemoScene, "DrennicDemo",
                [](engine::Scene& scene, const BuildContext& context) { BuildDemoScene(scene, context.deployment); }},
-    SceneEntry{kDemoMatchScene, "DrennicDemoMatch",
-               [](engine::Scene& scene, const BuildContext& context) {
-                 BuildDemoMatchScene(scene, context.deployment);
-               }},
-    SceneEntry{kDemoMessagesScene, "DrennicDemoMessages",
-               [](engine::Scene& scene, const BuildContext& context) {
-                 BuildDemoMessagesScene(scene, context.deployment);
-               }},
-    SceneEntry{kDemoShopScene, "DrennicDemoShop",
-               [](engine::Scene& scene, const BuildContext& context) {
-                 BuildDemoShopScene(scene, context.deployment);
-               }},
+    SceneEntry{
+        kDemoMatchScene, "DrennicDemoMatch",
+        [](engine::Scene& scene, const BuildContext& context) { BuildDemoMatchScene(scene, context.deployment); }},
+    SceneEntry{
+        kDemoMessagesScene, "DrennicDemoMessages",
+        [](engine::Scene& scene, const BuildContext& context) { BuildDemoMessagesScene(scene, context.deployment); }},
+    SceneEntry{
+        kDemoShopScene, "DrennicDemoShop",
+        [](engine::Scene& scene, const BuildContext& context) { BuildDemoShopScene(scene, context.deployment); }},
     SceneEntry{kDemoOutsideSiteScene, "DrennicDemoOutsideSite",
                [](engine::Scene& scene, const BuildContext& context) {
                  BuildDemoOutsideSiteScene(scene, context.deployment);

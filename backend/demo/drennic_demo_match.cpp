@@ -93,8 +93,8 @@ void DrennicDemoMatch::QuickTournament() {
     tournament->customData["Key1"] = "Value";
     tournament->Save([self, tournament](bool success, const std::string&) {
       if (!self) return;
-      SetLabel(self->textTournament, "Tournament saved: " + Flag(success) + " - matches: " +
-                                         engine::ToText(static_cast<int>(tournament->matches.size())));
+      SetLabel(self->textTournament, "Tournament saved: " + Flag(success) +
+                                         " - matches: " + engine::ToText(static_cast<int>(tournament->matches.size())));
     });
   });
 }

@@ -102,17 +102,17 @@ void DrennicDemoMessages::LoadConversation(const MailConversation& conversation)
   const User* account = std::get_if<User>(&conversation);
   const std::int64_t recipient = account ? account->id : 0;
   const std::int64_t group = account ? 0 : std::get<UserGroup>(conversation).id;
-  Mail::Load<Mail>(eMailList::Both, recipient, 0, group, 1, 0,
-                   [self = engine::Ref(*this)](const auto& items, auto, auto, const std::string&) {
-                     if (!self) return;
-                     self->messages_ = items;
-                     std::vector<std::string> lines;
-                     for (const std::shared_ptr<Mail>& mail : items) {
-                       lines.push_back((mail->fromUser ? mail->fromUser->userName : std::string()) + ": " +
-                                       mail->message);
-                     }
-                     SetLabel(self->textMessages, Joined(lines, "\n"));
-                   });
+  Mail::Load<Mail>(
+      eMailList::Both, recipient, 0, group, 1, 0,
+      [self = engine::Ref(*this)](const auto& items, auto, auto, const std::string&) {
+        if (!self) return;
+        self->messages_ = items;
+        std::vector<std::string> lines;
+        for (const std::shared_ptr<Mail>& mail : items) {
+          lines.push_back((mail->fromUser ? mail->fromUser->userName : std::string()) + ": " + mail->message);
+        }
+        SetLabel(self->textMessages, Joined(lines, "\n"));
+      });
 }
 
 void DrennicDemoMessages::LoadConversationMessages() {

@@ -27,8 +27,8 @@ void Mail::Send(std::int64_t recipientId, std::string subject, std::string messa
   SendTo({.ids = {recipientId}}, std::move(subject), std::move(message), isPublic, std::move(callback));
 }
 
-void Mail::Send(const std::vector<std::int64_t>& recipientsId, std::string subject, std::string message,
-                bool isPublic, ResultCallback callback) {
+void Mail::Send(const std::vector<std::int64_t>& recipientsId, std::string subject, std::string message, bool isPublic,
+                ResultCallback callback) {
   SendTo({.ids = recipientsId}, std::move(subject), std::move(message), isPublic, std::move(callback));
 }
 
@@ -119,22 +119,23 @@ void Mail::Count(const std::vector<std::int64_t>& idUsers, const std::vector<std
   engine::WebForm form = KeptActionForm("count");
   form.AddField("IdSender", JoinedIds(idUsers));
   form.AddField("IdGroup", JoinedIds(idGroups));
-  PostKeptForm(kMailScript, std::move(form),
-               [callback = std::move(callback)](const std::string& text, const std::string& error) {
-                 const std::optional<JsonList> array = error.empty() ? arrayListFromJson(text) : std::nullopt;
-                 std::vector<MailCount> counts;
-                 for (const JsonValue& element : array.value_or(JsonList{})) {
-                   const JsonTable* entry = element.AsTable();
-                   if (!entry) continue;
-                   MailCount& count = counts.emplace_back();
-                   if (const JsonValue* value = FindValue(*entry, "IdSender")) count.idSender = Int64Of(*value).value_or(0);
-                   if (const JsonValue* value = FindValue(*entry, "IdGroup")) count.idGroup = Int64Of(*value).value_or(0);
-                   if (const JsonValue* value = FindValue(*entry, "Read")) count.read = Int32Of(*value).value_or(0);
-                   if (const JsonValue* value = FindValue(*entry, "Unread")) count.unread = Int32Of(*value).value_or(0);
-                 }
-                 const std::string failure = !error.empty() ? error : array ? std::string() : std::string(kInvalidListReply);
-                 if (callback) callback(counts, failure);
-               });
+  PostKeptForm(
+      kMailScript, std::move(form),
+      [callback = std::move(callback)](const std::string& text, const std::string& error) {
+        const std::optional<JsonList> array = error.empty() ? arrayListFromJson(text) : std::nullopt;
+        std::vector<MailCount> counts;
+        for (const JsonValue& element : array.value_or(JsonList{})) {
+          const JsonTable* entry = element.AsTable();
+          if (!entry) continue;
+          MailCount& count = counts.emplace_back();
+          if (const JsonValue* value = FindValue(*entry, "IdSender")) count.idSender = Int64Of(*value).value_or(0);
+          if (const JsonValue* value = FindValue(*entry, "IdGroup")) count.idGroup = Int64Of(*value).value_or(0);
+          if (const JsonValue* value = FindValue(*entry, "Read")) count.read = Int32Of(*value).value_or(0);
+          if (const JsonValue* value = FindValue(*entry, "Unread")) count.unread = Int32Of(*value).value_or(0);
+        }
+        const std::string failure = !error.empty() ? error : array ? std::string() : std::string(kInvalidListReply);
+        if (callback) callback(counts, failure);
+      });
 }
 
 void News::LoadList(std::int32_t pageNumber, std::int32_t limit, PagedListCallback<News> callback,

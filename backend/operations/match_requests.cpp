@@ -77,18 +77,19 @@ void Match::Score(float score, ResultCallback callback) {
   form.AddField("score", engine::ToText(score, {}, engine::Culture::Invariant()));
   if (!AddCustomData(form, customData, callback)) return;
   const std::int64_t accountId = participant->idAccount;
-  PostKeptOperation(kMatchScript, std::move(form),
-                    [self = SharedRecord(*this), accountId, callback = std::move(callback)](const OperationReply& reply) {
-                      if (reply.success && reply.message) {
-                        if (const std::optional<JsonTable> table = hashtableFromJson(*reply.message)) {
-                          for (MatchAccount& participant : self->users) {
-                            if (participant.idAccount == accountId) participant.FromHashtable(*table);
-                          }
-                          self->FillRounds();
-                        }
-                      }
-                      Report(callback, reply);
-                    });
+  PostKeptOperation(
+      kMatchScript, std::move(form),
+      [self = SharedRecord(*this), accountId, callback = std::move(callback)](const OperationReply& reply) {
+        if (reply.success && reply.message) {
+          if (const std::optional<JsonTable> table = hashtableFromJson(*reply.message)) {
+            for (MatchAccount& participant : self->users) {
+              if (participant.idAccount == accountId) participant.FromHashtable(*table);
+            }
+            self->FillRounds();
+          }
+        }
+        Report(callback, reply);
+      });
 }
 
 void Match::Delete(ResultCallback callback) { Delete(id, std::move(callback)); }

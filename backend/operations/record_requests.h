@@ -30,17 +30,16 @@ inline void PostReported(std::string_view script, engine::WebForm form, User::Re
 template <class T>
 void PostList(std::string_view script, engine::WebForm form, PagedListCallback<T> callback,
               std::function<std::shared_ptr<T>()> make) {
-  PostKeptForm(script, std::move(form),
-               [callback = std::move(callback), make = std::move(make)](const std::string& text,
-                                                                         const std::string& error) {
-                 const ResultList list = ReadResultList(text, error);
-                 if (callback) callback(RecordsOf<T>(list.results, make), list.total, list.pages, list.error);
-               });
+  PostKeptForm(
+      script, std::move(form),
+      [callback = std::move(callback), make = std::move(make)](const std::string& text, const std::string& error) {
+        const ResultList list = ReadResultList(text, error);
+        if (callback) callback(RecordsOf<T>(list.results, make), list.total, list.pages, list.error);
+      });
 }
 
 // A form with "action" and the record's "Id", posted and reported.
-inline void PostById(std::string_view script, std::string_view action, std::int64_t id,
-                     User::ResultCallback callback) {
+inline void PostById(std::string_view script, std::string_view action, std::int64_t id, User::ResultCallback callback) {
   engine::WebForm form = KeptActionForm(action);
   form.AddField("Id", DecimalText(id));
   PostReported(script, std::move(form), std::move(callback));

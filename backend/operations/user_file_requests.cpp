@@ -95,12 +95,12 @@ void Inventory::LoadList(std::string userId, ItemsCallback<Inventory> callback,
                          std::function<std::shared_ptr<Inventory>()> make) {
   engine::WebForm form = KeptActionForm("list");
   form.AddField("Id", std::move(userId));
-  PostKeptForm(kInventoryScript, std::move(form),
-               [callback = std::move(callback), make = std::move(make)](const std::string& text,
-                                                                         const std::string& error) {
-                 const ResultList list = ReadResultList(text, error);
-                 if (callback) callback(RecordsOf<Inventory>(list.results, make), list.error);
-               });
+  PostKeptForm(
+      kInventoryScript, std::move(form),
+      [callback = std::move(callback), make = std::move(make)](const std::string& text, const std::string& error) {
+        const ResultList list = ReadResultList(text, error);
+        if (callback) callback(RecordsOf<Inventory>(list.results, make), list.error);
+      });
 }
 
 }  // namespace Drennic

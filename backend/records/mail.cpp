@@ -26,7 +26,8 @@ void Mail::FromHashtable(const JsonTable& table) {
   if (const JsonValue* value = FindValue(table, "Message")) message = TextOf(*value);
   ReadDate(table, "SendDate", sendDate);
   ReadDate(table, "ReadDate", readDate);
-  if (const JsonValue* value = FindValue(table, "IsPublic")) isPublic = engine::TryParseBool(TextOf(*value)).value_or(false);
+  if (const JsonValue* value = FindValue(table, "IsPublic"))
+    isPublic = engine::TryParseBool(TextOf(*value)).value_or(false);
   if (const JsonValue* value = FindValue(table, "From")) fromUser.emplace(TextOf(*value));
   if (const JsonValue* value = FindValue(table, "To")) toUser.emplace(TextOf(*value));
   if (const JsonValue* value = FindValue(table, "IdGroup")) idGroup = Int64Of(*value).value_or(0);

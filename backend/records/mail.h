@@ -74,8 +74,7 @@ class Mail : public std::enable_shared_from_this<Mail> {
         },
         [] { return std::make_shared<T>(); });
   }
-  static void Load(eMailList listType, std::int32_t pageNumber, std::int32_t limit,
-                   PagedListCallback<Mail> callback) {
+  static void Load(eMailList listType, std::int32_t pageNumber, std::int32_t limit, PagedListCallback<Mail> callback) {
     Load<Mail>(listType, 0, 0, 0, pageNumber, limit, std::move(callback));
   }
 

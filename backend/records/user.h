@@ -79,9 +79,9 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   // The same, handing over the contacts of that type as new T's read from the reply (empty on
   // a failure); the list itself keeps their account fields.
   template <std::derived_from<Profile> T>
-  void LoadFriends(eContactType type,
-                   std::type_identity_t<std::function<void(bool success, const std::vector<std::shared_ptr<T>>&)>>
-                       callback) {
+  void LoadFriends(
+      eContactType type,
+      std::type_identity_t<std::function<void(bool success, const std::vector<std::shared_ptr<T>>&)>> callback) {
     LoadContacts(
         type,
         [callback = std::move(callback)](bool success, const std::vector<std::shared_ptr<Profile>>& items) {

@@ -64,8 +64,8 @@ struct UserGroup : std::enable_shared_from_this<UserGroup> {
  private:
   static void LoadList(std::int64_t idOwner, std::string usernameOwner, std::int64_t idMember,
                        std::string usernameMember, PagedListCallback<UserGroup> callback);
-  void SendMembers(std::string_view action, const std::vector<std::int64_t>& ids,
-                   const std::vector<std::string>& names, ResultCallback callback);
+  void SendMembers(std::string_view action, const std::vector<std::int64_t>& ids, const std::vector<std::string>& names,
+                   ResultCallback callback);
   void SendLocalUser(std::string_view action, ResultCallback callback);
 };
 

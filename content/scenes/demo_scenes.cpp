@@ -1,16 +1,14 @@
 #include "content/scenes/demo_scenes.h"
 
-#include <memory>
-
 #include "backend/demo/drennic_demo.h"
 #include "backend/demo/drennic_demo_match.h"
 #include "backend/demo/drennic_demo_messages.h"
 #include "backend/demo/drennic_demo_outside_site.h"
 #include "backend/drennic_manager.h"
+#include "content/scenes/panel_animator.h"
 #include "content/scenes/social_controls.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -18,26 +16,11 @@ namespace content {
 namespace {
 
 using ContentType = engine::InputFieldControl::ContentType;
-using Mode = engine::AnimatorConditionMode;
-
-// A panel's animator: "Open" moves from "Closed" to "Opened" and back, each over 0.25 s.
-std::shared_ptr<engine::AnimatorController> PanelController() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->parameters = {{"Open", engine::AnimatorControllerParameterType::Bool}};
-  engine::AnimatorState closed;
-  closed.name = "Closed";
-  closed.transitions.push_back({"Opened", {{Mode::If, "Open", 0.0f}}, false, 1.0f, 0.25f});
-  engine::AnimatorState opened;
-  opened.name = "Opened";
-  opened.transitions.push_back({"Closed", {{Mode::IfNot, "Open", 0.0f}}, false, 1.0f, 0.25f});
-  controller->layers.push_back(engine::AnimatorControllerLayer{"Base Layer", 1.0f, {closed, opened}, "", {}});
-  return controller;
-}
 
 engine::Animator& Panel(engine::SceneObject& canvas, std::string name) {
   engine::SceneObject& panel = ui::Child(canvas, std::move(name), false);
   auto& animator = panel.AddComponent<engine::Animator>();
-  animator.SetController(PanelController());
+  animator.SetController(PanelAnimatorController());
   return animator;
 }
 

@@ -47,12 +47,18 @@ inline std::string ListText(const std::string& error, const std::vector<std::str
   if (!error.empty()) return "Failed: " + error;
   return entries.empty() ? std::string(kEmptyList) : Joined(entries, separator);
 }
+// The local user; without a backend manager NotInitializedError, as the requests raise.
+inline std::shared_ptr<Drennic::User> LocalUser() {
+  std::shared_ptr<Drennic::User> user = Drennic::DrennicManager::localUser();
+  if (!user) throw Drennic::NotInitializedError();
+  return user;
+}
+
 // One achievement's line: its id, title and completion.
 inline std::string AchievementLine(const Drennic::Achievement& achievement) {
   const float percent = static_cast<float>(achievement.percentCompleted()) * 100.0f;
-  const std::string done = achievement.completed()
-                               ? std::string("Completed")
-                               : engine::ToText(static_cast<int>(std::nearbyint(percent))) + "%";
+  const std::string done = achievement.completed() ? std::string("Completed")
+                                                   : engine::ToText(static_cast<int>(std::nearbyint(percent))) + "%";
   return "[" + achievement.id() + "] " + achievement.title() + ": " + done + " (completed " +
          engine::ToText(achievement.finished()) + " times)";
 }
@@ -87,8 +93,8 @@ void CustomDataPost(Panel& panel) {
     SetLabel(panel.customError, "Enter the data key");
     return;
   }
+  const std::shared_ptr<Drennic::User> user = LocalUser();
   SetLabel(panel.textCustom, kLoading);
-  const std::shared_ptr<Drennic::User> user = Drennic::DrennicManager::localUser();
   user->customData[key] = TextOf(panel.customValue);
   user->Update([self = engine::Ref(panel)](bool success, const std::string& error) {
     if (!self) return;
@@ -105,8 +111,8 @@ void CustomDataPost(Panel& panel) {
 
 template <class Panel>
 void UserFriends(Panel& panel) {
+  const std::shared_ptr<Drennic::User> user = LocalUser();
   SetLabel(panel.textContacts, kLoading);
-  const std::shared_ptr<Drennic::User> user = Drennic::DrennicManager::localUser();
   user->LoadFriends([self = engine::Ref(panel), user](bool success) {
     if (!self) return;
     std::vector<std::string> names;
@@ -123,6 +129,7 @@ void ChangeFriend(Panel& panel, bool add) {
     SetLabel(panel.contactError, "Digit the username");
     return;
   }
+  const std::shared_ptr<Drennic::User> user = LocalUser();
   const std::string previous = panel.textContacts ? panel.textContacts->text : std::string();
   SetLabel(panel.textContacts, kLoading);
   SetLabel(panel.contactError, {});
@@ -135,7 +142,6 @@ void ChangeFriend(Panel& panel, bool add) {
       SetLabel(self->contactError, error);
     }
   };
-  const std::shared_ptr<Drennic::User> user = Drennic::DrennicManager::localUser();
   if (add) {
     user->AddContact(name, Drennic::eContactType::Friend, std::move(onReply));
   } else {
@@ -145,6 +151,7 @@ void ChangeFriend(Panel& panel, bool add) {
 
 template <class Panel>
 void AchievementsLoad(Panel& panel) {
+  Drennic::DrennicManager::Initialized();
   SetLabel(panel.achievementError, {});
   SetLabel(panel.textAchievements, kLoading);
   Drennic::DrennicManager::platform()->LoadAchievements<Drennic::Achievement>(
@@ -164,6 +171,7 @@ void AchievementsPost(Panel& panel) {
     SetLabel(panel.achievementError, "Progress must be a number greater than 0");
     return;
   }
+  Drennic::DrennicManager::Initialized();
   SetLabel(panel.achievementError, kLoading);
   Drennic::DrennicManager::platform()->ReportProgress(
       TextOf(panel.achievementId), *progress, [self = engine::Ref(panel)](bool success) {

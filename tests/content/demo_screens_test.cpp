@@ -119,7 +119,8 @@ TEST_F(DemoScreensTest, TheMatchScreenPlaysMatchesAndTournamentsAgainstThePeer) 
   EXPECT_EQ(Shown(screen->textMatch), "No active Matches");
   screen->QuickMatch();
   // The peer pairs the player with the first other account: the shared guest.
-  EXPECT_THAT(Shown(screen->textMatch), ::testing::MatchesRegex("Match ID: [0-9]+\n- Round 1 > player-Guest = \\[NA\\]-\\[NA\\]"));
+  EXPECT_THAT(Shown(screen->textMatch),
+              ::testing::MatchesRegex("Match ID: [0-9]+\n- Round 1 > player-Guest = \\[NA\\]-\\[NA\\]"));
   const std::string id = screen->textMatch->text.substr(10, screen->textMatch->text.find('\n') - 10);
   Type(screen->matchId, id);
   Type(screen->matchScore, "8");
@@ -161,7 +162,9 @@ TEST_F(DemoScreensTest, TheMessagesScreenListsConversationsWithUnreadCounts) {
   Type(screen->loginPassword, "pass");
   screen->UserLogin();
   engine::Transform& buttons = screen->tfmRecipients->transform();
-  const auto label = [&buttons] { return buttons.GetChild(0).sceneObject().GetComponentInChildren<engine::RichTextLabel>()->text; };
+  const auto label = [&buttons] {
+    return buttons.GetChild(0).sceneObject().GetComponentInChildren<engine::RichTextLabel>()->text;
+  };
   // The writer's own button goes at the end of the frame; the friend's list replaces it.
   ASSERT_TRUE(StepUntil([&] { return buttons.childCount() == 1 && label() == "writer (1)"; }));
   buttons.GetChild(0).sceneObject().GetComponent<engine::Button>()->onClick.Invoke();
@@ -180,7 +183,9 @@ TEST_F(DemoScreensTest, TheMessagesScreenListsConversationsWithUnreadCounts) {
 
 class OutsideSiteTest : public DemoScreensTest {
  protected:
-  std::vector<peers::RecordedRequest> SiteRequests() { return peers.server().Requests(peers::OutsideSiteScript::Path()); }
+  std::vector<peers::RecordedRequest> SiteRequests() {
+    return peers.server().Requests(peers::OutsideSiteScript::Path());
+  }
 };
 
 TEST_F(OutsideSiteTest, SignsInThroughTheSiteWithThePasswordAsTyped) {
@@ -212,7 +217,8 @@ TEST_F(OutsideSiteTest, RefusalsAndRepliesWithoutAnAccountAreShown) {
   Type(screen->loginPassword, "wrong");
   screen->UserLogin();
   EXPECT_EQ(Shown(screen->loginError), "Wrong user name or password");
-  peers.server().SetFault(peers::OutsideSiteScript::Path(), peers::PeerFault::Body(R"({"success":true,"message":"{}"})"));
+  peers.server().SetFault(peers::OutsideSiteScript::Path(),
+                          peers::PeerFault::Body(R"({"success":true,"message":"{}"})"));
   screen->UserLogin();
   EXPECT_EQ(Shown(screen->loginError), "Invalid account in reply");
   EXPECT_FALSE(Drennic::DrennicManager::isAuthenticated());
@@ -235,11 +241,18 @@ class OutsideSiteAddressTest : public test_support::EngineTest {};
 
 TEST_F(OutsideSiteAddressTest, OnlyHttpsOrLoopbackCarriesTheClearPassword) {
   const std::pair<const char*, bool> cases[] = {
-      {"https://site.example.org/x", true}, {"HTTPS://SITE/x", true},          {"http://127.0.0.1:8080/x", true},
-      {"http://localhost/x", true},         {"http://[::1]:9/x", true},        {"http://site.example.org/x", false},
-      {"http://127.0.0.1.example.org/", false}, {"ftp://localhost/x", false}, {"no-scheme", false},
+      {"https://site.example.org/x", true},
+      {"HTTPS://SITE/x", true},
+      {"http://127.0.0.1:8080/x", true},
+      {"http://localhost/x", true},
+      {"http://[::1]:9/x", true},
+      {"http://site.example.org/x", false},
+      {"http://127.0.0.1.example.org/", false},
+      {"ftp://localhost/x", false},
+      {"no-scheme", false},
   };
-  for (const auto& [url, secure] : cases) EXPECT_EQ(Drennic::DrennicDemoOutsideSite::IsSecureEnough(url), secure) << url;
+  for (const auto& [url, secure] : cases)
+    EXPECT_EQ(Drennic::DrennicDemoOutsideSite::IsSecureEnough(url), secure) << url;
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(JsonWriter, TablesAndListsUseCommaBlankSeparators) {
 TEST(JsonWriter, CharactersAndTextMapsAreTexts) {
   EXPECT_EQ(toJson(JsonValue('x')), "\"x\"");
   EXPECT_EQ(toJson(JsonList{'"', 'a'}), "[\"\\\"\", \"a\"]");
-  EXPECT_EQ(toJson(std::map<std::string, std::string>{{"b", "2"}, {"a", "line\n"}}), "{\"a\":\"line\\n\", \"b\":\"2\"}");
+  EXPECT_EQ(toJson(std::map<std::string, std::string>{{"b", "2"}, {"a", "line\n"}}),
+            "{\"a\":\"line\\n\", \"b\":\"2\"}");
   EXPECT_EQ(toJson(std::map<std::string, std::string>{}), "{}");
 }
 

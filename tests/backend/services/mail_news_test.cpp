@@ -80,9 +80,8 @@ TEST_F(MailNewsTest, MailTravelsBetweenAccountsWithReadDatesAndCounts) {
   EXPECT_FALSE(reloaded.items[1]->isRead());
 
   std::optional<std::vector<MailConversation>> conversations;
-  Mail::LoadConversations([&](const std::vector<MailConversation>& items, std::int32_t, const std::string&) {
-    conversations = items;
-  });
+  Mail::LoadConversations(
+      [&](const std::vector<MailConversation>& items, std::int32_t, const std::string&) { conversations = items; });
   ASSERT_TRUE(Await([&] { return conversations.has_value(); }));
   ASSERT_EQ(conversations->size(), 1u);
   EXPECT_EQ(std::get<User>((*conversations)[0]).userName, "bob");
@@ -99,7 +98,9 @@ TEST_F(MailNewsTest, SendPicksOneRecipientFieldAndReadAllSendsTheIdLists) {
       {[](auto callback) { Mail::SendMailToGroup(9, "s", "m", false, std::move(callback)); }, "IdGroup", "9"},
       {[](auto callback) { Mail::Send(std::vector<std::int64_t>{}, "s", "m", false, std::move(callback)); }, "Subject",
        "s"},
-      {[](auto callback) { Mail::Send(std::vector<std::string>{"a", "", "b"}, "s", "m", false, std::move(callback)); },
+      {[](auto callback) {
+         Mail::Send(std::vector<std::string>{"a", "", "b"}, "s", "m", false, std::move(callback));
+       },
        "Username", "a,,b"},
   };
   for (const Case& c : cases) {

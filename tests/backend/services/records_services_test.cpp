@@ -135,7 +135,8 @@ TEST_F(RecordServicesTest, AMatchIsSavedScoredAndReadBackWithItsRounds) {
 }
 
 TEST_F(RecordServicesTest, FillRoundsPadsMissingRecordsWithTheParticipation) {
-  Match match(R"({"Id":7,"Rounds":3,"Users":[{"Id":11,"Rounds":[{"Id":1,"score":"4"}]},{"Id":12,"Rounds":[{"Id":2}]}]})");
+  Match match(
+      R"({"Id":7,"Rounds":3,"Users":[{"Id":11,"Rounds":[{"Id":1,"score":"4"}]},{"Id":12,"Rounds":[{"Id":2}]}]})");
   ASSERT_EQ(match.rounds.size(), 3u);
   for (const MatchRoundData& round : match.rounds) EXPECT_EQ(round.users.size(), 2u);
   EXPECT_EQ(match.rounds[0].scores[0].id, 1);
@@ -224,7 +225,8 @@ TEST_F(RecordServicesTest, AFileIsUploadedAsMultipartAndDownloadedBack) {
   EXPECT_TRUE(Awaited(saved).success) << saved.error;
   const peers::RecordedRequest upload = Requests("user_files.php").back();
   ASSERT_FALSE(upload.parts.empty());
-  const auto part = std::find_if(upload.parts.begin(), upload.parts.end(), [](const auto& p) { return p.name == "File"; });
+  const auto part =
+      std::find_if(upload.parts.begin(), upload.parts.end(), [](const auto& p) { return p.name == "File"; });
   ASSERT_NE(part, upload.parts.end());
   EXPECT_EQ(part->content, std::string(bytes.begin(), bytes.end()));
   EXPECT_GT(file->id(), 0);

@@ -1,4 +1,6 @@
 // The main menu's social panel and its account values, over loopback HTTP.
+#include "content/scenes/social_panel.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include "backend/drennic_manager.h"
 #include "backend/json/backend_json_extensions.h"
 #include "backend/social/drennic_platform.h"
-#include "content/scenes/social_panel.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"

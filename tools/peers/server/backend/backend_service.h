@@ -8,17 +8,18 @@
 #include "tools/peers/server/backend/backend_checks.h"
 #include "tools/peers/server/backend/contacts_script.h"
 #include "tools/peers/server/backend/groups_script.h"
+#include "tools/peers/server/backend/leaderboards_script.h"
 #include "tools/peers/server/backend/mail_script.h"
 #include "tools/peers/server/backend/match_script.h"
 #include "tools/peers/server/backend/outside_site_script.h"
 #include "tools/peers/server/backend/user_files_script.h"
-#include "tools/peers/server/backend/leaderboards_script.h"
 #include "tools/peers/server/backend/users_script.h"
 
 namespace peers {
 
 // The game backend's account, contact, leaderboard, achievement, mail, news, group, match,
-// user-file and inventory scripts and the outside site's account bridge, on the shared database ("server.php" is ServerScript's).
+// user-file and inventory scripts and the outside site's account bridge, on the shared database ("server.php" is
+// ServerScript's).
 class BackendService {
  public:
   BackendService(PeerRoutes& routes, PeerDatabase& database);

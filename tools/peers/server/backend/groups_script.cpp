@@ -23,8 +23,7 @@ GroupsScript::GroupsScript(PeerRoutes& routes, PeerDatabase& database, BackendAc
           return OperationReply(true, "");
         })},
        {"join", checks.SignedIn([this](const auto& request, const auto&) { return ChangeMembers(request, true); })},
-       {"leave",
-        checks.SignedIn([this](const auto& request, const auto&) { return ChangeMembers(request, false); })}});
+       {"leave", checks.SignedIn([this](const auto& request, const auto&) { return ChangeMembers(request, false); })}});
 }
 
 std::optional<nlohmann::json> GroupsScript::Json(std::int64_t id) {
@@ -46,8 +45,8 @@ std::optional<nlohmann::json> GroupsScript::Json(std::int64_t id) {
 }
 
 bool GroupsScript::IsMember(std::int64_t groupId, std::int64_t accountId) {
-  return !database_.Query("SELECT 1 FROM backend_group_members WHERE group_id = ? AND account_id = ?",
-                          {groupId, accountId})
+  return !database_
+              .Query("SELECT 1 FROM backend_group_members WHERE group_id = ? AND account_id = ?", {groupId, accountId})
               .empty();
 }
 
@@ -99,10 +98,10 @@ nlohmann::json GroupsScript::Save(const httplib::Request& request, const Backend
                       {FieldValue(request, "Name"), data->dump(), id});
     database_.Execute("DELETE FROM backend_group_members WHERE group_id = ?", {id});
   } else {
-    id = std::stoll(database_
-                        .Query("INSERT INTO backend_groups (name, owner_id, custom_data) VALUES (?, ?, ?) "
-                               "RETURNING id",
-                               {FieldValue(request, "Name"), user.id, data->dump()})[0][0]);
+    id =
+        std::stoll(database_.Query("INSERT INTO backend_groups (name, owner_id, custom_data) VALUES (?, ?, ?) "
+                                   "RETURNING id",
+                                   {FieldValue(request, "Name"), user.id, data->dump()})[0][0]);
   }
   for (const std::int64_t member : *members) {
     database_.Execute("INSERT OR IGNORE INTO backend_group_members (group_id, account_id) VALUES (?, ?)", {id, member});

@@ -19,25 +19,27 @@ MailScript::MailScript(PeerRoutes& routes, PeerDatabase& database, BackendAccoun
       "recipient_id INTEGER NOT NULL, group_id INTEGER NOT NULL, subject TEXT NOT NULL, message TEXT NOT NULL, "
       "is_public INTEGER NOT NULL, send_date TEXT NOT NULL, read_date TEXT NOT NULL)");
   auto signedIn = [&checks, this](auto method) {
-    return checks.SignedIn([this, method](const auto& request, const auto& user) { return (this->*method)(request, user); });
+    return checks.SignedIn(
+        [this, method](const auto& request, const auto& user) { return (this->*method)(request, user); });
   };
-  AddBackendScript(routes, "mail.php",
-                   {{"send", signedIn(&MailScript::Send)},
-                    {"list", signedIn(&MailScript::List)},
-                    {"read", signedIn(&MailScript::Read)},
-                    {"delete", checks.SignedIn([this](const auto& request, const BackendAccount& user) {
-                       const auto id = IntegerField(request, "Id");
-                       if (!id || database_
-                                      .Query("DELETE FROM backend_mail WHERE id = ? AND (sender_id = ? OR "
-                                             "recipient_id = ?) RETURNING id",
-                                             {*id, user.id, user.id})
-                                      .empty()) {
-                         return OperationReply(false, "No such mail");
-                       }
-                       return OperationReply(true, "");
-                     })},
-                    {"list_conv", checks.SignedIn([this](const auto&, const auto& user) { return Conversations(user); })},
-                    {"count", signedIn(&MailScript::Count)}});
+  AddBackendScript(
+      routes, "mail.php",
+      {{"send", signedIn(&MailScript::Send)},
+       {"list", signedIn(&MailScript::List)},
+       {"read", signedIn(&MailScript::Read)},
+       {"delete", checks.SignedIn([this](const auto& request, const BackendAccount& user) {
+          const auto id = IntegerField(request, "Id");
+          if (!id || database_
+                         .Query("DELETE FROM backend_mail WHERE id = ? AND (sender_id = ? OR "
+                                "recipient_id = ?) RETURNING id",
+                                {*id, user.id, user.id})
+                         .empty()) {
+            return OperationReply(false, "No such mail");
+          }
+          return OperationReply(true, "");
+        })},
+       {"list_conv", checks.SignedIn([this](const auto&, const auto& user) { return Conversations(user); })},
+       {"count", signedIn(&MailScript::Count)}});
 }
 
 void MailScript::Store(std::int64_t sender, std::int64_t recipient, std::int64_t group,
@@ -81,12 +83,8 @@ nlohmann::json MailScript::Send(const httplib::Request& request, const BackendAc
 }
 
 nlohmann::json MailScript::MailJson(const SqlRow& row) {
-  nlohmann::json mail{{"Id", std::stoll(row[0])},
-                      {"Subject", row[4]},
-                      {"Message", row[5]},
-                      {"IsPublic", row[6] == "1"},
-                      {"SendDate", row[7]},
-                      {"IdGroup", std::stoll(row[3])}};
+  nlohmann::json mail{{"Id", std::stoll(row[0])},  {"Subject", row[4]},  {"Message", row[5]},
+                      {"IsPublic", row[6] == "1"}, {"SendDate", row[7]}, {"IdGroup", std::stoll(row[3])}};
   if (!row[8].empty()) mail["ReadDate"] = row[8];
   if (const auto sender = accounts_.FindById(std::stoll(row[1]))) mail["From"] = accounts_.Json(*sender, false).dump();
   if (const auto recipient = accounts_.FindById(std::stoll(row[2]))) {
@@ -125,9 +123,10 @@ nlohmann::json MailScript::Read(const httplib::Request& request, const BackendAc
   if (!id) return OperationReply(false, "No such mail");
   if (*id != -1) {
     const bool marked = !database_
-                             .Query("UPDATE backend_mail SET read_date = ? WHERE id = ? AND recipient_id = ? "
-                                    "RETURNING id",
-                                    {BackendNow(), *id, user.id})
+                             .Query(
+                                 "UPDATE backend_mail SET read_date = ? WHERE id = ? AND recipient_id = ? "
+                                 "RETURNING id",
+                                 {BackendNow(), *id, user.id})
                              .empty();
     return marked ? OperationReply(true, "") : OperationReply(false, "No such mail");
   }
@@ -150,8 +149,7 @@ nlohmann::json MailScript::Read(const httplib::Request& request, const BackendAc
 nlohmann::json MailScript::Conversations(const BackendAccount& user) {
   std::set<std::int64_t> partners;
   std::set<std::int64_t> groups;
-  for (const SqlRow& row :
-       database_.Query("SELECT sender_id, recipient_id, group_id FROM backend_mail ORDER BY id")) {
+  for (const SqlRow& row : database_.Query("SELECT sender_id, recipient_id, group_id FROM backend_mail ORDER BY id")) {
     const std::int64_t from = std::stoll(row[0]);
     const std::int64_t to = std::stoll(row[1]);
     const std::int64_t group = std::stoll(row[2]);
@@ -192,25 +190,24 @@ nlohmann::json MailScript::Count(const httplib::Request& request, const BackendA
   return counts;
 }
 
-NewsScript::NewsScript(PeerRoutes& routes, PeerDatabase& database, const BackendChecks& checks)
-    : database_(database) {
+NewsScript::NewsScript(PeerRoutes& routes, PeerDatabase& database, const BackendChecks& checks) : database_(database) {
   database_.Execute(
       "CREATE TABLE IF NOT EXISTS backend_news (id INTEGER PRIMARY KEY AUTOINCREMENT, subject TEXT NOT NULL, "
       "message TEXT NOT NULL, publish_date TEXT NOT NULL, url TEXT NOT NULL)");
-  AddBackendScript(routes, "news.php", {{"list", checks.Signed([this](const httplib::Request& request) {
-                                            std::vector<nlohmann::json> items;
-                                            for (const SqlRow& row : database_.Query(
-                                                     "SELECT id, subject, message, publish_date, url FROM "
-                                                     "backend_news ORDER BY publish_date DESC, id DESC")) {
-                                              items.push_back({{"Id", std::stoll(row[0])},
-                                                               {"Subject", row[1]},
-                                                               {"Message", row[2]},
-                                                               {"PublishDate", row[3]},
-                                                               {"Url", row[4]}});
-                                            }
-                                            return PagedList(items, IntegerField(request, "Page").value_or(1),
-                                                             IntegerField(request, "Limit").value_or(0));
-                                          })}});
+  AddBackendScript(routes, "news.php",
+                   {{"list", checks.Signed([this](const httplib::Request& request) {
+                       std::vector<nlohmann::json> items;
+                       for (const SqlRow& row : database_.Query("SELECT id, subject, message, publish_date, url FROM "
+                                                                "backend_news ORDER BY publish_date DESC, id DESC")) {
+                         items.push_back({{"Id", std::stoll(row[0])},
+                                          {"Subject", row[1]},
+                                          {"Message", row[2]},
+                                          {"PublishDate", row[3]},
+                                          {"Url", row[4]}});
+                       }
+                       return PagedList(items, IntegerField(request, "Page").value_or(1),
+                                        IntegerField(request, "Limit").value_or(0));
+                     })}});
 }
 
 void NewsScript::AddNews(const std::string& subject, const std::string& message, const std::string& publishDate,

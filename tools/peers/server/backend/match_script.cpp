@@ -28,7 +28,8 @@ MatchScript::MatchScript(PeerRoutes& routes, PeerDatabase& database, BackendAcco
       "NULL, title TEXT NOT NULL, date_creation TEXT NOT NULL, custom_data TEXT NOT NULL, finished INTEGER NOT NULL "
       "DEFAULT 0)");
   auto signedIn = [&checks, this](auto method) {
-    return checks.SignedIn([this, method](const auto& request, const auto& user) { return (this->*method)(request, user); });
+    return checks.SignedIn(
+        [this, method](const auto& request, const auto& user) { return (this->*method)(request, user); });
   };
   const auto load = [this](const httplib::Request& request, auto json, const char* missing) {
     auto found = (this->*json)(IntegerField(request, "Id").value_or(0));
@@ -46,9 +47,8 @@ MatchScript::MatchScript(PeerRoutes& routes, PeerDatabase& database, BackendAcco
         })},
        {"match_quick", signedIn(&MatchScript::QuickMatch)},
        {"match_list", signedIn(&MatchScript::ListMatches)},
-       {"match_load", checks.Signed([load](const auto& request) {
-          return load(request, &MatchScript::MatchJson, "No such match");
-        })},
+       {"match_load",
+        checks.Signed([load](const auto& request) { return load(request, &MatchScript::MatchJson, "No such match"); })},
        {"tournament_save", signedIn(&MatchScript::SaveTournament)},
        {"tournament_delete", checks.SignedIn([this](const auto& request, const BackendAccount& user) {
           const std::int64_t id = IntegerField(request, "Id").value_or(0);
@@ -79,9 +79,8 @@ std::int64_t MatchScript::CreateMatch(std::int64_t tournament, const std::string
 
 void MatchScript::AddParticipant(std::int64_t match, std::int64_t account) {
   const auto rounds = database_.Query("SELECT rounds FROM backend_matches WHERE id = ?", {match});
-  const std::int64_t participation =
-      Id(database_.Query("INSERT INTO backend_match_accounts (match_id, account_id) VALUES (?, ?) RETURNING id",
-                         {match, account})[0][0]);
+  const std::int64_t participation = Id(database_.Query(
+      "INSERT INTO backend_match_accounts (match_id, account_id) VALUES (?, ?) RETURNING id", {match, account})[0][0]);
   for (std::int64_t round = 0; round < Id(rounds[0][0]); ++round) {
     database_.Execute("INSERT INTO backend_match_rounds (match_account_id, round) VALUES (?, ?)",
                       {participation, round});
@@ -127,14 +126,10 @@ std::optional<nlohmann::json> MatchScript::MatchJson(std::int64_t id) {
            "SELECT id, match_id, account_id FROM backend_match_accounts WHERE match_id = ? ORDER BY id", {id})) {
     users.push_back(ParticipantJson(participant));
   }
-  nlohmann::json match{{"Id", Id(row[0])},
-                       {"IdTournament", Id(row[1])},
-                       {"Title", row[2]},
-                       {"Rounds", Id(row[3])},
-                       {"DateCreation", row[4]},
-                       {"CustomData", nlohmann::json::parse(row[6])},
-                       {"Finished", Id(row[7])},
-                       {"Users", std::move(users)}};
+  nlohmann::json match{{"Id", Id(row[0])},       {"IdTournament", Id(row[1])},
+                       {"Title", row[2]},        {"Rounds", Id(row[3])},
+                       {"DateCreation", row[4]}, {"CustomData", nlohmann::json::parse(row[6])},
+                       {"Finished", Id(row[7])}, {"Users", std::move(users)}};
   if (!row[5].empty()) match["DateExpire"] = row[5];
   return match;
 }
@@ -161,7 +156,8 @@ nlohmann::json MatchScript::SaveMatch(const httplib::Request& request, const Bac
   }
   for (const nlohmann::json& participation : leaving) {
     if (!participation.is_number_integer()) continue;
-    database_.Execute("DELETE FROM backend_match_rounds WHERE match_account_id = ?", {participation.get<std::int64_t>()});
+    database_.Execute("DELETE FROM backend_match_rounds WHERE match_account_id = ?",
+                      {participation.get<std::int64_t>()});
     database_.Execute("DELETE FROM backend_match_accounts WHERE id = ? AND match_id = ?",
                       {participation.get<std::int64_t>(), id});
   }
@@ -221,10 +217,10 @@ nlohmann::json MatchScript::ListMatches(const httplib::Request& request, const B
   const auto tournament = IntegerField(request, "IdTournament");
   const std::string title = FieldValue(request, "Title");
   nlohmann::json results = nlohmann::json::array();
-  for (const SqlRow& row : database_.Query(
-           "SELECT DISTINCT m.id, m.tournament_id, m.title, m.finished FROM backend_matches m JOIN "
-           "backend_match_accounts a ON a.match_id = m.id WHERE a.account_id = ? ORDER BY m.id",
-           {user.id})) {
+  for (const SqlRow& row :
+       database_.Query("SELECT DISTINCT m.id, m.tournament_id, m.title, m.finished FROM backend_matches m JOIN "
+                       "backend_match_accounts a ON a.match_id = m.id WHERE a.account_id = ? ORDER BY m.id",
+                       {user.id})) {
     if (!all && row[3] == "1") continue;
     if (tournament && Id(row[1]) != *tournament) continue;
     if (!title.empty() && row[2] != title) continue;
@@ -238,7 +234,8 @@ std::optional<nlohmann::json> MatchScript::TournamentJson(std::int64_t id) {
       "SELECT id, owner_id, title, date_creation, custom_data, finished FROM backend_tournaments WHERE id = ?", {id});
   if (rows.empty()) return std::nullopt;
   nlohmann::json matches = nlohmann::json::array();
-  for (const SqlRow& match : database_.Query("SELECT id FROM backend_matches WHERE tournament_id = ? ORDER BY id", {id})) {
+  for (const SqlRow& match :
+       database_.Query("SELECT id FROM backend_matches WHERE tournament_id = ? ORDER BY id", {id})) {
     matches.push_back(*MatchJson(Id(match[0])));
   }
   nlohmann::json tournament{{"Id", Id(rows[0][0])},
@@ -248,7 +245,8 @@ std::optional<nlohmann::json> MatchScript::TournamentJson(std::int64_t id) {
                             {"CustomData", nlohmann::json::parse(rows[0][4])},
                             {"Finished", Id(rows[0][5])},
                             {"Matches", std::move(matches)}};
-  if (const auto owner = accounts_.FindById(Id(rows[0][1]))) tournament["OwnerAI"] = accounts_.Json(*owner, false).dump();
+  if (const auto owner = accounts_.FindById(Id(rows[0][1])))
+    tournament["OwnerAI"] = accounts_.Json(*owner, false).dump();
   return tournament;
 }
 

@@ -15,7 +15,8 @@ std::string ToHex(const std::string& bytes) {
 
 std::string FromHex(const std::string& hex) {
   std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
   return bytes;
 }
 
@@ -41,9 +42,8 @@ UserFilesScript::UserFilesScript(PeerRoutes& routes, PeerDatabase& database, con
         })},
        {"view", checks.Signed([this](const auto& request) { return Count(request, "views"); })},
        {"like", checks.Signed([this](const auto& request) { return Count(request, "likes"); })},
-       {"list", checks.Signed([this](const auto& request) {
-          return List(request, IntegerField(request, "UID").value_or(0));
-        })}});
+       {"list", checks.Signed(
+                    [this](const auto& request) { return List(request, IntegerField(request, "UID").value_or(0)); })}});
   routes.Get(std::string(kDownloadPath), [this](const httplib::Request& request, httplib::Response& response) {
     const auto rows =
         database_.Query("SELECT content FROM backend_files WHERE id = ?", {IntegerField(request, "Id").value_or(0)});
@@ -56,13 +56,17 @@ UserFilesScript::UserFilesScript(PeerRoutes& routes, PeerDatabase& database, con
 }
 
 std::optional<nlohmann::json> UserFilesScript::Json(std::int64_t id, const httplib::Request& request) {
-  const auto rows = database_.Query(
-      "SELECT id, account_id, name, share_type, views, likes FROM backend_files WHERE id = ?", {id});
+  const auto rows =
+      database_.Query("SELECT id, account_id, name, share_type, views, likes FROM backend_files WHERE id = ?", {id});
   if (rows.empty()) return std::nullopt;
-  const std::string url = "http://" + request.get_header_value("Host") + std::string(kDownloadPath) + "?Id=" + rows[0][0];
-  return nlohmann::json{{"Id", std::stoll(rows[0][0])},     {"IdAccount", std::stoll(rows[0][1])},
-                        {"Name", rows[0][2]},               {"Url", url},
-                        {"ShareType", std::stoll(rows[0][3])}, {"Views", std::stoll(rows[0][4])},
+  const std::string url =
+      "http://" + request.get_header_value("Host") + std::string(kDownloadPath) + "?Id=" + rows[0][0];
+  return nlohmann::json{{"Id", std::stoll(rows[0][0])},
+                        {"IdAccount", std::stoll(rows[0][1])},
+                        {"Name", rows[0][2]},
+                        {"Url", url},
+                        {"ShareType", std::stoll(rows[0][3])},
+                        {"Views", std::stoll(rows[0][4])},
                         {"Likes", std::stoll(rows[0][5])}};
 }
 
@@ -108,7 +112,8 @@ nlohmann::json UserFilesScript::List(const httplib::Request& request, std::int64
   for (const SqlRow& row : database_.Query("SELECT id, account_id, share_type FROM backend_files ORDER BY id")) {
     const bool mine = std::stoll(row[1]) == owner;
     const bool everybody = row[2] == "0";
-    if ((mine && (own || everybody)) || (!mine && shared && everybody)) items.push_back(*Json(std::stoll(row[0]), request));
+    if ((mine && (own || everybody)) || (!mine && shared && everybody))
+      items.push_back(*Json(std::stoll(row[0]), request));
   }
   return PagedList(items, IntegerField(request, "Page").value_or(1), IntegerField(request, "Limit").value_or(0));
 }
@@ -141,8 +146,7 @@ InventoryScript::InventoryScript(PeerRoutes& routes, PeerDatabase& database, con
 }
 
 std::optional<nlohmann::json> InventoryScript::Json(std::int64_t id) {
-  const auto rows =
-      database_.Query("SELECT id, name, quantity, custom_data FROM backend_inventory WHERE id = ?", {id});
+  const auto rows = database_.Query("SELECT id, name, quantity, custom_data FROM backend_inventory WHERE id = ?", {id});
   if (rows.empty()) return std::nullopt;
   return nlohmann::json{{"Id", std::stoll(rows[0][0])},
                         {"Name", rows[0][1]},

@@ -16,6 +16,9 @@ struct DrennicSettings {
   std::string secretKey;
   // Sent with every request as "Timezone" when not empty.
   std::string timezone;
+  // The outside site's account bridge under the root address, which checks a password typed in
+  // the clear against the site's own accounts.
+  std::string outsideSiteLoginPath = "extra/login_wordpress.php";
   // The shared guest account, which the login gate signs in with and the backend keeps.
   std::string guestUsername;
   std::string guestPassword;

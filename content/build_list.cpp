@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "content/scenes/demo_scenes.h"
 #include "content/scenes/game_scenes.h"
+#include "content/scenes/social_panel.h"
 #include "content/templates/game_templates.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -32,9 +34,27 @@ constexpr std::array kScenes{
                  BuildLoginScene(scene, context.deployment, context.templates);
                }},
     SceneEntry{kMainMenuScene, "MainMenu",
-               [](engine::Scene& scene, const BuildContext& context) { BuildMainMenuScene(scene, context.templates); }},
+               [](engine::Scene& scene, const BuildContext& context) {
+                 BuildMainMenuScene(scene, context.templates);
+                 BuildSocialPanel(scene.CreateObject("SocialPanel"), context.deployment.leaderboardId);
+               }},
     SceneEntry{kGameScene, "Game",
                [](engine::Scene& scene, const BuildContext& context) { BuildGameScene(scene, context.templates); }},
+    SceneEntry{kDemoScene, "DrennicDemo",
+               [](engine::Scene& scene, const BuildContext& context) { BuildDemoScene(scene, context.deployment); }},
+    SceneEntry{
+        kDemoMatchScene, "DrennicDemoMatch",
+        [](engine::Scene& scene, const BuildContext& context) { BuildDemoMatchScene(scene, context.deployment); }},
+    SceneEntry{
+        kDemoMessagesScene, "DrennicDemoMessages",
+        [](engine::Scene& scene, const BuildContext& context) { BuildDemoMessagesScene(scene, context.deployment); }},
+    SceneEntry{
+        kDemoShopScene, "DrennicDemoShop",
+        [](engine::Scene& scene, const BuildContext& context) { BuildDemoShopScene(scene, context.deployment); }},
+    SceneEntry{kDemoOutsideSiteScene, "DrennicDemoOutsideSite",
+               [](engine::Scene& scene, const BuildContext& context) {
+                 BuildDemoOutsideSiteScene(scene, context.deployment);
+               }},
 };
 
 }  // namespace

@@ -10,6 +10,12 @@ enum BuildIndex : int {
   kLoginScene = 1,
   kMainMenuScene = 2,
   kGameScene = 3,
+  // The backend client's demo screens come after the game's scenes; the game never loads them.
+  kDemoScene = 4,
+  kDemoMatchScene = 5,
+  kDemoMessagesScene = 6,
+  kDemoShopScene = 7,
+  kDemoOutsideSiteScene = 8,
 };
 
 // Registers the scenes with the current Runtime, in build-index order, and makes their

@@ -24,7 +24,10 @@ class JsonValue {
   JsonValue(bool value) : storage_(value) {}
   JsonValue(double value) : storage_(value) {}
   template <std::integral T>
-  requires(!std::same_as<T, bool>) JsonValue(T value) : storage_(static_cast<double>(value)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) JsonValue(T value)
+      : storage_(static_cast<double>(value)) {}
+  // A character is a one-character text, not its code.
+  JsonValue(char value) : storage_(std::string(1, value)) {}
   JsonValue(const char* value) : storage_(std::string(value)) {}
   JsonValue(std::string_view value) : storage_(std::string(value)) {}
   JsonValue(std::string value) : storage_(std::move(value)) {}

@@ -146,6 +146,9 @@ std::optional<std::string> toJson(const JsonValue& value) {
 }
 std::optional<std::string> toJson(const JsonTable& table) { return WriteWhole(table); }
 std::optional<std::string> toJson(const JsonList& list) { return WriteWhole(list); }
+std::optional<std::string> toJson(const std::map<std::string, std::string>& map) {
+  return WriteWhole(JsonTable(map.begin(), map.end()));
+}
 
 std::optional<std::string> NumberText(double value) {
   std::string text;

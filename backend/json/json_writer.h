@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,8 @@ namespace Drennic {
 std::optional<std::string> toJson(const JsonValue& value);
 std::optional<std::string> toJson(const JsonTable& table);
 std::optional<std::string> toJson(const JsonList& list);
+// A text-to-text map is written as an object of texts.
+std::optional<std::string> toJson(const std::map<std::string, std::string>& map);
 
 // The number's JSON text; none when it is not finite.
 std::optional<std::string> NumberText(double value);

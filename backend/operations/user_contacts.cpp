@@ -62,19 +62,36 @@ void User::SendContact(std::string_view action, std::int64_t otherId, std::strin
 void User::LoadFriends(SuccessCallback callback) { LoadFriends(eContactType::Friend, std::move(callback)); }
 
 void User::LoadFriends(eContactType type, SuccessCallback callback) {
+  LoadContacts(
+      type,
+      [callback = std::move(callback)](bool success, const std::vector<std::shared_ptr<Profile>>&) {
+        if (callback) callback(success);
+      },
+      [] { return std::make_shared<User>(); });
+}
+
+void User::LoadContacts(eContactType type,
+                        std::function<void(bool success, const std::vector<std::shared_ptr<Profile>>&)> callback,
+                        std::function<std::shared_ptr<Profile>()> makeContact) {
   engine::WebForm form = ActionForm("list");
   ContactList(type).clear();
   form.AddField("Id", IdText());
   form.AddField("State", DecimalText(static_cast<int>(type)));
   PostForm(kContactsScript, std::move(form),
-           [self = Self(), type, callback = std::move(callback)](const std::string& text, const std::string& error) {
+           [self = Self(), type, callback = std::move(callback), makeContact = std::move(makeContact)](
+               const std::string& text, const std::string& error) {
              const std::optional<std::vector<JsonTable>> results = ResultsIn(text, error);
+             std::vector<std::shared_ptr<Profile>> loaded;
              if (results) {
-               std::vector<Profile> loaded(results->size());
-               for (std::size_t i = 0; i < results->size(); ++i) loaded[i].FromHashtable((*results)[i]);
-               self->ContactList(type) = std::move(loaded);
+               std::vector<Profile>& list = self->ContactList(type);
+               list.clear();
+               for (const JsonTable& result : *results) {
+                 loaded.push_back(makeContact());
+                 loaded.back()->FromHashtable(result);
+                 list.push_back(*loaded.back());
+               }
              }
-             if (callback) callback(results.has_value());
+             if (callback) callback(results.has_value(), loaded);
            });
 }
 

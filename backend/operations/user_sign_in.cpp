@@ -9,8 +9,6 @@
 namespace Drennic {
 namespace {
 
-constexpr std::string_view kInvalidAccount = "Invalid account in reply";
-
 // Signs `user` in from the reply's account and makes `localUser` (often the same) the
 // platform's local user. A reply that reads as success without a stored account is a failure:
 // signing in to nothing would leave a local user that every later request fails for.
@@ -22,7 +20,7 @@ void CompleteSignIn(const OperationReply& reply, const std::shared_ptr<User>& us
   }
   const std::optional<JsonTable> account = AccountIn(reply);
   if (!account) {
-    if (callback) callback(false, std::string(kInvalidAccount));
+    if (callback) callback(false, std::string(kInvalidAccountInReply));
     return;
   }
   user->authenticated = true;

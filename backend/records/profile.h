@@ -33,6 +33,9 @@ class Profile {
 
   std::int64_t id = 0;  // 0 until the backend has stored the account
   std::string userName;
+  // A picture reference for the engine's profile interface; the backend sends none, so the
+  // client never fills it.
+  std::string image;
   std::string sessionToken;  // "GUID" in replies, "UGUID" in forms
   std::optional<engine::DateTime> lastSeen;
   std::vector<ProfilePlatform> platforms;

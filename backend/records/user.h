@@ -76,6 +76,19 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   // Empties the list of that type at once; true once the reply's "results" replaced it.
   void LoadFriends(SuccessCallback callback);
   void LoadFriends(eContactType type, SuccessCallback callback);
+  // The same, handing over the contacts of that type as new T's read from the reply (empty on
+  // a failure); the list itself keeps their account fields.
+  template <std::derived_from<Profile> T>
+  void LoadFriends(
+      eContactType type,
+      std::type_identity_t<std::function<void(bool success, const std::vector<std::shared_ptr<T>>&)>> callback) {
+    LoadContacts(
+        type,
+        [callback = std::move(callback)](bool success, const std::vector<std::shared_ptr<Profile>>& items) {
+          if (callback) callback(success, Downcast<T>(items));
+        },
+        [] { return std::make_shared<T>(); });
+  }
   // Reloads this account by its id; true when it came back.
   void Load(SuccessCallback callback);
   // Local user only. With neither an id nor a name the callback gets (false, "No user").
@@ -124,12 +137,15 @@ class User : public Profile, public std::enable_shared_from_this<User> {
   }
 
  private:
-  template <class T>
-  static std::vector<std::shared_ptr<T>> Downcast(const std::vector<std::shared_ptr<User>>& items) {
+  template <class T, class Base>
+  static std::vector<std::shared_ptr<T>> Downcast(const std::vector<std::shared_ptr<Base>>& items) {
     std::vector<std::shared_ptr<T>> typed;
-    for (const std::shared_ptr<User>& item : items) typed.push_back(std::static_pointer_cast<T>(item));
+    for (const std::shared_ptr<Base>& item : items) typed.push_back(std::static_pointer_cast<T>(item));
     return typed;
   }
+  void LoadContacts(eContactType type,
+                    std::function<void(bool success, const std::vector<std::shared_ptr<Profile>>&)> callback,
+                    std::function<std::shared_ptr<Profile>()> makeContact);
   std::shared_ptr<User> Self();
   std::vector<Profile>& ContactList(eContactType type);
   void RequireLocalUserById() const;

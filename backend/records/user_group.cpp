@@ -4,11 +4,13 @@
 
 namespace Drennic {
 
-UserGroup::UserGroup(std::string_view json) {
-  if (const std::optional<JsonTable> table = hashtableFromJson(json)) *this = UserGroup(*table);
+UserGroup::UserGroup(std::string_view json) { FromJson(json); }
+
+void UserGroup::FromJson(std::string_view text) {
+  if (const std::optional<JsonTable> table = hashtableFromJson(text)) FromHashtable(*table);
 }
 
-UserGroup::UserGroup(const JsonTable& table) {
+void UserGroup::FromHashtable(const JsonTable& table) {
   if (const JsonValue* value = FindValue(table, "Id")) id = Int64Of(*value).value_or(0);
   if (const JsonValue* value = FindValue(table, "IdOwner")) idOwner = Int64Of(*value).value_or(0);
   if (const JsonValue* value = FindValue(table, "Name")) name = TextOf(*value);
@@ -17,6 +19,7 @@ UserGroup::UserGroup(const JsonTable& table) {
     customData = TableOf(*value).value_or(JsonTable{});
   }
   if (const JsonValue* value = FindValue(table, "Users")) {
+    users.clear();
     for (const JsonValue& element : ListOf(*value).value_or(JsonList{})) {
       if (const JsonTable* account = element.AsTable()) users.emplace_back(*account);
     }

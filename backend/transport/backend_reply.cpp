@@ -60,6 +60,27 @@ ListReply ListReplyOf(const JsonTable& object) {
   return reply;
 }
 
+ResultList ReadResultList(std::string_view text, std::string_view transportError) {
+  ResultList invalid;
+  invalid.error = transportError.empty() ? std::string(kInvalidListReply) : std::string(transportError);
+  if (!transportError.empty()) return invalid;
+  const std::optional<JsonTable> object = hashtableFromJson(text);
+  if (!object) return invalid;
+  const JsonValue* results = FindValue(*object, "results");
+  const JsonList* list = results ? results->AsList() : nullptr;
+  if (!list) return invalid;
+  ResultList reply;
+  for (const auto& [key, count] : {std::pair{"total", &reply.total}, std::pair{"pages", &reply.pages}}) {
+    const JsonValue* value = FindValue(*object, key);
+    if (!value) continue;
+    const std::optional<std::int32_t> number = Int32Of(*value);
+    if (!number) return invalid;
+    *count = *number;
+  }
+  reply.results = ObjectsOf(*list);
+  return reply;
+}
+
 std::optional<std::vector<JsonTable>> ResultsIn(std::string_view text, std::string_view transportError) {
   if (!transportError.empty()) return std::nullopt;
   const std::optional<JsonTable> object = hashtableFromJson(text);

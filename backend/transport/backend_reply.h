@@ -25,6 +25,8 @@ OperationReply ReadOperationReply(std::string_view text, std::string_view transp
 // The account carried as JSON text in a successful reply's "message": an object whose "Id"
 // reads as an integer above 0. Sign-ins accept no other.
 std::optional<JsonTable> AccountIn(const OperationReply& reply);
+// The failure of a sign-in whose reply reads as success without such an account.
+inline constexpr std::string_view kInvalidAccountInReply = "Invalid account in reply";
 
 // A list reply: "total", "pages" and "results". `readable` only when the transport reported no
 // error and the body is an object whose "total" (and "pages", when present) read as integers;
@@ -40,6 +42,22 @@ struct ListReply {
 ListReply ReadListReply(std::string_view text, std::string_view transportError);
 // The same for a body already read as an object.
 ListReply ListReplyOf(const JsonTable& object);
+
+// A list as the mail, news, group, match, tournament, user-file and inventory requests read it:
+// the objects of "results", with "total" and "pages" read as integers when present (0 when
+// absent). The error is the transport's; without one, a body that is not an object whose
+// "results" is an array, or whose counts are not integers, is "Invalid list reply". On any error
+// the list is empty and both counts are 0.
+struct ResultList {
+  std::vector<JsonTable> results;
+  std::int32_t total = 0;
+  std::int32_t pages = 0;
+  std::string error;
+};
+
+inline constexpr std::string_view kInvalidListReply = "Invalid list reply";
+
+ResultList ReadResultList(std::string_view text, std::string_view transportError);
 
 // The objects of "results" when the transport reported no error and the body is an object whose
 // "results" is an array; none otherwise.

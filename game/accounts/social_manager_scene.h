@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/accounts/social_manager_panel.h"
+#include "game/accounts/social_panel_fields.h"
 #include "game/events/game_events.h"
 
 class UserManager;
@@ -15,8 +16,9 @@ class PlayerManager;
 }
 
 // The base of the login scene's managers: the login panel's fields and status line, the login
-// channels and the login wait.
-class SocialManagerScene : public SocialManagerPanel {
+// channels and the login wait, and the social operations that the login manager and the social
+// panel share.
+class SocialManagerScene : public SocialManagerPanel, public SocialPanelFields {
   ENGINE_COMPONENT(SocialManagerScene)
 
  public:
@@ -38,26 +40,7 @@ class SocialManagerScene : public SocialManagerPanel {
   virtual void UserLogout() = 0;
   virtual void OnUserLogin(bool success, const std::string& error) = 0;
 
-  // The fields of the social operations, shared with the social panel, which defines the
-  // operations that use them.
-  engine::Ref<engine::RichTextLabel> textNews;
-  engine::Ref<engine::RichTextLabel> textCustom;
-  engine::Ref<engine::RichTextInputField> customKey;
-  engine::Ref<engine::RichTextInputField> customValue;
-  engine::Ref<engine::RichTextLabel> customError;
-  engine::Ref<engine::RichTextLabel> textContacts;
-  engine::Ref<engine::RichTextInputField> contactUsername;
-  engine::Ref<engine::RichTextLabel> contactError;
-  engine::Ref<engine::RichTextLabel> textAchievements;
-  engine::Ref<engine::RichTextInputField> achievementId;
-  engine::Ref<engine::RichTextInputField> achievementProgress;
-  engine::Ref<engine::RichTextLabel> achievementError;
-  engine::Ref<engine::RichTextLabel> textMail;
-  engine::Ref<engine::RichTextInputField> mailRecipient;
-  engine::Ref<engine::RichTextInputField> mailSubject;
-  engine::Ref<engine::RichTextInputField> mailMessage;
-  engine::Ref<engine::RichTextLabel> mailError;
-
+  // The social operations, on the fields of SocialPanelFields.
   void NewsLoad();
   void CustomDataLoad();
   void CustomDataPost();

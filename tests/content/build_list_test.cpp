@@ -1,5 +1,6 @@
 #include "content/build_list.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +25,16 @@ class BuildListTest : public test_support::EngineTest {
   }
 };
 
-// Scenes are loaded from the last to the first: the splash moves on to the login by itself.
-TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGame) {
-  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 4);
-  const std::pair<int, std::string> scenes[] = {{content::kGameScene, "Game"},
+// Scenes are loaded from the last to the first: the splash moves on to the login by itself. The
+// backend's demo screens come after the game's scenes.
+TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGameThenTheDemoScreens) {
+  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 9);
+  const std::pair<int, std::string> scenes[] = {{content::kDemoOutsideSiteScene, "DrennicDemoOutsideSite"},
+                                                {content::kDemoShopScene, "DrennicDemoShop"},
+                                                {content::kDemoMessagesScene, "DrennicDemoMessages"},
+                                                {content::kDemoMatchScene, "DrennicDemoMatch"},
+                                                {content::kDemoScene, "DrennicDemo"},
+                                                {content::kGameScene, "Game"},
                                                 {content::kMainMenuScene, "MainMenu"},
                                                 {content::kLoginScene, "Login"},
                                                 {content::kSplashScene, "Splash"}};
@@ -39,6 +46,9 @@ TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGame) {
   }
   EXPECT_LT(content::kLoginScene, content::kMainMenuScene);
   EXPECT_LT(content::kMainMenuScene, content::kGameScene);
+  EXPECT_EQ(content::kDemoScene, content::kGameScene + 1);
+  // The first demo scene's backend manager is kept, and finds no backend at the default address.
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
 }
 
 TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {

@@ -346,6 +346,37 @@ TEST_F(UserOperationsTest, ContactsAreSavedListedAndRemoved) {
   EXPECT_TRUE(user->friends.empty());
 }
 
+// The typed load hands the contacts over as the caller's account class.
+TEST_F(UserOperationsTest, TypedFriendsComeAsTheCallersAccountClass) {
+  const std::shared_ptr<User> user = SignIn("typed", "pw");
+  const std::int64_t pal = Register("coins", "pw");
+  Outcome added;
+  user->AddContact("coins", eContactType::Friend, added.Callback());
+  Awaited(added);
+  std::optional<std::vector<std::shared_ptr<DrennicDemoUser>>> friends;
+  user->LoadFriends<DrennicDemoUser>(eContactType::Friend,
+                                     [&](bool success, const std::vector<std::shared_ptr<DrennicDemoUser>>& items) {
+                                       EXPECT_TRUE(success);
+                                       friends = items;
+                                     });
+  ASSERT_TRUE(Await([&] { return friends.has_value(); }));
+  ASSERT_EQ(friends->size(), 1u);
+  EXPECT_EQ((*friends)[0]->id, pal);
+  EXPECT_EQ((*friends)[0]->coins(), 5);
+  ASSERT_EQ(user->friends.size(), 1u);
+  EXPECT_EQ(user->friends[0].userName, "coins");
+
+  peers.server().SetFault("/backend/contacts.php", peers::PeerFault::Body("[]"));
+  friends.reset();
+  user->LoadFriends<DrennicDemoUser>(eContactType::Friend,
+                                     [&](bool success, const std::vector<std::shared_ptr<DrennicDemoUser>>& items) {
+                                       EXPECT_FALSE(success);
+                                       friends = items;
+                                     });
+  ASSERT_TRUE(Await([&] { return friends.has_value(); }));
+  EXPECT_TRUE(friends->empty());
+}
+
 TEST_F(UserOperationsTest, AContactWithoutIdOrNameIsNoUserWithoutARequest) {
   const std::shared_ptr<User> user = SignIn("alone", "pw");
   const std::size_t before = Requests("contacts.php").size();

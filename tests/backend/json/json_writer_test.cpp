@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ TEST(JsonWriter, TablesAndListsUseCommaBlankSeparators) {
   EXPECT_EQ(toJson(JsonList{1, true, nullptr, JsonList{}, JsonTable{}}), "[1, true, null, [], {}]");
   EXPECT_EQ(toJson(JsonValue(JsonTable{{"a", JsonTable{{"b", JsonList{false}}}}})), "{\"a\":{\"b\":[false]}}");
   EXPECT_EQ(toJson(JsonValue("plain")), "\"plain\"");
+}
+
+// A character is a one-character text, never its code as a number; a text-to-text map is an object.
+TEST(JsonWriter, CharactersAndTextMapsAreTexts) {
+  EXPECT_EQ(toJson(JsonValue('x')), "\"x\"");
+  EXPECT_EQ(toJson(JsonList{'"', 'a'}), "[\"\\\"\", \"a\"]");
+  EXPECT_EQ(toJson(std::map<std::string, std::string>{{"b", "2"}, {"a", "line\n"}}),
+            "{\"a\":\"line\\n\", \"b\":\"2\"}");
+  EXPECT_EQ(toJson(std::map<std::string, std::string>{}), "{}");
 }
 
 struct EscapeCase {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/anim/animator_controller.h"
+#include "content/scenes/panel_animator.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -15,21 +15,6 @@ namespace game_test {
 namespace {
 
 using engine::Animator;
-using Mode = engine::AnimatorConditionMode;
-
-// A panel's animator: "Open" moves from "Closed" to "Opened" and back, each over 0.25 s.
-std::shared_ptr<engine::AnimatorController> PanelController() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->parameters = {{"Open", engine::AnimatorControllerParameterType::Bool}};
-  engine::AnimatorState closed;
-  closed.name = "Closed";
-  closed.transitions.push_back({"Opened", {{Mode::If, "Open", 0.0f}}, false, 1.0f, 0.25f});
-  engine::AnimatorState opened;
-  opened.name = "Opened";
-  opened.transitions.push_back({"Closed", {{Mode::IfNot, "Open", 0.0f}}, false, 1.0f, 0.25f});
-  controller->layers.push_back(engine::AnimatorControllerLayer{"Base Layer", 1.0f, {closed, opened}, "", {}});
-  return controller;
-}
 
 class SocialManagerPanelTest : public test_support::EngineTest {
  protected:
@@ -39,7 +24,7 @@ class SocialManagerPanelTest : public test_support::EngineTest {
   engine::Ref<Animator> Panel(const char* name) {
     engine::SceneObject& panel = engine::CreateObject(name, canvas.transform());
     auto& animator = panel.AddComponent<Animator>();
-    animator.SetController(PanelController());
+    animator.SetController(content::PanelAnimatorController());
     panel.SetActive(false);
     return animator;
   }

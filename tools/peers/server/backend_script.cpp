@@ -18,4 +18,6 @@ nlohmann::json OperationReply(bool success, std::string message) {
   return {{"success", success}, {"message", std::move(message)}};
 }
 
+nlohmann::json Accepted(const nlohmann::json& payload) { return OperationReply(true, payload.dump()); }
+
 }  // namespace peers

@@ -20,5 +20,7 @@ void AddBackendScript(PeerRoutes& routes, std::string_view script, std::map<std:
 
 // The operation reply: {"success": ..., "message": ...}.
 nlohmann::json OperationReply(bool success, std::string message);
+// A success whose "message" carries the payload as JSON text.
+nlohmann::json Accepted(const nlohmann::json& payload);
 
 }  // namespace peers

@@ -1,5 +1,6 @@
 #include "tools/peers/server/backend/backend_checks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -71,6 +72,52 @@ std::optional<std::int64_t> IntegerField(const httplib::Request& request, const 
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::vector<std::string> ListField(const httplib::Request& request, const std::string& name) {
+  std::vector<std::string> items;
+  const std::string text = FieldValue(request, name);
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    const std::size_t end = std::min(text.find(',', begin), text.size());
+    if (end > begin) items.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return items;
+}
+
+std::optional<std::vector<std::int64_t>> IdListField(const httplib::Request& request, const std::string& name) {
+  std::vector<std::int64_t> ids;
+  for (const std::string& item : ListField(request, name)) {
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), id);
+    if (error != std::errc() || end != item.data() + item.size()) return std::nullopt;
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+std::optional<nlohmann::json> ObjectField(const httplib::Request& request, const std::string& name) {
+  const std::string text = FieldValue(request, name);
+  if (text.empty()) return nlohmann::json::object();
+  nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+  if (!data.is_object()) return std::nullopt;
+  return data;
+}
+
+std::int64_t SessionAccount(const httplib::Request& request, BackendAccounts& accounts) {
+  const std::optional<std::int64_t> uid = IntegerField(request, "UID");
+  const auto user = uid ? accounts.FindBySession(*uid, FieldValue(request, "UGUID")) : std::nullopt;
+  return user ? user->id : 0;
+}
+
+nlohmann::json PagedList(const std::vector<nlohmann::json>& items, std::int64_t page, std::int64_t limit) {
+  const auto total = static_cast<std::int64_t>(items.size());
+  const std::int64_t size = limit > 0 ? limit : std::max<std::int64_t>(total, 1);
+  const std::int64_t first = std::max<std::int64_t>(page - 1, 0) * size;
+  nlohmann::json results = nlohmann::json::array();
+  for (std::int64_t i = first; i < std::min(total, first + size); ++i) results.push_back(items[i]);
+  return {{"total", total}, {"pages", (total + size - 1) / size}, {"results", std::move(results)}};
 }
 
 }  // namespace peers

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/peers/server/backend/backend_accounts.h"
 #include "tools/peers/server/backend_script.h"
@@ -48,5 +49,18 @@ std::optional<std::string> PasswordDigestField(const httplib::Request& request);
 
 // The field read as a whole decimal number; none when absent or not one.
 std::optional<std::int64_t> IntegerField(const httplib::Request& request, const std::string& name);
+
+// The pieces of a ","-separated field, in order, empty ones dropped.
+std::vector<std::string> ListField(const httplib::Request& request, const std::string& name);
+// The same read as whole decimal numbers; none when a piece is not one.
+std::optional<std::vector<std::int64_t>> IdListField(const httplib::Request& request, const std::string& name);
+// A field holding the JSON text of an object: an empty or absent one is an empty object; none
+// when the text is not an object.
+std::optional<nlohmann::json> ObjectField(const httplib::Request& request, const std::string& name);
+// One page of a list reply: `limit` items from page `page` (counting from 1); a limit of 0 or
+// less takes them all. Gives "total", "pages" and "results".
+nlohmann::json PagedList(const std::vector<nlohmann::json>& items, std::int64_t page, std::int64_t limit);
+// The signed-in account's id, or 0 without an open session.
+std::int64_t SessionAccount(const httplib::Request& request, BackendAccounts& accounts);
 
 }  // namespace peers

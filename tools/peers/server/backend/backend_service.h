@@ -7,13 +7,19 @@
 #include "tools/peers/server/backend/backend_accounts.h"
 #include "tools/peers/server/backend/backend_checks.h"
 #include "tools/peers/server/backend/contacts_script.h"
+#include "tools/peers/server/backend/groups_script.h"
 #include "tools/peers/server/backend/leaderboards_script.h"
+#include "tools/peers/server/backend/mail_script.h"
+#include "tools/peers/server/backend/match_script.h"
+#include "tools/peers/server/backend/outside_site_script.h"
+#include "tools/peers/server/backend/user_files_script.h"
 #include "tools/peers/server/backend/users_script.h"
 
 namespace peers {
 
-// The game backend's account, contact, leaderboard and achievement scripts on the shared
-// database ("server.php" is ServerScript's).
+// The game backend's account, contact, leaderboard, achievement, mail, news, group, match,
+// user-file and inventory scripts and the outside site's account bridge, on the shared database ("server.php" is
+// ServerScript's).
 class BackendService {
  public:
   BackendService(PeerRoutes& routes, PeerDatabase& database);
@@ -26,6 +32,7 @@ class BackendService {
   const BackendChecks& checks() const { return checks_; }
   LeaderboardsScript& leaderboards() { return leaderboards_; }
   AchievementsScript& achievements() { return achievements_; }
+  NewsScript& news() { return news_; }
 
  private:
   BackendAccounts accounts_;
@@ -34,6 +41,13 @@ class BackendService {
   ContactsScript contacts_;
   LeaderboardsScript leaderboards_;
   AchievementsScript achievements_;
+  GroupsScript groups_;
+  MailScript mail_;
+  NewsScript news_;
+  MatchScript match_;
+  UserFilesScript userFiles_;
+  InventoryScript inventory_;
+  OutsideSiteScript outsideSite_;
 };
 
 }  // namespace peers

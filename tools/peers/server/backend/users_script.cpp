@@ -2,35 +2,10 @@
 
 #include <algorithm>
 #include <random>
-#include <sstream>
 
 #include "tools/peers/server/backend/account_filter.h"
 
 namespace peers {
-namespace {
-
-nlohmann::json Accepted(const nlohmann::json& payload) { return OperationReply(true, payload.dump()); }
-
-std::vector<std::string> SplitList(const std::string& text) {
-  std::vector<std::string> items;
-  std::stringstream stream(text);
-  for (std::string item; std::getline(stream, item, ',');) {
-    if (!item.empty()) items.push_back(item);
-  }
-  return items;
-}
-
-// Custom data arrives as the JSON text of an object; absent, it stays empty.
-std::optional<nlohmann::json> CustomDataField(const httplib::Request& request) {
-  const std::string text = FieldValue(request, "CustomData");
-  if (text.empty()) return nlohmann::json::object();
-  nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-  if (!data.is_object()) return std::nullopt;
-  return data;
-}
-
-}  // namespace
-
 UsersScript::UsersScript(PeerRoutes& routes, BackendAccounts& accounts, const BackendChecks& checks)
     : accounts_(accounts), checks_(checks) {
   auto signedIn = [this](auto method) {
@@ -75,7 +50,7 @@ nlohmann::json UsersScript::Login(const httplib::Request& request) {
 nlohmann::json UsersScript::Create(const httplib::Request& request) {
   const std::optional<std::string> digest = PasswordDigestField(request);
   if (!digest) return OperationReply(false, "Password must be an MD5 digest");
-  const std::optional<nlohmann::json> data = CustomDataField(request);
+  const std::optional<nlohmann::json> data = ObjectField(request, "CustomData");
   if (!data) return OperationReply(false, "CustomData must be a JSON object");
   const std::string username = FieldValue(request, "Username");
   if (username.empty()) return OperationReply(false, "Username is required");
@@ -86,7 +61,7 @@ nlohmann::json UsersScript::Create(const httplib::Request& request) {
 
 nlohmann::json UsersScript::Update(const httplib::Request& request, const BackendAccount& user) {
   if (IntegerField(request, "Id") != user.id) return OperationReply(false, "Only the signed-in account can be saved");
-  const std::optional<nlohmann::json> data = CustomDataField(request);
+  const std::optional<nlohmann::json> data = ObjectField(request, "CustomData");
   if (!data) return OperationReply(false, "CustomData must be a JSON object");
   const std::string username = FieldValue(request, "Username");
   if (username.empty()) return OperationReply(false, "Username is required");
@@ -108,12 +83,12 @@ nlohmann::json UsersScript::Delete(const httplib::Request& request) {
 
 nlohmann::json UsersScript::Load(const httplib::Request& request) {
   nlohmann::json found = nlohmann::json::array();
-  for (const std::string& id : SplitList(FieldValue(request, "Ids"))) {
+  for (const std::string& id : ListField(request, "Ids")) {
     if (const auto account = accounts_.FindById(std::strtoll(id.c_str(), nullptr, 10))) {
       found.push_back(accounts_.Json(*account, false));
     }
   }
-  for (const std::string& name : SplitList(FieldValue(request, "Usernames"))) {
+  for (const std::string& name : ListField(request, "Usernames")) {
     if (const auto account = accounts_.FindByName(name)) found.push_back(accounts_.Json(*account, false));
   }
   return Accepted(found);

@@ -2,6 +2,7 @@
 
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
+#include "content/scenes/splash_canvas.h"
 #include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/camera.h"
@@ -29,6 +30,7 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   uiManager.sceneLoaderPrefab = templates.sceneLoader;
   uiManager.playerManagerPrefab = templates.playerManagers;
   uiManager.mainMenuPrefab = templates.mainMenu;
+  UseShellTemplates(uiManager, templates.shell);
   return uiManager;
 }
 
@@ -57,7 +59,8 @@ void AddGameOverTrigger(engine::Scene& scene) {
 
 // The online services come up here and stay for the whole run.
 void BuildSplashScene(engine::Scene& scene, const Deployment& deployment) {
-  BuildSceneLoader(scene.CreateObject("_SceneLoader"), true);
+  KORVEX::SceneLoader& loader = BuildSceneLoader(scene.CreateObject("_SceneLoader"));
+  BuildSplash(scene.CreateObject("Splash"), loader);
   scene.CreateObject("_Localization").AddComponent<LocalizationManager>();
   engine::SceneObject& services = scene.CreateObject("_OnlineServices");
   services.SetActive(false);

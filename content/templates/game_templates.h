@@ -3,10 +3,15 @@
 #include <memory>
 
 #include "content/scenes/deployment.h"
+#include "content/scenes/shell_menu.h"
 #include "content/templates/menu_templates.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+
+namespace KORVEX {
+class SceneLoader;
+}
 
 namespace content {
 
@@ -20,6 +25,7 @@ struct GameTemplates {
   engine::Ref<engine::SceneObject> messageDialog;
   MenuTemplates menus;
   engine::Ref<engine::SceneObject> mainMenu;
+  ShellTemplates shell;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
   std::shared_ptr<engine::AudioMixer> gameMixer;
   std::shared_ptr<engine::AudioMixer> musicMixer;
@@ -27,9 +33,9 @@ struct GameTemplates {
 
 GameTemplates CreateGameTemplates(const Deployment& deployment);
 
-// The scene loader, with every index from the build list; `loadLoginOnStart` makes it open the
-// login scene as soon as it starts (the first scene's loader).
-void BuildSceneLoader(engine::SceneObject& root, bool loadLoginOnStart);
+// The scene loader, with every index from the build list. It loads nothing by itself: the
+// splash moves on to the login scene when its sequence ends.
+KORVEX::SceneLoader& BuildSceneLoader(engine::SceneObject& root);
 void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment, const GameTemplates& templates);
 
 }  // namespace content

@@ -7,7 +7,9 @@
 #include "engine/core/find.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/graphic.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/scenes/splash_screen.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/user_manager.h"
 #include "tests/support/engine_test.h"
@@ -51,7 +53,6 @@ TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {
   runtime.Step();
   auto templateLoader = engine::FindObjectOfType<KORVEX::SceneLoader>();
   ASSERT_TRUE(templateLoader);
-  EXPECT_FALSE(templateLoader->loadMainMenuOnStart);
   EXPECT_EQ(templateLoader->mainMenuSceneIndex, content::kMainMenuScene);
   EXPECT_EQ(templateLoader->loginSceneIndex, content::kLoginScene);
 
@@ -61,13 +62,32 @@ TEST_F(BuildListTest, SceneSettingsPointAtTheTable) {
   EXPECT_EQ(userManager->menuSceneIndex, content::kMainMenuScene);
 }
 
-TEST_F(BuildListTest, TheFirstScenesLoaderOpensTheLoginScene) {
+// The loader loads nothing by itself: the splash fades in after a quarter second, stays for a
+// second and a half, fades out, and its last callback has the loader open the login scene.
+TEST_F(BuildListTest, TheSplashOpensTheLoginSceneWhenItHasFadedOut) {
+  runtime.SetFrameStep(0.05);
   Load(content::kSplashScene);
   auto loader = engine::FindObjectOfType<KORVEX::SceneLoader>();
   ASSERT_TRUE(loader);
-  EXPECT_TRUE(loader->loadMainMenuOnStart);
-  EXPECT_EQ(loader->mainMenuSceneIndex, content::kLoginScene);
+  EXPECT_FALSE(loader->loadMainMenuOnStart);
+  EXPECT_EQ(loader->mainMenuSceneIndex, content::kMainMenuScene);
   EXPECT_EQ(loader->loginSceneIndex, content::kLoginScene);
+  const engine::Ref<KORVEX::SplashScreen> splash = engine::FindObjectOfType<KORVEX::SplashScreen>();
+  ASSERT_TRUE(splash);
+  const engine::Ref<engine::Graphic> logo = splash->fadeObjects.back();
+
+  runtime.AdvanceSeconds(0.5);
+  EXPECT_GT(logo->color.a, 0.0f) << "fading in";
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_EQ(logo->color.a, 1.0f) << "shown";
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_LT(logo->color.a, 1.0f) << "fading out";
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Splash");
+  EXPECT_FALSE(loader->isLoading());
+
+  for (int frame = 0; frame < 40 && engine::SceneManager::GetActiveScene().name() != "Login"; ++frame) runtime.Step();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Login");
+  EXPECT_FALSE(splash);
 }
 
 }  // namespace

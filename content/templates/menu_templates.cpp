@@ -4,6 +4,7 @@
 
 #include "content/build_list.h"
 #include "content/scenes/settings_panel.h"
+#include "content/scenes/shell_menu.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instantiate.h"
@@ -128,6 +129,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   menu.continueButton = continueButton;
   BuildLeaderboardPanel(root, menu, templates);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
+  BuildShellControls(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

@@ -26,7 +26,7 @@ Vector2 Camera::TargetSize() const {
   auto displays = Display::displays();
   if (targetDisplay > 0 && targetDisplay < static_cast<int>(displays.size())) {
     const Display& display = displays[static_cast<std::size_t>(targetDisplay)];
-    return {static_cast<float>(display.systemWidth), static_cast<float>(display.systemHeight)};
+    return {static_cast<float>(display.systemWidth()), static_cast<float>(display.systemHeight())};
   }
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/fx/screen.h"
+
 namespace engine {
 
 Resettable<std::vector<Display>> Display::displays_{Display::Connected(1)};
+
+int Display::systemWidth() const { return isMain() ? Screen::width() : kExtraWidth; }
+
+int Display::systemHeight() const { return isMain() ? Screen::height() : kExtraHeight; }
 
 std::vector<Display> Display::Connected(int count) {
   std::vector<Display> displays{Display(true)};

@@ -7,12 +7,13 @@
 
 namespace engine {
 
-// A connected output. The first is the main display and is always active; the others show
-// what cameras target them once activated. Each runtime starts with one 1920 × 1080 display.
+// A connected output. The first is the main display: always active, and as large as the one
+// screen size (Screen). The others are 1920 × 1080 and show what cameras target them once
+// activated. Each runtime starts with the main display alone.
 class Display {
  public:
-  int systemWidth = 1920;
-  int systemHeight = 1080;
+  int systemWidth() const;
+  int systemHeight() const;
 
   bool active() const { return active_; }
   void Activate() { active_ = true; }
@@ -25,6 +26,10 @@ class Display {
  private:
   explicit Display(bool active) : active_(active) {}
   static std::vector<Display> Connected(int count);
+  bool isMain() const { return this == &main(); }
+
+  static constexpr int kExtraWidth = 1920;
+  static constexpr int kExtraHeight = 1080;
 
   bool active_;
   static Resettable<std::vector<Display>> displays_;

@@ -1,24 +1,12 @@
 #include "engine/ui/ui_screen.h"
 
-#include <cmath>
-
-#include "engine/core/static_reset.h"
+#include "engine/core/screen_resolution.h"
 
 namespace engine {
-namespace {
 
-Resettable<Vector2>& ScreenSize() {
-  static Resettable<Vector2> size{UiScreen::kDefaultSize};
-  return size;
-}
-
-}  // namespace
-
-Vector2 UiScreen::size() { return ScreenSize(); }
-
-void UiScreen::SetSize(Vector2 pixels) {
-  const bool valid = std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x > 0 && pixels.y > 0;
-  if (valid) ScreenSize() = pixels;
+Vector2 UiScreen::size() {
+  const Resolution resolution = ScreenResolution::current();
+  return {static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/fx/screen.h"
 #include "engine/input/input.h"
 #include "engine/math/rect.h"
 #include "engine/ui/canvas.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_screen.h"
 #include "tests/support/engine_test.h"
 
 namespace engine::testing {
@@ -52,7 +52,7 @@ class EventRecorder : public Behaviour,
 // their screen rectangle (anchored at the bottom-left corner of their parent).
 class UiFixture : public test_support::EngineTest {
  protected:
-  UiFixture() { UiScreen::SetSize({800, 600}); }
+  UiFixture() { Screen::SetResolution(800, 600); }
 
   SceneObject& MakeCanvas(std::string name, int sortingOrder = 0) {
     SceneObject& object = CreateObject(std::move(name));

@@ -121,6 +121,7 @@ void BuildGameSettings(engine::SceneObject& menu) {
 
 void BuildCredits(engine::SceneObject& menu) {
   engine::SceneObject& canvas = Child(menu, "_ProductionCreditsCanvas", false);
+  canvas.AddComponent<engine::RectTransform>();
   canvas.AddComponent<engine::Canvas>().sortingOrder = 30;
   auto& fade = Child(canvas, "FadeScreenPanel").AddComponent<engine::Image>();
   fade.SetEnabled(false);

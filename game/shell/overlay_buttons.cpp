@@ -14,7 +14,7 @@ using SolvaneGames::Managers::UIManager;
 bool SoundEnded(const engine::Ref<engine::AudioSource>& source) { return !source || !source->isPlaying(); }
 
 void AdCanvasButton::OnEnable() {
-  const engine::Ref<GameStateSetter> setter = GetComponentInChildren<GameStateSetter>();
+  const engine::Ref<GameStateSetter> setter = GetComponentInChildren<GameStateSetter>(true);
   if (!setter) return;
   const GameState state = UIManager::currentGameState;
   setter->SetEnabled(state == GameState::RUNNING || state == GameState::RUNNING_WITH_CURSOR ||

@@ -22,7 +22,7 @@ void DisplayBuildID::Update() {
 
 void CanvasWatcher::Awake() {
   if (!myCanvas) myCanvas = GetComponent<engine::Canvas>();
-  watchCanvases = GetComponentsInChildren<engine::Canvas>();
+  watchCanvases = GetComponentsInChildren<engine::Canvas>(true);
 }
 
 void CanvasWatcher::LateUpdate() {

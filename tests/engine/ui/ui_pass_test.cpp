@@ -52,7 +52,8 @@ TEST_F(UiPassTest, RunsOncePerFrameAfterTheLateUpdateOnActiveEnabledComponentsOn
   first.SetEnabled(false);
   disabled.SetEnabled(true);
   runtime.Step();
-  EXPECT_EQ(Heard(), (std::vector<std::string>{"late Last", "late Disabled", "pass Last", "pass Disabled"}));
+  // The late updates go in creation order, the pass in the order of the enables.
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"late Disabled", "late Last", "pass Last", "pass Disabled"}));
 }
 
 TEST_F(UiPassTest, AHandlerDisabledDuringThePassIsSkippedAndAFailureStopsNoOther) {

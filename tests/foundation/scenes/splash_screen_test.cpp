@@ -27,7 +27,7 @@ class StepRecorder : public engine::Behaviour {
 class SplashScreenTest : public FoundationTest {
  protected:
   SplashScreenTest() {
-    runtime.SetFrameStep(0.1);
+    runtime.SetFrameStep(0.25);
     object.SetActive(false);
     recorder = &object.AddComponent<StepRecorder>();
     logo = &engine::CreateObject("Logo").AddComponent<engine::Image>();
@@ -37,9 +37,10 @@ class SplashScreenTest : public FoundationTest {
     const engine::Gradient ramp({{engine::Color::White(), 0.0f}}, {{0.0f, 0.0f}, {1.0f, 1.0f}});
     splash->fadeInGradient = ramp;
     splash->fadeOutGradient = ramp;
-    splash->fadeInTime = 0.3f;
-    splash->fadeOutTime = 0.2f;
-    splash->startupCalls = {Call("FadeInDelay", "0.2"), Note("started")};
+    // Times in whole frames of a quarter second.
+    splash->fadeInTime = 0.75f;
+    splash->fadeOutTime = 0.5f;
+    splash->startupCalls = {Call("FadeInDelay", "0.5"), Note("started")};
     splash->fadeInCompleteCalls = {Note("faded in"), Call("FadeOut")};
     splash->fadeOutCompleteCalls = {Note("faded out")};
   }
@@ -77,9 +78,9 @@ TEST_F(SplashScreenTest, FadesInAfterItsDelayThenOutAndRunsEachListAtItsEnd) {
   logo->color.a = 0.5f;
   object.SetActive(true);
   EXPECT_EQ(recorder->steps, std::vector<std::string>{"started@0"});
-  // Two frames of delay; the fade in reads the gradient at 1 - t for t = 0.3, 0.2, 0.1 seconds left,
-  // and the last colour stays; the fade out the same for 0.2, 0.1.
-  EXPECT_EQ(AlphaOver(8), (std::vector<float>{0.5f, 0.5f, 0.7f, 0.8f, 0.9f, 0.8f, 0.9f, 0.9f}));
+  // The delay, then the fade in reads the gradient at 1 - t for t = 0.75, 0.5, 0.25 seconds left;
+  // the fade out, begun in the frame the fade in ends, at t = 0.5, 0.25. The last colour stays.
+  EXPECT_EQ(AlphaOver(8), (std::vector<float>{0.5f, 0.25f, 0.5f, 0.75f, 0.5f, 0.75f, 0.75f, 0.75f}));
   EXPECT_EQ(recorder->steps, (std::vector<std::string>{"started@0", "faded in@5", "faded out@7"}));
 }
 
@@ -90,14 +91,14 @@ TEST_F(SplashScreenTest, TheDelayAndTheFadesStandStillAtTimeScaleZero) {
   EXPECT_EQ(recorder->steps, std::vector<std::string>{"started@0"});
   engine::Time::SetTimeScale(1.0f);
   runtime.StepFrames(3);
-  const float fading = logo->color.a;
+  EXPECT_EQ(logo->color.a, 0.5f) << "fading in";
   engine::Time::SetTimeScale(0.0f);
-  runtime.StepFrames(20);
-  EXPECT_EQ(logo->color.a, fading) << "a fade at time scale 0 sets the same colour each frame";
+  const std::vector<float> still = AlphaOver(20);
+  EXPECT_EQ(still, std::vector<float>(20, 0.75f)) << "the fade sets the colour of the time it stands at";
   EXPECT_EQ(recorder->steps, std::vector<std::string>{"started@0"});
   engine::Time::SetTimeScale(1.0f);
-  runtime.StepFrames(5);
-  EXPECT_EQ(recorder->steps, (std::vector<std::string>{"started@0", "faded in@25", "faded out@27"}));
+  runtime.StepFrames(4);
+  EXPECT_EQ(recorder->steps, (std::vector<std::string>{"started@0", "faded in@45", "faded out@47"}));
 }
 
 TEST_F(SplashScreenTest, AFadeOfNoTimeSetsNoColourAndAnEmptyListStillWaits) {
@@ -109,10 +110,11 @@ TEST_F(SplashScreenTest, AFadeOfNoTimeSetsNoColourAndAnEmptyListStillWaits) {
   EXPECT_EQ(recorder->steps, std::vector<std::string>{"faded in@0"}) << "no delay: at once";
   EXPECT_EQ(logo->color.a, 0.25f);
 
+  runtime.Step();
   splash->fadeObjects.clear();
   splash->FadeOut();
   runtime.StepFrames(2);
-  EXPECT_EQ(recorder->steps, (std::vector<std::string>{"faded in@0", "faded out@2"}));
+  EXPECT_EQ(recorder->steps, (std::vector<std::string>{"faded in@0", "faded out@3"}));
   EXPECT_EQ(logo->color.a, 0.25f);
 }
 

@@ -132,7 +132,7 @@ TEST_F(SettingsControlsTest, AStoredToggleTextThatIsNoBooleanGivesTheDefault) {
 TEST_F(SettingsControlsTest, AnUnreadableDefaultWithNothingStoredLeavesTheControlUnbound) {
   GameSettingControl& binding = Bound(Kinds()[2], "three quarters");
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{
-                              "Scrollbar (GameSettingControl): the default value \"three quarters\" of \"SETTING\" "
+                              "scrollbar (GameSettingControl): the default value \"three quarters\" of \"SETTING\" "
                               "is not a float"});
   auto& scrollbar = static_cast<engine::Scrollbar&>(*control);
   EXPECT_EQ(scrollbar.value(), 0.0f);

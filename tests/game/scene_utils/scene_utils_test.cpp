@@ -1,3 +1,4 @@
+// Tags are the built-in ones: "MainCamera" stands for a second listed tag.
 // The scene utility components: facing, fixed rotation, leaving the parent, random scatter, tag
 // triggers, game-over and standalone switches and the view distance.
 #include <string>
@@ -27,11 +28,11 @@ TEST_F(SceneUtilsTest, ATriggerReactsToItsTagsExactlyAsListed) {
     const char* tagList;
     std::vector<std::string> tags;
     bool player;
-    bool enemy;
+    bool camera;
   } cases[] = {
-      {"Player,Enemy", {"Player", "Enemy"}, true, true},
-      {"Player, Enemy", {"Player", " Enemy"}, true, false},
-      {"Player,,", {"Player", "", ""}, true, false},
+      {"Player,MainCamera", {"Player", "MainCamera"}, true, true},
+      {"Player, MainCamera", {"Player", " MainCamera"}, true, false},
+      {"MainCamera,,", {"MainCamera", "", ""}, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tagList);
@@ -48,7 +49,7 @@ TEST_F(SceneUtilsTest, ATriggerReactsToItsTagsExactlyAsListed) {
     EXPECT_TRUE(collider.isTrigger());
     EXPECT_EQ(trigger.recognizedTags(), c.tags);
 
-    for (const char* tag : {"Player", "Enemy"}) {
+    for (const char* tag : {"Player", "MainCamera"}) {
       engine::SceneObject& other = engine::CreateObject(tag);
       other.SetTag(tag);
       auto& body = other.AddComponent<engine::BoxCollider>();
@@ -56,9 +57,10 @@ TEST_F(SceneUtilsTest, ATriggerReactsToItsTagsExactlyAsListed) {
       trigger.OnTriggerEnter(body);
       trigger.OnTriggerStay(body);
       trigger.OnTriggerExit(body);
-      const bool recognized = std::string(tag) == "Player" ? c.player : c.enemy;
-      EXPECT_EQ(heard, recognized ? std::vector<std::string>{"enter", "stay", "exit"} : std::vector<std::string>{})
-          << tag;
+      const bool recognized = std::string(tag) == "Player" ? c.player : c.camera;
+      const std::vector<std::string> expected =
+          recognized ? std::vector<std::string>{"enter", "stay", "exit"} : std::vector<std::string>{};
+      EXPECT_EQ(heard, expected) << tag;
     }
     heard.clear();
     trigger.EventTrigger();

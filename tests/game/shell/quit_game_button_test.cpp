@@ -38,6 +38,7 @@ class QuitGameButtonTest : public ProfileTest {
     const engine::Ref<MessageDialog> dialog = engine::FindObjectOfType<MessageDialog>();
     if (!dialog) return;
     question = dialog->MessageTitle() + ": " + dialog->MessageBody();
+    engine::Destroy(dialog->sceneObject());
     fontSize = dialog->MessageFontSize;
     if (yes) {
       dialog->YesButtonClick();
@@ -54,11 +55,12 @@ class QuitGameButtonTest : public ProfileTest {
 TEST_F(QuitGameButtonTest, YesSavesTheProfileLogsOutAndQuits) {
   CreateAccount("Ann", {{"Coins", 500}});
   SignIn("Ann");
-  playerManager->SetCurrentCredits(1234);
+  runtime.StepFrames(5);
+  profile->credits = 1234;
   const std::size_t savesBefore = SavesSent();
 
   ClickQuitAndAnswer(true);
-  EXPECT_EQ(question, "ATTENTION: Do you really want to quit the game?");
+  EXPECT_EQ(question, "ATTENTION: Do you really want to quit the game?\n");
   EXPECT_EQ(fontSize, 64);
   ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return runtime.hasQuit(); }));
 

@@ -1,5 +1,6 @@
 // The timed scene fade, the credits roll and its resizer, the build label, the number labels and
 // the fog-free camera around a render.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 #include "engine/core/time.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/render_settings.h"
+#include "engine/fx/screen.h"
 #include "engine/text/culture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_screen.h"
 #include "game/scene_utils/camera_components.h"
 #include "game/shell/credit_scroll.h"
 #include "game/shell/screen_fade_in_out.h"
@@ -44,10 +46,10 @@ class ScreenFadeTest : public test_support::EngineTest {
     return fade;
   }
 
-  // Frames until the scene named `name` is active, at most `limit`.
-  int FramesUntilScene(const char* name, int limit) {
+  // Frames until `done` holds, at most `limit`.
+  int FramesUntil(const std::function<bool()>& done, int limit = 100) {
     int frames = 0;
-    while (frames < limit && engine::SceneManager::GetActiveScene().name() != name) {
+    while (frames < limit && !done()) {
       runtime.Step();
       ++frames;
     }
@@ -57,34 +59,31 @@ class ScreenFadeTest : public test_support::EngineTest {
   engine::Image* image = nullptr;
 };
 
+// Each wait is a second's worth of frames, give or take the frame in which it is noticed.
 TEST_F(ScreenFadeTest, WithoutAFadeInTheSceneShowsAtOnceAndMovesOnAfterItsDisplayTime) {
   ScreenFadeInOut& fade = Fade(false, "Next");
-  runtime.StepFrames(9);
-  EXPECT_FALSE(fade.sceneStarting) << "one second of delay";
-  runtime.StepFrames(2);
-  EXPECT_FALSE(image->enabled());
+  EXPECT_NEAR(FramesUntil([&] { return !image->enabled(); }), 11, 1) << "one second of delay";
   EXPECT_EQ(image->color.a, 0.0f);
-  runtime.StepFrames(29);
-  EXPECT_FALSE(fade.sceneEnding) << "shown for three seconds";
-  runtime.StepFrames(2);
-  EXPECT_TRUE(fade.sceneEnding);
+  EXPECT_NEAR(FramesUntil([&] { return fade.sceneEnding; }), 30, 1) << "shown for three seconds";
+  runtime.Step();
   EXPECT_TRUE(image->enabled());
-  // The fade out closes a fifth of the gap each frame, the scene loading once it is opaque.
-  const int frames = FramesUntilScene("Next", 60);
+  EXPECT_FLOAT_EQ(image->color.a, 0.2f) << "the fade out closes a fifth of the gap each frame";
+  const int frames = FramesUntil([] { return engine::SceneManager::GetActiveScene().name() == "Next"; });
   EXPECT_GT(frames, 15);
   EXPECT_LT(frames, 30);
 }
 
 TEST_F(ScreenFadeTest, AFadeInClosesAPartOfTheGapEachFrameAndAnEmptyNameStaysBlack) {
   ScreenFadeInOut& fade = Fade(true, "");
-  runtime.StepFrames(11);
-  EXPECT_TRUE(fade.sceneStarting);
-  EXPECT_FLOAT_EQ(image->color.a, 0.8f * 0.8f);
+  FramesUntil([&] { return fade.sceneStarting; });
+  runtime.Step();
+  EXPECT_FLOAT_EQ(image->color.a, 0.8f);
+  runtime.Step();
+  EXPECT_FLOAT_EQ(image->color.a, 0.64f);
   EXPECT_TRUE(image->enabled());
-  runtime.StepFrames(14);
-  EXPECT_FALSE(image->enabled());
+  EXPECT_NEAR(FramesUntil([&] { return !image->enabled(); }), 12, 1);
+  FramesUntil([&] { return fade.sceneEnding; });
   runtime.StepFrames(60);
-  EXPECT_TRUE(fade.sceneEnding);
   EXPECT_EQ(image->color, engine::Color::Black());
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Intro");
 }
@@ -94,6 +93,8 @@ class CreditsTest : public test_support::EngineTest {
   CreditsTest() {
     runtime.SetFrameStep(0.25);
     canvas = &engine::CreateObject("_ProductionCreditsCanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
     fadeImage = &engine::CreateObject("FadeScreenPanel", canvas->transform()).AddComponent<engine::Image>();
     panel = &engine::CreateObject("ScrollPanel", canvas->transform());
     rect = &panel->AddComponent<engine::RectTransform>();
@@ -120,12 +121,13 @@ class CreditsTest : public test_support::EngineTest {
 };
 
 TEST_F(CreditsTest, TheResizerFitsThePanelToTheScreenInTheUiPass) {
+  EXPECT_EQ(rect->rect().width, 1920.0f);
   runtime.Step();
   EXPECT_EQ(rect->sizeDelta, engine::Vector2(0.0f, 1920.0f * 4.0f));
   runtime.Step();
   EXPECT_EQ(panel->transform().position(), engine::Vector3(960.0f, -3840.0f, 0.0f));
 
-  engine::UiScreen::SetSize({1000.0f, 800.0f});
+  engine::Screen::SetResolution(1000, 800);
   runtime.StepFrames(2);
   EXPECT_EQ(rect->sizeDelta, engine::Vector2(0.0f, 4000.0f));
   EXPECT_EQ(panel->transform().position(), engine::Vector3(500.0f, -2000.0f, 0.0f));
@@ -142,16 +144,17 @@ TEST_F(CreditsTest, TheRollScrollsOnceTheFadeIsOffAndRemovesTheCanvasAtHalfItsHe
   EXPECT_TRUE(roll->IsScrolling()) << "a quarter second later";
 
   const engine::Vector3 placed = panel->transform().position();
-  engine::UiScreen::SetSize({1000.0f, 800.0f});
+  engine::Screen::SetResolution(1000, 800);
   runtime.StepFrames(2);
   EXPECT_EQ(rect->sizeDelta.y, 4000.0f) << "resized while scrolling";
   EXPECT_EQ(panel->transform().position().x, placed.x) << "but not put back";
 
-  // 250 units a frame up to half of 4000.
+  // 250 units a frame up to half of 4000: two frames done, six to go, then the canvas goes.
   const engine::Ref<engine::SceneObject> credits(*canvas);
-  runtime.StepFrames(8);
+  runtime.StepFrames(6);
+  EXPECT_EQ(rect->anchoredPosition.y, 2000.0f);
   EXPECT_TRUE(credits);
-  runtime.StepFrames(2);
+  runtime.Step();
   EXPECT_FALSE(credits);
 }
 

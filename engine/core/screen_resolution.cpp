@@ -17,8 +17,8 @@ Resettable<Resolution>& Stored() {
 Resolution ScreenResolution::current() { return Stored(); }
 
 void ScreenResolution::Set(Resolution resolution) {
-  Stored() = Resolution{std::max(resolution.width, 1), std::max(resolution.height, 1),
-                        std::max(resolution.refreshRate, 1)};
+  Stored() =
+      Resolution{std::max(resolution.width, 1), std::max(resolution.height, 1), std::max(resolution.refreshRate, 1)};
 }
 
 }  // namespace engine

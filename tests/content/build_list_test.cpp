@@ -7,10 +7,13 @@
 #include "engine/core/find.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/scenes/splash_screen.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/ui_manager.h"
 #include "game/managers/user_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -88,6 +91,33 @@ TEST_F(BuildListTest, TheSplashOpensTheLoginSceneWhenItHasFadedOut) {
   for (int frame = 0; frame < 40 && engine::SceneManager::GetActiveScene().name() != "Login"; ++frame) runtime.Step();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Login");
   EXPECT_FALSE(splash);
+}
+
+// The main menu's privacy and advert buttons open their canvases through the UI manager, and
+// each canvas's back button closes it once its sound has played.
+TEST_F(BuildListTest, TheMenusPrivacyAndAdvertCanvasesOpenAndClose) {
+  Load(content::kMainMenuScene);
+  const engine::Ref<SolvaneGames::Managers::UIManager> manager =
+      engine::FindObjectOfType<SolvaneGames::Managers::UIManager>();
+  ASSERT_TRUE(manager);
+  const struct {
+    const char* button;
+    const engine::Ref<engine::SceneObject>& (SolvaneGames::Managers::UIManager::*canvas)() const;
+  } cases[] = {{"PrivacyButton", &SolvaneGames::Managers::UIManager::privacyCanvasInstance},
+               {"AdButton", &SolvaneGames::Managers::UIManager::adCanvasInstance}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    const engine::Ref<engine::SceneObject> button = engine::Find(c.button);
+    ASSERT_TRUE(button);
+    button->GetComponent<engine::Button>()->onClick.Invoke();
+    const engine::Ref<engine::SceneObject> canvas = ((*manager).*c.canvas)();
+    ASSERT_TRUE(canvas);
+    const engine::Ref<engine::Transform> back = canvas->transform().Find("BackButton");
+    ASSERT_TRUE(back);
+    back->GetComponent<engine::Button>()->onClick.Invoke();
+    for (int frame = 0; frame < 10 && canvas; ++frame) runtime.Step();
+    EXPECT_FALSE(canvas);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct SceneEntry {
 constexpr std::array kScenes{
     SceneEntry{kSplashScene, "Splash",
                [](engine::Scene& scene, const BuildContext& context) { BuildSplashScene(scene, context.deployment); }},
-    SceneEntry{kLoginScene, "Login",
+    SceneEntry{kLoginScene, kLoginSceneName,
                [](engine::Scene& scene, const BuildContext& context) {
                  BuildLoginScene(scene, context.deployment, context.templates);
                }},

@@ -18,6 +18,9 @@ enum BuildIndex : int {
   kDemoOutsideSiteScene = 8,
 };
 
+// The login scene's name, which the splash loads it by.
+inline constexpr const char* kLoginSceneName = "Login";
+
 // Registers the scenes with the current Runtime, in build-index order, and makes their
 // templates for the deployment.
 void RegisterBuildList(const Deployment& deployment = {});

@@ -5,6 +5,7 @@
 #include "content/scenes/action_hud.h"
 #include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
+#include "content/scenes/splash_canvas.h"
 #include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/camera.h"
@@ -32,6 +33,7 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   uiManager.mainMenuPrefab = templates.mainMenu;
   uiManager.iapCanvasPrefab = templates.purchaseCanvas;
   UseRewardsTemplates(uiManager, templates.rewards);
+  UseShellTemplates(uiManager, templates.shell);
   return uiManager;
 }
 
@@ -49,7 +51,8 @@ void AddGameOverTrigger(engine::Scene& scene, const GameTemplates& templates) {
 
 // The online services come up here and stay for the whole run.
 void BuildSplashScene(engine::Scene& scene, const Deployment& deployment) {
-  BuildSceneLoader(scene.CreateObject("_SceneLoader"), true);
+  KORVEX::SceneLoader& loader = BuildSceneLoader(scene.CreateObject("_SceneLoader"));
+  BuildSplash(scene.CreateObject("Splash"), loader);
   scene.CreateObject("_Localization").AddComponent<LocalizationManager>();
   engine::SceneObject& services = scene.CreateObject("_OnlineServices");
   services.SetActive(false);

@@ -33,12 +33,11 @@ std::shared_ptr<engine::AudioMixer> CreateMusicMixer() {
 
 }  // namespace
 
-void BuildSceneLoader(engine::SceneObject& root, bool loadLoginOnStart) {
+KORVEX::SceneLoader& BuildSceneLoader(engine::SceneObject& root) {
   auto& loader = root.AddComponent<KORVEX::SceneLoader>();
-  // The loader's start scene is the login scene: the road to the menu goes through the login.
-  loader.mainMenuSceneIndex = loadLoginOnStart ? kLoginScene : kMainMenuScene;
-  loader.loadMainMenuOnStart = loadLoginOnStart;
+  loader.mainMenuSceneIndex = kMainMenuScene;
   loader.loginSceneIndex = kLoginScene;
+  return loader;
 }
 
 void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment, const GameTemplates& templates) {
@@ -65,8 +64,9 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.hud = CreateHudTemplates();
   templates.rewards = CreateRewardsTemplates(templates.menus);
   templates.windows = CreateWindowTemplates();
+  templates.shell = CreateShellTemplates();
   templates.sceneLoader =
-      engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root, false); });
+      engine::CreateTemplate("_SceneLoader", [](engine::SceneObject& root) { BuildSceneLoader(root); });
   templates.messageDialog = engine::CreateTemplate("_DialogMessageCanvas", &BuildMessageDialogTemplate);
   templates.playerManagers = engine::CreateTemplate(
       "_PlayerManagers", [&](engine::SceneObject& root) { BuildPlayerManagers(root, deployment, templates); });

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/scenes/deployment.h"
+#include "content/scenes/shell_menu.h"
 #include "content/templates/hud_templates.h"
 #include "content/templates/menu_templates.h"
 #include "content/templates/rewards_templates.h"
@@ -10,6 +11,10 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+
+namespace KORVEX {
+class SceneLoader;
+}
 
 namespace content {
 
@@ -28,6 +33,7 @@ struct GameTemplates {
   engine::Ref<engine::SceneObject> mainMenu;
   RewardsTemplates rewards;
   WindowTemplates windows;
+  ShellTemplates shell;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
   std::shared_ptr<engine::AudioMixer> gameMixer;
   std::shared_ptr<engine::AudioMixer> musicMixer;
@@ -35,9 +41,9 @@ struct GameTemplates {
 
 GameTemplates CreateGameTemplates(const Deployment& deployment);
 
-// The scene loader, with every index from the build list; `loadLoginOnStart` makes it open the
-// login scene as soon as it starts (the first scene's loader).
-void BuildSceneLoader(engine::SceneObject& root, bool loadLoginOnStart);
+// The scene loader, with every index from the build list. It loads nothing by itself: the
+// splash moves on to the login scene when its sequence ends.
+KORVEX::SceneLoader& BuildSceneLoader(engine::SceneObject& root);
 void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment, const GameTemplates& templates);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/scenes/main_menu_account.h"
 #include "content/scenes/menu_credits.h"
 #include "content/scenes/settings_panel.h"
+#include "content/scenes/shell_menu.h"
 #include "content/scenes/ui_kit.h"
 #include "content/templates/rewards_templates.h"
 #include "engine/audio/audio_source.h"
@@ -134,6 +135,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   BuildRewardsDisplay(root);
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
   BuildMainMenuAccount(root);
+  BuildShellControls(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -42,8 +43,22 @@ void UiModule::OnUiEvents() {
       CallGameCode("RefreshState", selectable.get(), [&] { selectable->RefreshState(); });
     }
   }
+  RunPassHandlers();
   if (eventSystems_.empty() && !canvases_.empty()) EventSystem::EnsureCurrent();
   if (Ref<EventSystem> current = EventSystem::current()) current->Process();
+}
+
+void UiModule::RunPassHandlers() {
+  // Over a copy: a handler may enable or disable others; one disabled by an earlier one is skipped.
+  const std::vector<Ref<Component>> handlers = passHandlers_;
+  for (const Ref<Component>& component : handlers) {
+    if (!component || !component->sceneObject().activeInHierarchy()) continue;
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->enabled()) {
+      continue;
+    }
+    auto* handler = dynamic_cast<IUiPassHandler*>(component.get());
+    CallGameCode("OnUiPass", component.get(), [&] { handler->OnUiPass(); });
+  }
 }
 
 void UiModule::AdvanceFades() {
@@ -59,6 +74,7 @@ void UiModule::OnComponentEnabled(Component& component) {
   Track(graphics_, component);
   Track(selectables_, component);
   Track(eventSystems_, component);
+  if (dynamic_cast<IUiPassHandler*>(&component)) passHandlers_.emplace_back(component);
 }
 
 void UiModule::OnComponentDisabled(Component& component) {
@@ -66,6 +82,7 @@ void UiModule::OnComponentDisabled(Component& component) {
   Untrack(graphics_, component);
   Untrack(selectables_, component);
   Untrack(eventSystems_, component);
+  std::erase_if(passHandlers_, [&](const Ref<Component>& entry) { return entry.get() == &component || !entry; });
 }
 
 namespace detail {

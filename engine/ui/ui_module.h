@@ -10,12 +10,14 @@ namespace engine {
 class Canvas;
 class EventSystem;
 class Graphic;
+class IUiPassHandler;
 class Selectable;
 
-// The UI of one Runtime. It keeps the enabled canvases, graphics, selectables and event
-// systems (in the order they were enabled) and runs the frame's UI event pass: cross-fades move
-// on, selectables show state changes, an event system is created when a canvas needs one, and
-// the current event system handles the pointer, submit, cancel and navigation.
+// The UI of one Runtime. It keeps the enabled canvases, graphics, selectables, event systems and
+// UI pass handlers (in the order they were enabled) and runs the frame's UI event pass:
+// cross-fades move on, selectables show state changes, the pass handlers run, an event system is
+// created when a canvas needs one, and the current event system handles the pointer, submit,
+// cancel and navigation.
 class UiModule : public RuntimeModule {
  public:
   static UiModule& Current();
@@ -34,12 +36,14 @@ class UiModule : public RuntimeModule {
 
  private:
   void AdvanceFades();
+  void RunPassHandlers();
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Graphic>> graphics_;
   std::vector<Ref<Selectable>> selectables_;
   std::vector<Ref<EventSystem>> eventSystems_;
   std::vector<Ref<Graphic>> fading_;
+  std::vector<Ref<Component>> passHandlers_;
 };
 
 namespace detail {
@@ -51,5 +55,19 @@ struct UiModuleLink {
   UiModuleLink& operator=(const UiModuleLink&) = default;
 };
 }  // namespace detail
+
+// A component that implements this hears the frame's UI event pass: OnUiPass runs once per pass
+// while the component is enabled and its object active, in the order they were enabled, after the
+// selectables show their state and before the pointer and navigation events are handled.
+class IUiPassHandler {
+ public:
+  virtual void OnUiPass() = 0;
+
+ protected:
+  ~IUiPassHandler() = default;
+
+ private:
+  detail::UiModuleLink uiModuleLink_;
+};
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kOverrideDigits = 9;
+constexpr std::size_t kGroupedDigits = 9;
 
 std::string_view Mark(bool isBeta, bool isAlpha) {
   if (isBeta) return "ᵦ";
@@ -25,12 +25,15 @@ void DisplayAppVersion::Update() {
   if (versionText_) versionText_->text = "v" + VersionString();
 }
 
+std::string BuildNumberText(std::int32_t buildNumber) {
+  const std::string digits = std::to_string(buildNumber);
+  if (buildNumber < 0 || digits.size() < kGroupedDigits) return digits;
+  return engine::Format("{0}.{1}.{2}.{3}", digits.substr(0, 1), digits.substr(1, 2), digits.substr(3, 3),
+                        digits.substr(6, 3));
+}
+
 std::string DisplayAppVersion::VersionString() const {
   const std::string_view mark = Mark(isBeta, isAlpha);
   if (!overrideAppVersion) return engine::Format("{0}{1}", engine::Device::applicationVersion(), mark);
-  const auto value = static_cast<std::int64_t>(versionOverride);
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (digits.size() < kOverrideDigits) digits.insert(0, kOverrideDigits - digits.size(), '0');
-  return engine::Format("{0}.{1}.{2}.{3}{4}", digits.substr(0, 1), digits.substr(1, 2), digits.substr(3, 3),
-                        digits.substr(6, 3), mark);
+  return BuildNumberText(versionOverride) + std::string(mark);
 }

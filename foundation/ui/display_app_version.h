@@ -8,6 +8,10 @@
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
+// A build number as a version: nine digits or more grouped as 1.23.456.789 (digits past the
+// ninth are not shown); a shorter or negative number as its plain decimal text.
+std::string BuildNumberText(std::int32_t buildNumber);
+
 // Shows "v" and the application's version every frame, with a beta or alpha mark.
 class DisplayAppVersion : public engine::Behaviour {
   ENGINE_COMPONENT(DisplayAppVersion)
@@ -15,7 +19,7 @@ class DisplayAppVersion : public engine::Behaviour {
  public:
   bool isAlpha = true;
   bool isBeta = false;
-  // Shows `versionOverride` instead, its nine digits grouped as 1.23.456.789.
+  // Shows `versionOverride` instead, as BuildNumberText writes it.
   bool overrideAppVersion = false;
   std::int32_t versionOverride = 100000001;
 
@@ -23,8 +27,7 @@ class DisplayAppVersion : public engine::Behaviour {
   const engine::Ref<engine::Text>& versionText() const { return versionText_; }
   void SetVersionText(engine::Ref<engine::Text> text) { versionText_ = std::move(text); }
 
-  // The version with its mark. Digits past the ninth of an override are not shown; a shorter
-  // override reads as if it had leading zeros.
+  // The version with its mark.
   std::string VersionString() const;
 
   void OnEnable() override;

@@ -40,6 +40,9 @@ void UIManager::Awake() {
   GameEvents::UI::despawnAll.Add(*this, &UIManager::OnDespawnAll);
   GameEvents::Gameplay::gameOver.Add(*this, &UIManager::OnGameOver);
   GameEvents::UI::spawnAdCanvas.Add(*this, &UIManager::SpawnAdCanvas);
+  GameEvents::UI::despawnAdCanvas.Add(*this, &UIManager::DespawnAdCanvas);
+  GameEvents::UI::spawnPrivacyPolicy.Add(*this, &UIManager::SpawnPrivacyPolicy);
+  GameEvents::UI::despawnPrivacyPolicy.Add(*this, &UIManager::DespawnPrivacyPolicy);
   GameEvents::UI::spawnGameOverScreen.Add(*this, &UIManager::SpawnGameOverScreen);
   GameEvents::UI::spawnIAPCanvas.Add(*this, &UIManager::SpawnIAPCanvas);
   GameEvents::UI::spawnInventoryCanvas.Add(*this, &UIManager::SpawnInventoryCanvas);
@@ -132,6 +135,14 @@ void UIManager::SpawnInventoryCanvas() {
 void UIManager::SpawnIAPCanvas() { iapCanvasInstance_ = Spawn(iapCanvasPrefab, "purchase canvas"); }
 
 void UIManager::SpawnAdCanvas() { adCanvasInstance_ = Spawn(adCanvasPrefab, "advert canvas"); }
+
+void UIManager::DespawnAdCanvas() { DestroyIfAlive(adCanvasInstance_); }
+
+void UIManager::SpawnPrivacyPolicy() {
+  if (privacyCanvasPrefab) privacyCanvasInstance_ = Spawn(privacyCanvasPrefab, "privacy canvas");
+}
+
+void UIManager::DespawnPrivacyPolicy() { DestroyIfAlive(privacyCanvasInstance_); }
 
 void UIManager::SpawnOtherGamesCanvas() {
   otherGamesCanvasInstance_ = Spawn(otherGamesCanvasPrefab, "other-games canvas");

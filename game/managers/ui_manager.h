@@ -78,6 +78,10 @@ class UIManager : public engine::Behaviour {
   void SpawnInventoryCanvas();
   void SpawnIAPCanvas();
   void SpawnAdCanvas();
+  void DespawnAdCanvas();
+  // Optional content, like the round summary: without a template nothing appears.
+  void SpawnPrivacyPolicy();
+  void DespawnPrivacyPolicy();
   void SpawnOtherGamesCanvas();
   void SpawnRewardsLeaderboard();
   void SpawnRewardsScreen();

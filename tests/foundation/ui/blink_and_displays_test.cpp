@@ -96,10 +96,14 @@ TEST_F(FoundationTest, TheVersionShowsTheApplicationsVersionOrTheGroupedOverride
     std::int32_t versionOverride;
     const char* shown;
   } cases[] = {
-      {true, false, false, 100000001, "2.4.1ɑ"},       {true, true, false, 100000001, "2.4.1ᵦ"},
-      {false, false, false, 100000001, "2.4.1"},       {true, false, true, 100000001, "1.00.000.001ɑ"},
-      {false, true, true, 123456789, "1.23.456.789ᵦ"}, {false, false, true, 2147483647, "2.14.748.364"},
-      {false, false, true, 12345, "0.00.012.345"},
+      {true, false, false, 100000001, "2.4.1ɑ"},
+      {true, true, false, 100000001, "2.4.1ᵦ"},
+      {false, false, false, 100000001, "2.4.1"},
+      {true, false, true, 100000001, "1.00.000.001ɑ"},
+      {false, true, true, 123456789, "1.23.456.789ᵦ"},
+      {false, false, true, 2147483647, "2.14.748.364"},
+      {false, false, true, 12345, "12345"},
+      {true, false, true, -1, "-1ɑ"},
   };
   for (const auto& c : cases) {
     display.isAlpha = c.isAlpha;

@@ -137,7 +137,8 @@ TEST_F(UIManagerTest, TheCursorIsLockedOnlyWhileTheGameManagerRuns) {
 class UIManagerScreensTest : public UIManagerTest {
  protected:
   UIManagerScreensTest() {
-    for (auto* prefab : {&inventoryTemplate, &iapTemplate, &adTemplate, &otherGamesTemplate, &rewardsTemplate}) {
+    for (auto* prefab :
+         {&inventoryTemplate, &iapTemplate, &adTemplate, &otherGamesTemplate, &rewardsTemplate, &privacyTemplate}) {
       *prefab = engine::CreateTemplate("Screen", [](engine::SceneObject&) {});
     }
     engine::SceneManager::AddToBuildList("Game", [this](engine::Scene& scene) {
@@ -155,10 +156,12 @@ class UIManagerScreensTest : public UIManagerTest {
       manager.adCanvasPrefab = adTemplate;
       manager.otherGamesCanvasPrefab = otherGamesTemplate;
       manager.rewardsLeaderboardPrefab = rewardsTemplate;
+      manager.privacyCanvasPrefab = privacyTemplate;
     });
   }
 
-  engine::Ref<engine::SceneObject> inventoryTemplate, iapTemplate, adTemplate, otherGamesTemplate, rewardsTemplate;
+  engine::Ref<engine::SceneObject> inventoryTemplate, iapTemplate, adTemplate, otherGamesTemplate, rewardsTemplate,
+      privacyTemplate;
 };
 
 TEST_F(UIManagerScreensTest, LogoutTakesDownThePlayersScreensAndManagers) {
@@ -191,6 +194,36 @@ TEST_F(UIManagerScreensTest, LogoutTakesDownThePlayersScreensAndManagers) {
   EXPECT_TRUE(besideThePrompt);
   EXPECT_TRUE(manager);
   EXPECT_TRUE(KORVEX::SceneLoader::instance());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(UIManagerScreensTest, TheAdvertAndPrivacyCanvasesComeAndGoOnTheirChannels) {
+  const engine::Ref<UIManager> manager = Load(2);
+  const struct {
+    const char* name;
+    engine::Event<>& spawn;
+    engine::Event<>& despawn;
+    const engine::Ref<engine::SceneObject>& (UIManager::*instance)() const;
+  } cases[] = {
+      {"advert", GameEvents::UI::spawnAdCanvas, GameEvents::UI::despawnAdCanvas, &UIManager::adCanvasInstance},
+      {"privacy", GameEvents::UI::spawnPrivacyPolicy, GameEvents::UI::despawnPrivacyPolicy,
+       &UIManager::privacyCanvasInstance},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.despawn.Raise();  // nothing to take down yet
+    c.spawn.Raise();
+    const engine::Ref<engine::SceneObject> shown = ((*manager).*c.instance)();
+    ASSERT_TRUE(shown);
+    c.despawn.Raise();
+    runtime.Step();
+    EXPECT_FALSE(shown);
+  }
+
+  // Without its template the privacy channel shows nothing, and says nothing.
+  manager->privacyCanvasPrefab = nullptr;
+  GameEvents::UI::spawnPrivacyPolicy.Raise();
+  EXPECT_FALSE(manager->privacyCanvasInstance());
   EXPECT_TRUE(log.lines().empty());
 }
 

@@ -27,14 +27,29 @@ Component& World::Attach(SceneObject& object, std::unique_ptr<Component> owned) 
   Component& component = *owned;
   ENGINE_ASSERT(component.object_ == &object, "a component is attached to the object it was made for");
   object.components_.push_back(std::move(owned));
-  component.updateIndex_ = components_.size();
-  components_.push_back({&component, component.frameHooks()});
+  AddToPhases(component);
   if (object.activeInHierarchy_) {
     component.awoken_ = true;
     CallHook("Awake", component, [](Component& c) { c.Awake(); });
     if (object.activeInHierarchy_ && component.enabled_ && !component.enableDelivered_) Enable(component);
   }
   return component;
+}
+
+void World::AddToPhases(Component& component) {
+  component.frameHooks_ = component.frameHooks();
+  for (std::size_t phase = 0; phase < kFramePhaseCount; ++phase) {
+    if (!(component.frameHooks_ & (1u << phase))) continue;
+    component.phaseIndex_[phase] = static_cast<std::uint32_t>(phases_[phase].size());
+    phases_[phase].push_back({&component, false});
+  }
+}
+
+void World::SyncPhases(const Component& component) {
+  const bool runs = component.started_ && component.enableDelivered_;
+  for (std::size_t phase = 0; phase < kFramePhaseCount; ++phase) {
+    if (component.frameHooks_ & (1u << phase)) phases_[phase][component.phaseIndex_[phase]].runs = runs;
+  }
 }
 
 bool World::ShouldBeActive(const SceneObject& object) const {
@@ -104,6 +119,7 @@ void World::RunDestroyStep(Component& component) {
 void World::Enable(Component& component) {
   ENGINE_ASSERT(!component.enableDelivered_, "a component is enabled only while its enable is not delivered");
   component.enableDelivered_ = true;
+  SyncPhases(component);
   CallHook("OnEnable", component, [](Component& c) { c.OnEnable(); });
   if (!component.enableDelivered_) return;
   ForEachModule([&](RuntimeModule& module) { module.OnComponentEnabled(component); });
@@ -116,6 +132,7 @@ void World::Enable(Component& component) {
 void World::Disable(Component& component) {
   ENGINE_ASSERT(component.enableDelivered_, "a component is disabled only after its enable was delivered");
   component.enableDelivered_ = false;
+  SyncPhases(component);
   CallHook("OnDisable", component, [](Component& c) { c.OnDisable(); });
   ForEachModule([&](RuntimeModule& module) { module.OnComponentDisabled(component); });
 }
@@ -139,6 +156,7 @@ void World::RunStarts() {
     pendingStarts_[i] = nullptr;
     component->startPending_ = false;
     component->started_ = true;
+    SyncPhases(*component);
     CallHook("Start", *component, [](Component& c) { c.Start(); });
   }
   std::erase(pendingStarts_, nullptr);

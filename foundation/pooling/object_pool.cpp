@@ -12,7 +12,8 @@ ObjectPool::ObjectPool(Operations operations, int defaultCapacity, int maxSize)
 ObjectPool::Object ObjectPool::Get() {
   Object object;
   while (!object && !idle_.empty()) {
-    object = idle_.back();
+    object = idle_.back().object;
+    idleIds_.erase(idle_.back().instanceId);
     idle_.pop_back();
   }
   if (!object) {
@@ -25,9 +26,11 @@ ObjectPool::Object ObjectPool::Get() {
 
 void ObjectPool::Release(const Object& object) {
   if (!object || HoldsIdle(*object)) return;
+  const int instanceId = object->GetInstanceID();
   operations_.onRelease(object);
   if (countInactive() < maxSize_) {
-    idle_.push_back(object);
+    idle_.push_back({object, instanceId});
+    idleIds_.insert(instanceId);
   } else {
     --countAll_;
     operations_.onDestroy(object);
@@ -35,7 +38,7 @@ void ObjectPool::Release(const Object& object) {
 }
 
 bool ObjectPool::HoldsIdle(const engine::SceneObject& object) const {
-  return std::any_of(idle_.begin(), idle_.end(), [&](const Object& idle) { return idle.get() == &object; });
+  return idleIds_.contains(object.GetInstanceID());
 }
 
 }  // namespace KORVEX::ObjectPooling

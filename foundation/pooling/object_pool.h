@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -35,8 +36,15 @@ class ObjectPool {
   int maxSize() const { return maxSize_; }
 
  private:
+  struct Idle {
+    Object object;
+    int instanceId;
+  };
   Operations operations_;
-  std::vector<Object> idle_;
+  std::vector<Idle> idle_;
+  // The instance ids of the idle objects, so a release finds out at once whether it holds one
+  // (ids are never reused: one destroyed while idle matches no later object).
+  std::unordered_set<int> idleIds_;
   int maxSize_;
   int countAll_ = 0;
 };

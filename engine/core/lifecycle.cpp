@@ -14,14 +14,18 @@ void CallHook(const char* what, Component& component, Hook hook) {
   CallGameCode(what, &component, [&] { hook(component); });
 }
 
-std::vector<Ref<Transform>> ChildrenOf(const Transform& transform) {
-  std::vector<Ref<Transform>> children;
-  children.reserve(static_cast<std::size_t>(transform.childCount()));
-  for (int i = 0; i < transform.childCount(); ++i) children.emplace_back(transform.GetChild(i));
-  return children;
+}  // namespace
+
+World::ObjectList::ObjectList(World& world) : world_(world) {
+  if (world.spareObjectLists_.empty()) return;
+  items = std::move(world.spareObjectLists_.back());
+  world.spareObjectLists_.pop_back();
 }
 
-}  // namespace
+World::ObjectList::~ObjectList() {
+  items.clear();
+  world_.spareObjectLists_.push_back(std::move(items));
+}
 
 Component& World::Attach(SceneObject& object, std::unique_ptr<Component> owned) {
   Component& component = *owned;
@@ -79,17 +83,21 @@ void World::Activate(SceneObject& object) {
     }
     if (object.activeInHierarchy_ && component.enabled_ && !component.enableDelivered_) Enable(component);
   }
-  for (const Ref<Transform>& child : ChildrenOf(*object.transform_)) {
-    if (child && child->parent_ == object.transform_) RefreshActivation(child->sceneObject());
+  // Hooks may move the children: each is checked before its turn.
+  if (object.transform_->children_.empty()) return;
+  ObjectList children(*this);
+  for (Transform* child : object.transform_->children_) children.items.emplace_back(child->sceneObject());
+  for (const Ref<SceneObject>& child : children.items) {
+    if (child && child->transform_->parent_ == object.transform_) RefreshActivation(*child);
   }
 }
 
 void World::Deactivate(SceneObject& object) {
   // The whole hierarchy reads inactive before any disable step runs, so nothing that those steps
   // make or start under it comes alive.
-  std::vector<Ref<SceneObject>> members;
-  MarkInactive(object, members);
-  for (const Ref<SceneObject>& member : members) {
+  ObjectList members(*this);
+  MarkInactive(object, members.items);
+  for (const Ref<SceneObject>& member : members.items) {
     // One that a hook has made active again (by moving it) keeps its enable.
     if (member && !member->activeInHierarchy_) RunDisableSteps(*member);
   }

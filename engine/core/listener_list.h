@@ -102,8 +102,14 @@ class ListenerList {
         if (--list->raising_ == 0) list->Compact();
       }
     } done{this};
-    // Listeners may add others (which can move the array), so each one is looked up afresh.
+    // Listeners may add others (which can move the array), so each one is looked up afresh. Owners
+    // live apart from each other, so the raise asks for the one a few listeners ahead while it
+    // calls this one.
+    constexpr std::size_t kPrefetchAhead = 4;
     for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
+      if (i + kPrefetchAhead < count) {
+        if (Object* ahead = HandleTable::Resolve(listeners_[i + kPrefetchAhead].target)) __builtin_prefetch(ahead);
+      }
       Listener& listener = listeners_[i];
       if (listener.removed) continue;
       Object* target = nullptr;

@@ -108,12 +108,8 @@ void RoutineScheduler::Resume(Phase phase) {
     return;
   }
   phase_ = phase;
-  // Routines started meanwhile are appended; the runs themselves stay put until compaction. Runs
-  // live apart from each other, so the pass asks for the one a few places ahead while it tests
-  // this one.
-  constexpr std::size_t kPrefetchAhead = 4;
+  // Routines started meanwhile are appended; the runs themselves stay put until compaction.
   for (std::size_t i = 0; i < runs_.size(); ++i) {
-    if (i + kPrefetchAhead < runs_.size()) __builtin_prefetch(runs_[i + kPrefetchAhead].get());
     RoutineRun& run = *runs_[i];
     if (!run.ended && OwnersPresent(run) && Ready(run, phase)) Step(run);
   }

@@ -120,6 +120,21 @@ class World {
     SceneBuilder builder;
   };
 
+  // A list of objects for one activation step, taken from spare ones and given back after, so the
+  // steps allocate nothing once warmed up; a step run from inside another's hooks takes its own.
+  class ObjectList {
+   public:
+    explicit ObjectList(World& world);
+    ~ObjectList();
+    ObjectList(const ObjectList&) = delete;
+    ObjectList& operator=(const ObjectList&) = delete;
+    std::vector<Ref<SceneObject>> items;
+
+   private:
+    World& world_;
+  };
+  std::vector<std::vector<Ref<SceneObject>>> spareObjectLists_;
+
   void Activate(SceneObject& object);
   void Deactivate(SceneObject& object);
   static void MarkInactive(SceneObject& object, std::vector<Ref<SceneObject>>& into);

@@ -13,7 +13,11 @@ ObjectPool::Object ObjectPool::Get() {
   Object object;
   while (!object && !idle_.empty()) {
     object = idle_.back().object;
-    idleIds_.erase(idle_.back().instanceId);
+    if (object) {
+      idleById_[idle_.back().instanceId] = false;
+    } else {
+      idleById_.erase(idle_.back().instanceId);
+    }
     idle_.pop_back();
   }
   if (!object) {
@@ -30,15 +34,17 @@ void ObjectPool::Release(const Object& object) {
   operations_.onRelease(object);
   if (countInactive() < maxSize_) {
     idle_.push_back({object, instanceId});
-    idleIds_.insert(instanceId);
+    idleById_[instanceId] = true;
   } else {
+    idleById_.erase(instanceId);
     --countAll_;
     operations_.onDestroy(object);
   }
 }
 
 bool ObjectPool::HoldsIdle(const engine::SceneObject& object) const {
-  return idleIds_.contains(object.GetInstanceID());
+  const auto found = idleById_.find(object.GetInstanceID());
+  return found != idleById_.end() && found->second;
 }
 
 }  // namespace KORVEX::ObjectPooling

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -42,9 +42,11 @@ class ObjectPool {
   };
   Operations operations_;
   std::vector<Idle> idle_;
-  // The instance ids of the idle objects, so a release finds out at once whether it holds one
-  // (ids are never reused: one destroyed while idle matches no later object).
-  std::unordered_set<int> idleIds_;
+  // Whether each object taken back is idle now, by instance id, so a release finds out at once
+  // whether it holds one (ids are never reused: one destroyed while idle matches no later
+  // object). Entries stay while their object is in use, so handing out and taking back
+  // allocates nothing.
+  std::unordered_map<int, bool> idleById_;
   int maxSize_;
   int countAll_ = 0;
 };

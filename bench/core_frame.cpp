@@ -1,15 +1,34 @@
 // Frame, channel and routine costs of the engine core, each beside the plain call it is measured
-// against (a virtual call and a std::function call over the same counts).
+// against (a virtual call, a std::function call and a bare coroutine resume over the same counts).
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench/per_item.h"
 #include "engine/core/core.h"
+
+// The baseline: the same work through a plain virtual call. Outside the anonymous namespace, kept
+// out of line and reached through a pointer the compiler cannot follow (see VirtualCallBaseline),
+// so the call goes through the vtable instead of being folded into the loop.
+namespace bench {
+struct PlainBase {
+  virtual ~PlainBase() = default;
+  virtual void Update() = 0;
+};
+struct Plain final : PlainBase {
+  [[gnu::noinline]] void Update() override { ++updates; }
+  long updates = 0;
+};
+}  // namespace bench
 
 namespace {
 
+using bench::Plain;
+using bench::PlainBase;
 using engine::Behaviour;
 using engine::Routine;
 
@@ -29,16 +48,6 @@ class Counting : public Behaviour {
   long total = 0;
 };
 
-// The baseline: the same work through a plain virtual call.
-struct PlainBase {
-  virtual ~PlainBase() = default;
-  virtual void Update() = 0;
-};
-struct Plain final : PlainBase {
-  void Update() override { ++updates; }
-  long updates = 0;
-};
-
 // One runtime without fixed steps, so a frame holds only the per-frame passes.
 struct Engine {
   engine::LogCapture quiet;
@@ -46,12 +55,7 @@ struct Engine {
   Engine() { engine::Time::SetFixedDeltaTime(0.0f); }
 };
 
-// Reports the time per behaviour, listener or routine, so each case reads beside its baseline.
-void PerItem(benchmark::State& state, std::int64_t itemsPerIteration) {
-  const auto items = static_cast<double>(state.iterations() * itemsPerIteration);
-  state.SetItemsProcessed(state.iterations() * itemsPerIteration);
-  state.counters["s_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+using bench::PerItem;
 
 void FrameWithBehaviours(benchmark::State& state) {
   Engine engine;
@@ -66,7 +70,11 @@ void VirtualCallBaseline(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
   for (std::int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<Plain>());
   for (auto _ : state) {
-    for (auto& object : objects) object->Update();
+    for (auto& object : objects) {
+      PlainBase* target = object.get();
+      benchmark::DoNotOptimize(target);
+      target->Update();
+    }
     benchmark::ClobberMemory();
   }
   PerItem(state, state.range(0));
@@ -111,5 +119,40 @@ void RoutineResumption(benchmark::State& state) {
   PerItem(state, state.range(0));
 }
 BENCHMARK(RoutineResumption)->Arg(1000)->Arg(10000);
+
+// The floor under a routine resumption: a trivial coroutine that suspends each time it is resumed.
+struct Suspending {
+  struct promise_type {
+    Suspending get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+Suspending CountForever(Plain& counter) {
+  while (true) {
+    counter.Update();
+    co_await std::suspend_always{};
+  }
+}
+
+void CoroutineResumeBaseline(benchmark::State& state) {
+  std::vector<std::unique_ptr<Plain>> counters;
+  std::vector<std::coroutine_handle<Suspending::promise_type>> coroutines;
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    counters.push_back(std::make_unique<Plain>());
+    coroutines.push_back(CountForever(*counters.back()).handle);
+  }
+  for (auto _ : state) {
+    for (auto coroutine : coroutines) coroutine.resume();
+    benchmark::ClobberMemory();
+  }
+  for (auto coroutine : coroutines) coroutine.destroy();
+  PerItem(state, state.range(0));
+}
+BENCHMARK(CoroutineResumeBaseline)->Arg(1000)->Arg(10000);
 
 }  // namespace

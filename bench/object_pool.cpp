@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/per_item.h"
 #include "engine/core/core.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
@@ -13,8 +14,6 @@ namespace {
 
 using KORVEX::ObjectPooling::GameObjectPool;
 using KORVEX::ObjectPooling::PoolManager;
-
-constexpr int kBatch = 64;
 
 class Spin : public engine::Behaviour {
   ENGINE_COMPONENT(Spin)
@@ -35,40 +34,59 @@ engine::Ref<engine::SceneObject> MakeTemplate() {
   });
 }
 
+// A pool sized for the whole batch, as a game sizes its pools for the objects it keeps in play.
+void MakePool(const engine::Ref<engine::SceneObject>& projectile, int batch) {
+  engine::SceneObject& holder = engine::CreateObject("Pool");
+  holder.SetActive(false);
+  auto& pool = holder.AddComponent<GameObjectPool>();
+  pool._gameObjectTemplate = projectile;
+  pool._poolObjectSoftcap = batch;
+  holder.SetActive(true);
+  engine::CreateObject("PoolManager").AddComponent<PoolManager>();
+}
+
+void GetAndRelease(std::vector<engine::Ref<engine::SceneObject>>& inUse,
+                   const engine::Ref<engine::SceneObject>& projectile, int batch) {
+  for (int i = 0; i < batch; ++i) inUse.push_back(PoolManager::GetGameObjectFromPool(projectile));
+  for (const auto& object : inUse) PoolManager::ReleaseGameObjectToPool(object);
+  inUse.clear();
+}
+
 void PoolGetAndRelease(benchmark::State& state) {
+  const auto batch = static_cast<int>(state.range(0));
   engine::Runtime runtime;
   const auto projectile = MakeTemplate();
-  auto& pool = engine::CreateObject("Pool").AddComponent<GameObjectPool>();
-  pool._gameObjectTemplate = projectile;
-  engine::CreateObject("PoolManager").AddComponent<PoolManager>();
+  MakePool(projectile, batch);
   runtime.Step();
   std::vector<engine::Ref<engine::SceneObject>> inUse;
-  inUse.reserve(kBatch);
+  inUse.reserve(static_cast<std::size_t>(batch));
+  // The first round fills the pool; the measured ones reuse what it made.
+  GetAndRelease(inUse, projectile, batch);
+  runtime.Step();
   for (auto _ : state) {
-    for (int i = 0; i < kBatch; ++i) inUse.push_back(PoolManager::GetGameObjectFromPool(projectile));
-    for (const auto& object : inUse) PoolManager::ReleaseGameObjectToPool(object);
-    inUse.clear();
+    GetAndRelease(inUse, projectile, batch);
     runtime.Step();
   }
-  state.SetItemsProcessed(state.iterations() * kBatch);
+  bench::PerItem(state, batch);
 }
 
 void InstantiateAndDestroy(benchmark::State& state) {
+  const auto batch = static_cast<int>(state.range(0));
   engine::Runtime runtime;
   const auto projectile = MakeTemplate();
   runtime.Step();
   std::vector<engine::Ref<engine::SceneObject>> inUse;
-  inUse.reserve(kBatch);
+  inUse.reserve(static_cast<std::size_t>(batch));
   for (auto _ : state) {
-    for (int i = 0; i < kBatch; ++i) inUse.emplace_back(engine::Instantiate(projectile));
+    for (int i = 0; i < batch; ++i) inUse.emplace_back(engine::Instantiate(projectile));
     for (const auto& object : inUse) engine::Destroy(engine::Ref<engine::Object>(object));
     inUse.clear();
     runtime.Step();
   }
-  state.SetItemsProcessed(state.iterations() * kBatch);
+  bench::PerItem(state, batch);
 }
 
-BENCHMARK(PoolGetAndRelease);
-BENCHMARK(InstantiateAndDestroy);
+BENCHMARK(PoolGetAndRelease)->Arg(1000)->Arg(10000);
+BENCHMARK(InstantiateAndDestroy)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,7 +128,9 @@ class Component : public Object {
   bool started_ = false;
   bool startPending_ = false;
   bool destroyRequested_ = false;
-  std::size_t updateIndex_ = 0;
+  // The frame hooks of the kind, and the place in each phase list of those it has.
+  std::uint8_t frameHooks_ = 0;
+  std::array<std::uint32_t, detail::kFramePhaseCount> phaseIndex_{};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -46,6 +47,9 @@ enum FrameHook : std::uint8_t {
   kLateUpdateHook = 4,
   kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
 };
+// The phases of those hooks, in the order of the FrameHook bits.
+enum class FramePhase : std::uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr std::size_t kFramePhaseCount = 3;
 
 template <class T>
 constexpr std::uint8_t FrameHooksOf() {

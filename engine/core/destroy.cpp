@@ -31,7 +31,6 @@ void World::RunDestroys() {
       }
     }
   }
-  if (destroys_.empty()) return;
   std::erase_if(destroys_, [](const DestroyRequest& request) { return !request.target; });
   CompactComponents();
 }
@@ -95,9 +94,14 @@ void World::CollectHierarchy(SceneObject& object, std::vector<SceneObject*>& int
 void World::Forget(Component& component) {
   routines.StopAll(component);
   invokes.Cancel(component, std::nullopt);
-  if (component.updateIndex_ < components_.size() && components_[component.updateIndex_].component == &component) {
-    components_[component.updateIndex_].component = nullptr;
-    componentsHaveGaps_ = true;
+  for (std::size_t phase = 0; phase < kFramePhaseCount; ++phase) {
+    if (!(component.frameHooks_ & (1u << phase))) continue;
+    std::vector<PhaseEntry>& entries = phases_[phase];
+    const std::uint32_t index = component.phaseIndex_[phase];
+    if (index < entries.size() && entries[index].component == &component) {
+      entries[index] = {nullptr, false};
+      phasesHaveGaps_ = true;
+    }
   }
   if (component.startPending_)
     std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component, static_cast<Component*>(nullptr));
@@ -116,9 +120,13 @@ void World::Free(SceneObject& object) {
 }
 
 void World::CompactComponents() {
-  if (!std::exchange(componentsHaveGaps_, false)) return;
-  std::erase_if(components_, [](const FrameEntry& entry) { return !entry.component; });
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->updateIndex_ = i;
+  if (!std::exchange(phasesHaveGaps_, false)) return;
+  for (std::size_t phase = 0; phase < kFramePhaseCount; ++phase) {
+    std::vector<PhaseEntry>& entries = phases_[phase];
+    std::erase_if(entries, [](const PhaseEntry& entry) { return !entry.component; });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      entries[i].component->phaseIndex_[phase] = static_cast<std::uint32_t>(i);
+  }
 }
 
 }  // namespace engine::detail

@@ -5,22 +5,27 @@
 
 namespace engine::detail {
 
+// Components live apart from each other, so the pass asks for the one a few entries ahead while it
+// calls this one.
+constexpr std::size_t kPrefetchAhead = 8;
+
 template <class Hook>
-void World::RunPhase(std::string_view what, FrameHook phase, Hook hook) {
-  // Components added during the phase wait for the next frame (they have not started yet).
-  // One guard spans the loop, so the common case pays nothing per component; after a failure the
-  // loop goes on with the next one.
-  const std::size_t count = components_.size();
+void World::RunPhase(std::string_view what, FramePhase phase, Hook hook) {
+  // Components added during the phase wait for the next frame (they have not started yet). The
+  // list may grow while hooks run, so each entry is read afresh; it never shrinks here. One guard
+  // spans the loop, so the common case pays nothing per component; after a failure the loop goes
+  // on with the next one.
+  std::vector<PhaseEntry>& entries = phases_[static_cast<std::size_t>(phase)];
+  const std::size_t count = entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     try {
       for (; i < count; ++i) {
-        const FrameEntry entry = components_[i];
-        if (!(entry.hooks & phase)) continue;
-        Component* component = entry.component;
-        if (component && component->started_ && component->enableDelivered_) hook(*component);
+        if (i + kPrefetchAhead < count) __builtin_prefetch(entries[i + kPrefetchAhead].component);
+        const PhaseEntry entry = entries[i];
+        if (entry.runs) hook(*entry.component);
       }
     } catch (...) {
-      CallGameCode(what, components_[i].component, [] { throw; });
+      CallGameCode(what, entries[i].component, [] { throw; });
     }
   }
 }
@@ -31,7 +36,7 @@ void World::Step(double seconds) {
   RunStarts();
   while (clock.TakeFixedStep()) {
     clock.inFixedStep = true;
-    RunPhase("FixedUpdate", kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
+    RunPhase("FixedUpdate", FramePhase::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
     ForEachModule([](RuntimeModule& module) { module.OnFixedStep(); });
     routines.Resume(RoutineScheduler::Phase::FixedStep);
     clock.inFixedStep = false;
@@ -39,11 +44,11 @@ void World::Step(double seconds) {
   ForEachModule([](RuntimeModule& module) { module.OnInputSnapshot(); });
   ForEachModule([](RuntimeModule& module) { module.OnBeforeUpdate(); });
   RunStarts();
-  RunPhase("Update", kUpdateHook, [](Component& c) { c.Update(); });
+  RunPhase("Update", FramePhase::Update, [](Component& c) { c.Update(); });
   invokes.RunDue(clock);
   routines.Resume(RoutineScheduler::Phase::Routines);
   ForEachModule([](RuntimeModule& module) { module.OnAnimation(); });
-  RunPhase("LateUpdate", kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
+  RunPhase("LateUpdate", FramePhase::LateUpdate, [](Component& c) { c.LateUpdate(); });
   ForEachModule([](RuntimeModule& module) { module.OnRender(); });
   ForEachModule([](RuntimeModule& module) { module.OnUiEvents(); });
   routines.Resume(RoutineScheduler::Phase::EndOfFrame);

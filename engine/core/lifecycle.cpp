@@ -14,27 +14,46 @@ void CallHook(const char* what, Component& component, Hook hook) {
   CallGameCode(what, &component, [&] { hook(component); });
 }
 
-std::vector<Ref<Transform>> ChildrenOf(const Transform& transform) {
-  std::vector<Ref<Transform>> children;
-  children.reserve(static_cast<std::size_t>(transform.childCount()));
-  for (int i = 0; i < transform.childCount(); ++i) children.emplace_back(transform.GetChild(i));
-  return children;
+}  // namespace
+
+World::ObjectList::ObjectList(World& world) : world_(world) {
+  if (world.spareObjectLists_.empty()) return;
+  items = std::move(world.spareObjectLists_.back());
+  world.spareObjectLists_.pop_back();
 }
 
-}  // namespace
+World::ObjectList::~ObjectList() {
+  items.clear();
+  world_.spareObjectLists_.push_back(std::move(items));
+}
 
 Component& World::Attach(SceneObject& object, std::unique_ptr<Component> owned) {
   Component& component = *owned;
   ENGINE_ASSERT(component.object_ == &object, "a component is attached to the object it was made for");
   object.components_.push_back(std::move(owned));
-  component.updateIndex_ = components_.size();
-  components_.push_back({&component, component.frameHooks()});
+  AddToPhases(component);
   if (object.activeInHierarchy_) {
     component.awoken_ = true;
     CallHook("Awake", component, [](Component& c) { c.Awake(); });
     if (object.activeInHierarchy_ && component.enabled_ && !component.enableDelivered_) Enable(component);
   }
   return component;
+}
+
+void World::AddToPhases(Component& component) {
+  component.frameHooks_ = component.frameHooks();
+  for (std::size_t phase = 0; phase < kFramePhaseCount; ++phase) {
+    if (!(component.frameHooks_ & (1u << phase))) continue;
+    component.phaseIndex_[phase] = static_cast<std::uint32_t>(phases_[phase].size());
+    phases_[phase].push_back({&component, false});
+  }
+}
+
+void World::SyncPhases(const Component& component) {
+  const bool runs = component.started_ && component.enableDelivered_;
+  for (std::size_t phase = 0; phase < kFramePhaseCount; ++phase) {
+    if (component.frameHooks_ & (1u << phase)) phases_[phase][component.phaseIndex_[phase]].runs = runs;
+  }
 }
 
 bool World::ShouldBeActive(const SceneObject& object) const {
@@ -64,17 +83,21 @@ void World::Activate(SceneObject& object) {
     }
     if (object.activeInHierarchy_ && component.enabled_ && !component.enableDelivered_) Enable(component);
   }
-  for (const Ref<Transform>& child : ChildrenOf(*object.transform_)) {
-    if (child && child->parent_ == object.transform_) RefreshActivation(child->sceneObject());
+  // Hooks may move the children: each is checked before its turn.
+  if (object.transform_->children_.empty()) return;
+  ObjectList children(*this);
+  for (Transform* child : object.transform_->children_) children.items.emplace_back(child->sceneObject());
+  for (const Ref<SceneObject>& child : children.items) {
+    if (child && child->transform_->parent_ == object.transform_) RefreshActivation(*child);
   }
 }
 
 void World::Deactivate(SceneObject& object) {
   // The whole hierarchy reads inactive before any disable step runs, so nothing that those steps
   // make or start under it comes alive.
-  std::vector<Ref<SceneObject>> members;
-  MarkInactive(object, members);
-  for (const Ref<SceneObject>& member : members) {
+  ObjectList members(*this);
+  MarkInactive(object, members.items);
+  for (const Ref<SceneObject>& member : members.items) {
     // One that a hook has made active again (by moving it) keeps its enable.
     if (member && !member->activeInHierarchy_) RunDisableSteps(*member);
   }
@@ -104,6 +127,7 @@ void World::RunDestroyStep(Component& component) {
 void World::Enable(Component& component) {
   ENGINE_ASSERT(!component.enableDelivered_, "a component is enabled only while its enable is not delivered");
   component.enableDelivered_ = true;
+  SyncPhases(component);
   CallHook("OnEnable", component, [](Component& c) { c.OnEnable(); });
   if (!component.enableDelivered_) return;
   ForEachModule([&](RuntimeModule& module) { module.OnComponentEnabled(component); });
@@ -116,6 +140,7 @@ void World::Enable(Component& component) {
 void World::Disable(Component& component) {
   ENGINE_ASSERT(component.enableDelivered_, "a component is disabled only after its enable was delivered");
   component.enableDelivered_ = false;
+  SyncPhases(component);
   CallHook("OnDisable", component, [](Component& c) { c.OnDisable(); });
   ForEachModule([&](RuntimeModule& module) { module.OnComponentDisabled(component); });
 }
@@ -139,6 +164,7 @@ void World::RunStarts() {
     pendingStarts_[i] = nullptr;
     component->startPending_ = false;
     component->started_ = true;
+    SyncPhases(*component);
     CallHook("Start", *component, [](Component& c) { c.Start(); });
   }
   std::erase(pendingStarts_, nullptr);

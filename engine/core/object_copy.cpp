@@ -71,8 +71,8 @@ SceneObject& World::Copy(const SceneObject& original, const CopyPlacement& place
     }
     return root;
   } catch (...) {
+    // The phase lists keep the gaps until the end of the frame: a pass may be walking them.
     for (auto object = made.rbegin(); object != made.rend(); ++object) Free(**object);
-    CompactComponents();
     throw;
   }
 }

@@ -63,15 +63,10 @@ void SetCondition(RoutinePromise& promise, std::function<bool()> condition, bool
 
 }  // namespace detail
 
-detail::Wait NextFrame() { return {detail::WaitKind::NextFrame, 0.0f}; }
-detail::Wait Seconds(float seconds) { return {detail::WaitKind::GameSeconds, seconds}; }
-detail::Wait RealSeconds(float seconds) { return {detail::WaitKind::RealSeconds, seconds}; }
 detail::ConditionWait Until(std::function<bool()> condition) { return {std::move(condition), false}; }
 detail::ConditionWait While(std::function<bool()> condition) {
   return Until([condition = std::move(condition)] { return !condition(); });
 }
-detail::Wait FixedStep() { return {detail::WaitKind::FixedStep, 0.0f}; }
-detail::Wait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0.0f}; }
 
 bool RoutineHandle::IsRunning() const { return run_ && !run_->ended && !run_->stopRequested; }
 

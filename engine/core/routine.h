@@ -121,20 +121,21 @@ struct Routine::NestedAwaiter {
   void await_resume() const noexcept {}
 };
 
-// Waits. Each lets at least one frame pass unless stated otherwise.
+// Waits. Each lets at least one frame pass unless stated otherwise. (Inline: routines make one
+// at every step.)
 // Resumes in the routine phase of the next frame (a routine's "yield null").
-detail::Wait NextFrame();
+inline detail::Wait NextFrame() { return {detail::WaitKind::NextFrame, 0.0f}; }
 // Game time: stands still while the time scale is 0. A wait of 0 seconds still lets one frame pass.
-detail::Wait Seconds(float seconds);
+inline detail::Wait Seconds(float seconds) { return {detail::WaitKind::GameSeconds, seconds}; }
 // Unscaled real time: runs on while the time scale is 0.
-detail::Wait RealSeconds(float seconds);
+inline detail::Wait RealSeconds(float seconds) { return {detail::WaitKind::RealSeconds, seconds}; }
 // Tested once per frame in the routine phase, from the next frame on.
 detail::ConditionWait Until(std::function<bool()> condition);
 detail::ConditionWait While(std::function<bool()> condition);
 // Resumes right after the next fixed step (after its physics step and contact callbacks).
-detail::Wait FixedStep();
+inline detail::Wait FixedStep() { return {detail::WaitKind::FixedStep, 0.0f}; }
 // Resumes at the end of this frame, after the render point and the UI event pass.
-detail::Wait EndOfFrame();
+inline detail::Wait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0.0f}; }
 
 namespace detail {
 

@@ -29,7 +29,7 @@ void World::TearDown() {
   routines.Clear();
   invokes.Clear();
   resources.Clear();
-  components_.clear();
+  for (auto& phase : phases_) phase.clear();
   pendingStarts_.clear();
   destroys_.clear();
   // Children before parents, latest first, so that nothing outlives what it hangs from.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -119,6 +120,21 @@ class World {
     SceneBuilder builder;
   };
 
+  // A list of objects for one activation step, taken from spare ones and given back after, so the
+  // steps allocate nothing once warmed up; a step run from inside another's hooks takes its own.
+  class ObjectList {
+   public:
+    explicit ObjectList(World& world);
+    ~ObjectList();
+    ObjectList(const ObjectList&) = delete;
+    ObjectList& operator=(const ObjectList&) = delete;
+    std::vector<Ref<SceneObject>> items;
+
+   private:
+    World& world_;
+  };
+  std::vector<std::vector<Ref<SceneObject>>> spareObjectLists_;
+
   void Activate(SceneObject& object);
   void Deactivate(SceneObject& object);
   static void MarkInactive(SceneObject& object, std::vector<Ref<SceneObject>>& into);
@@ -139,7 +155,7 @@ class World {
 
   void RunStarts();
   template <class Hook>
-  void RunPhase(std::string_view what, FrameHook phase, Hook hook);
+  void RunPhase(std::string_view what, FramePhase phase, Hook hook);
   void RunDestroys();
   void RunSceneOperations();
   void LoadNow(int buildIndex, LoadSceneMode mode);
@@ -149,15 +165,19 @@ class World {
   void ForEachActiveComponent(const char* what, Hook hook);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  // Components other than transforms, in creation order, with the frame hooks their kind
-  // overrides (so a pass touches only those it calls); entries of destroyed ones are null until
-  // the end of the destroy pass.
-  struct FrameEntry {
+  // Per frame phase, the components whose kind overrides its hook, in creation order, each with
+  // whether it runs now (started, its enable delivered) beside it: a pass reads one dense list and
+  // calls only those that run. Entries of destroyed components are null until the lists are
+  // compacted, which happens only outside the passes.
+  struct PhaseEntry {
     Component* component;
-    std::uint8_t hooks;
+    bool runs;
   };
-  std::vector<FrameEntry> components_;
-  bool componentsHaveGaps_ = false;
+  void AddToPhases(Component& component);
+  // After the component's start or enable state changed.
+  void SyncPhases(const Component& component);
+  std::array<std::vector<PhaseEntry>, kFramePhaseCount> phases_;
+  bool phasesHaveGaps_ = false;
   std::vector<Component*> pendingStarts_;
   std::vector<DestroyRequest> destroys_;
   // The objects of the hierarchy whose destroy is under way, parents before children.

@@ -1,7 +1,5 @@
 #include "foundation/pooling/game_object_pool.h"
 
-#include <algorithm>
-
 #include "engine/core/instantiate.h"
 
 namespace KORVEX::ObjectPooling {
@@ -19,10 +17,7 @@ void GameObjectPool::Awake() {
   _pool.emplace(std::move(operations), _poolObjectSoftcap, 2 * _poolObjectSoftcap);
 }
 
-bool GameObjectPool::Made(const engine::SceneObject& object) const {
-  return std::any_of(_pooledObjects.begin(), _pooledObjects.end(),
-                     [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == &object; });
-}
+bool GameObjectPool::Made(const engine::SceneObject& object) const { return madeIds_.contains(object.GetInstanceID()); }
 
 engine::Ref<engine::SceneObject> GameObjectPool::Get() { return _pool->Get(); }
 
@@ -31,6 +26,7 @@ void GameObjectPool::Release(const engine::Ref<engine::SceneObject>& object) { _
 engine::Ref<engine::SceneObject> GameObjectPool::Make() {
   engine::Ref<engine::SceneObject> made(engine::Instantiate(_gameObjectTemplate, transform()));
   _pooledObjects.push_back(made);
+  madeIds_.insert(made->GetInstanceID());
   return made;
 }
 
@@ -40,6 +36,7 @@ void GameObjectPool::Deactivate(const engine::Ref<engine::SceneObject>& object) 
 }
 
 void GameObjectPool::DestroyMade(const engine::Ref<engine::SceneObject>& object) {
+  madeIds_.erase(object->GetInstanceID());
   std::erase_if(_pooledObjects,
                 [&](const engine::Ref<engine::SceneObject>& made) { return made.get() == object.get(); });
   engine::Destroy(object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -46,6 +47,8 @@ class GameObjectPool : public engine::Behaviour {
   void DestroyMade(const engine::Ref<engine::SceneObject>& object);
 
   std::vector<engine::Ref<engine::SceneObject>> _pooledObjects;
+  // The instance ids of _pooledObjects, so a release finds its pool at once.
+  std::unordered_set<int> madeIds_;
   std::optional<ObjectPool> _pool;
 };
 

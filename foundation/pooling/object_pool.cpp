@@ -12,7 +12,12 @@ ObjectPool::ObjectPool(Operations operations, int defaultCapacity, int maxSize)
 ObjectPool::Object ObjectPool::Get() {
   Object object;
   while (!object && !idle_.empty()) {
-    object = idle_.back();
+    object = idle_.back().object;
+    if (object) {
+      idleById_[idle_.back().instanceId] = false;
+    } else {
+      idleById_.erase(idle_.back().instanceId);
+    }
     idle_.pop_back();
   }
   if (!object) {
@@ -25,17 +30,21 @@ ObjectPool::Object ObjectPool::Get() {
 
 void ObjectPool::Release(const Object& object) {
   if (!object || HoldsIdle(*object)) return;
+  const int instanceId = object->GetInstanceID();
   operations_.onRelease(object);
   if (countInactive() < maxSize_) {
-    idle_.push_back(object);
+    idle_.push_back({object, instanceId});
+    idleById_[instanceId] = true;
   } else {
+    idleById_.erase(instanceId);
     --countAll_;
     operations_.onDestroy(object);
   }
 }
 
 bool ObjectPool::HoldsIdle(const engine::SceneObject& object) const {
-  return std::any_of(idle_.begin(), idle_.end(), [&](const Object& idle) { return idle.get() == &object; });
+  const auto found = idleById_.find(object.GetInstanceID());
+  return found != idleById_.end() && found->second;
 }
 
 }  // namespace KORVEX::ObjectPooling

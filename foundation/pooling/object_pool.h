@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -35,8 +36,17 @@ class ObjectPool {
   int maxSize() const { return maxSize_; }
 
  private:
+  struct Idle {
+    Object object;
+    int instanceId;
+  };
   Operations operations_;
-  std::vector<Object> idle_;
+  std::vector<Idle> idle_;
+  // Whether each object taken back is idle now, by instance id, so a release finds out at once
+  // whether it holds one (ids are never reused: one destroyed while idle matches no later
+  // object). Entries stay while their object is in use, so handing out and taking back
+  // allocates nothing.
+  std::unordered_map<int, bool> idleById_;
   int maxSize_;
   int countAll_ = 0;
 };

@@ -57,6 +57,28 @@ TEST_F(EventTest, ARemovalDuringARaiseSkipsListenersNotYetCalled) {
   EXPECT_EQ(scored.listenerCount(), 1u);
 }
 
+TEST_F(EventTest, AListenerRemovedAndAddedAgainDuringARaiseWaitsForTheNextRaise) {
+  Event<int> scored;
+  bool once = true;
+  scored.Add([&](int) {
+    if (!std::exchange(once, false)) return;
+    scored.Remove(second, &Listener::OnScore);
+    scored.Add(second, &Listener::OnScore);
+    scored.Remove(first, &Listener::OnScore);
+    scored.Add(first, &Listener::OnScore);
+  });
+  scored.Add(first, &Listener::OnScore);
+  scored.Raise(1);
+  scored.Add(second, &Listener::OnScore);
+  EXPECT_TRUE(first.heard.empty()) << "its place in this raise went with the removal";
+  EXPECT_TRUE(second.heard.empty()) << "added during the raise";
+  EXPECT_EQ(scored.listenerCount(), 4u);
+
+  scored.Raise(2);
+  EXPECT_THAT(first.heard, ElementsAre(2));
+  EXPECT_THAT(second.heard, ElementsAre(2, 2)) << "re-added once during the raise and once after it";
+}
+
 TEST_F(EventTest, AHandlerAddedTwiceIsCalledTwiceAndOneRemoveTakesBoth) {
   Event<int> scored;
   scored.Add(first, &Listener::OnScore);

@@ -77,6 +77,32 @@ TEST_F(LifecycleTest, AComponentAddedDuringUpdateStartsOnTheNextFrame) {
               ElementsAre("added.Start", "spawner.Update", "added.Update", "spawner.LateUpdate", "added.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, AnEnableOrDisableDuringUpdateCountsForTheRestOfThatPass) {
+  auto& ahead = CreateObject("Ahead").AddComponent<Recorder>(journal, "ahead");
+  auto& switcher = CreateObject("Switcher").AddComponent<Recorder>(journal, "switcher");
+  auto& behind = CreateObject("Behind").AddComponent<Recorder>(journal, "behind");
+  auto& stopped = CreateObject("Stopped").AddComponent<Recorder>(journal, "stopped");
+  runtime.Step();
+  ahead.SetEnabled(false);
+  behind.SetEnabled(false);
+  Take();
+
+  // Enabled again: one whose turn in the pass is still to come runs in it, one whose turn has
+  // passed from the next phase on; one disabled before its turn is skipped.
+  switcher.onUpdate = [&](Recorder& self) {
+    ahead.SetEnabled(true);
+    behind.SetEnabled(true);
+    stopped.SetEnabled(false);
+    self.onUpdate = nullptr;
+  };
+  runtime.Step();
+  EXPECT_THAT(Take(), ElementsAre("switcher.Update", "ahead.OnEnable", "behind.OnEnable", "stopped.OnDisable",
+                                  "behind.Update", "ahead.LateUpdate", "switcher.LateUpdate", "behind.LateUpdate"));
+  runtime.Step();
+  EXPECT_THAT(Take(), ElementsAre("ahead.Update", "switcher.Update", "behind.Update", "ahead.LateUpdate",
+                                  "switcher.LateUpdate", "behind.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
   auto& killer = CreateObject("Killer").AddComponent<Recorder>(journal, "killer");
   SceneObject& victim = CreateObject("Victim");

@@ -195,6 +195,34 @@ TEST_F(RoutineTest, RoutinesStopByHandleByNameAllAtOnceAndWithTheirHost) {
   }
 }
 
+// Stops another routine from inside its own step.
+class Stopper : public Behaviour {
+  ENGINE_COMPONENT(Stopper)
+
+ public:
+  Routine StopAfterOneFrame(Behaviour& host, RoutineHandle& target) {
+    co_await NextFrame();
+    host.StopRoutine(target);
+  }
+};
+
+TEST_F(RoutineTest, ARoutineStoppedByAnotherInTheSameResumptionPassIsNotResumed) {
+  auto& stopper = CreateObject("Stopper").AddComponent<Stopper>();
+  RoutineHandle later;
+  RoutineHandle earlier = host.StartRoutine(host.Count(3));
+  stopper.StartRoutine(stopper.StopAfterOneFrame(host, later));
+  later = host.StartRoutine(host.Forever());
+  RoutineHandle bystander = host.StartRoutine(host.Count(2));
+  stopper.StartRoutine(stopper.StopAfterOneFrame(host, earlier));
+  host.steps.clear();
+  runtime.StepFrames(2);
+  EXPECT_FALSE(earlier.IsRunning());
+  EXPECT_FALSE(later.IsRunning());
+  EXPECT_FALSE(bystander.IsRunning());
+  // "earlier" ran before its stop in the first pass; "later" was stopped before its turn.
+  EXPECT_THAT(host.steps, ElementsAre("1:1", "1:1"));
+}
+
 TEST_F(RoutineTest, StoppingARoutineFromInsideItsOwnStepEndsIt) {
   auto& stopper = CreateObject("Stopper").AddComponent<SelfStopper>();
   RoutineHandle routine = stopper.StartRoutine(stopper.Run());

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Prints each hot path's cost as a ratio to its baseline from the same benchmark binary, and its
+growth from 1,000 to 10,000 items, against the targets. Reads the JSON files that Google Benchmark
+writes (--benchmark_out); with repetitions it takes the medians."""
+import json
+import sys
+
+# path, measured benchmark, baseline benchmark, and the target: the measured cost at most `most`
+# times the baseline's, or the baseline at least `least` times the measured cost.
+RATIOS = [
+    ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
+    ("channel raise per listener", "EventDispatch", "FunctionCallBaseline", {"most": 2.0}),
+    ("routine resumption per routine", "RoutineResumption", "CoroutineResumeBaseline", {"most": 4.0}),
+    ("pooled get-and-release", "PoolGetAndRelease", "InstantiateAndDestroy", {"least": 10.0}),
+]
+SIZES = (1000, 10000)
+MOST_GROWTH = 1.3
+
+
+def per_item_costs(paths):
+    """Seconds per item by run name ("Name/1000"), medians where repetitions were aggregated."""
+    costs, medians = {}, {}
+    for path in paths:
+        with open(path, encoding="utf-8") as file:
+            for run in json.load(file)["benchmarks"]:
+                if "s_per_item" not in run:
+                    continue
+                name = run.get("run_name", run["name"])
+                if run.get("run_type") == "aggregate":
+                    if run.get("aggregate_name") == "median":
+                        medians[name] = run["s_per_item"]
+                else:
+                    costs.setdefault(name, run["s_per_item"])
+    costs.update(medians)
+    return costs
+
+
+def main(paths):
+    costs = per_item_costs(paths)
+
+    def report(text, value, met):
+        print(f"{text:<70} {value:7.2f}  {'meets' if met else 'MISSES'}")
+
+    for path, measured, baseline, target in RATIOS:
+        for size in SIZES:
+            mine, theirs = costs.get(f"{measured}/{size}"), costs.get(f"{baseline}/{size}")
+            if mine is None or theirs is None:
+                continue
+            if "most" in target:
+                report(f"{path} at {size}: x {baseline} (<= {target['most']:g})", mine / theirs,
+                       mine / theirs <= target["most"])
+            else:
+                report(f"{path} at {size}: faster than {baseline} (>= {target['least']:g})", theirs / mine,
+                       theirs / mine >= target["least"])
+    for path, measured, _, _ in RATIOS:
+        small, large = (costs.get(f"{measured}/{size}") for size in SIZES)
+        if small is None or large is None:
+            continue
+        report(f"{path}: growth 1,000 to 10,000 (<= {MOST_GROWTH:g})", large / small, large / small <= MOST_GROWTH)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -55,7 +55,10 @@ TEST_F(SceneBehavioursTest, ASnapshotTransitionWaitsBlendsAndThenRunsItsCallback
   auto& counter = object.AddComponent<ExtinguishCounter>();
   auto& transition = object.AddComponent<AudioSnapshotTransition>();
   transition.fadeSnapshot = quiet;
-  transition.postTransitionActions = {CallbackTrigger{.targetBehavior = counter, .callbackMethod = "PostTransition"}};
+  CallbackTrigger action;
+  action.targetBehavior = counter;
+  action.callbackMethod = "PostTransition";
+  transition.postTransitionActions = {action};
   object.SetActive(true);
   float volume = 0.0f;
   runtime.AdvanceSeconds(0.875);

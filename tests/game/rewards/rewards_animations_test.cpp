@@ -65,11 +65,15 @@ TEST_F(RewardsAnimationsTest, ACountReachesTheNumberItReadAt1000ASecond) {
     SCOPED_TRACE(std::string(c.shown) + (c.readFirst ? " read" : " not read"));
     engine::SceneObject& holder = engine::CreateObject("Holder");
     CountAnimation& count = CreateCount(holder, c.shown);
-    if (c.readFirst) count.GetNumber();
-    if (c.readFirst) EXPECT_EQ(count.text->text, "0");
+    if (c.readFirst) {
+      count.GetNumber();
+      EXPECT_EQ(count.text->text, "0");
+    }
     count.Count();
     runtime.AdvanceSeconds(1.0);
-    if (c.seconds > 1.0f) EXPECT_EQ(count.text->text, c.afterOneSecond);
+    if (c.seconds > 1.0f) {
+      EXPECT_EQ(count.text->text, c.afterOneSecond);
+    }
     runtime.AdvanceSeconds(2.0);
     EXPECT_EQ(count.text->text, c.atTheEnd);
     EXPECT_TRUE(count.endedAnimation);

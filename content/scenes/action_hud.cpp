@@ -62,8 +62,8 @@ void BuildHealthMeters(engine::SceneObject& hud) {
   bar.AddComponent<HealthMeterFill>().valueText = Label(bar, "Value");
   engine::SceneObject& glow = Child(hud, "HealthGlow");
   glow.AddComponent<engine::Image>();
-  glow.AddComponent<HealthMeterFade>().fadeGradient.SetKeys({{engine::Color::Red(), 0.0f}, {engine::Color::Green(), 1.0f}},
-                                                          {{1.0f, 0.0f}});
+  glow.AddComponent<HealthMeterFade>().fadeGradient.SetKeys(
+      {{engine::Color::Red(), 0.0f}, {engine::Color::Green(), 1.0f}}, {{1.0f, 0.0f}});
 }
 
 void BuildBalanceReadout(engine::SceneObject& hud, const HudTemplates& templates) {

@@ -46,7 +46,6 @@ class OrbitCameraTimingTest : public OrbitCameraTest {
 TEST_F(OrbitCameraTimingTest, LateAndFixedStepUpdatesBringAHeldInputToTheSamePose) {
   for (const TransitionMethod method : {TransitionMethod::Raw, TransitionMethod::SmoothDamp}) {
     SCOPED_TRACE(static_cast<int>(method));
-    RestartRuntime();
     const auto [late, fixed] = HeldInputMoves(method, 1.0 / 60.0, 1.5);
     // Frames of 1/60 s and fixed steps of 0.02 s end on different instants, so they differ by
     // at most a step's worth.

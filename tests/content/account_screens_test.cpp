@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/drennic_manager.h"
+#include "engine/net/http_client.h"
 #include "game/dialogs/message_dialog.h"
 #include "tests/content/login_road_fixture.h"
 #include "tools/peers/server/backend/backend_digest.h"
@@ -156,6 +157,9 @@ class AccountUpdateTest : public AccountScreensTest {
     LoginScreen();
     LogIn(userName, "hanks-pass");
     EXPECT_TRUE(Reaches(content::kMainMenuScene));
+    // The main menu's social panel saves its account values as it starts.
+    runtime.StepFrames(2);
+    EXPECT_TRUE(StepUntil([] { return engine::HttpClient::Current().pendingCount() == 0; }));
     return Login();
   }
 

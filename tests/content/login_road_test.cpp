@@ -100,8 +100,9 @@ TEST_F(LoginRoadTest, TheNewUserStartOnlyAppliesToTheRegisteredAccount) {
   EXPECT_FALSE(Login()->isNewUser);
   runtime.StepFrames(10);
   EXPECT_TRUE(peers.server().Requests("/backend/users.php").size() > 0);
+  // The main menu's social panel saves its own account values; the profile is not saved.
   for (const peers::RecordedRequest& request : peers.server().Requests("/backend/users.php")) {
-    EXPECT_NE(Field(request, "action"), "update") << request.body;
+    if (Field(request, "action") == "update") EXPECT_EQ(Field(request, "CustomData").find("Coins"), std::string::npos);
   }
   EXPECT_FALSE(peers.backend().accounts().FindByName("Carol")->customData.contains("Coins"));
 }

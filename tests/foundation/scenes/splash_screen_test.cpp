@@ -120,9 +120,10 @@ TEST_F(SplashScreenTest, AFadeOfNoTimeSetsNoColourAndAnEmptyListStillWaits) {
 
 TEST_F(SplashScreenTest, SelfDestructRemovesTheSplashObject) {
   object.SetActive(true);
+  const engine::Ref<engine::SceneObject> splashObject(object);
   splash->SelfDestruct();
   runtime.Step();
-  EXPECT_FALSE(engine::Ref<engine::SceneObject>(object));
+  EXPECT_FALSE(splashObject);
 }
 
 }  // namespace

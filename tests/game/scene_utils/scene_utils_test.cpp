@@ -152,9 +152,10 @@ TEST_F(SceneUtilsTest, GameOverSwitchesItsObjectOffEachTimeAndStandaloneObjectsG
   engine::SceneObject& removed = engine::CreateObject("Removed");
   removed.SetActive(false);
   removed.AddComponent<StandaloneOnly>().destroyInsteadOfDeactivate = true;
+  const engine::Ref<engine::SceneObject> gone(removed);
   removed.SetActive(true);
   runtime.Step();
-  EXPECT_FALSE(engine::Ref<engine::SceneObject>(removed));
+  EXPECT_FALSE(gone);
 }
 
 TEST_F(SceneUtilsTest, TheViewDistanceIsAPercentageOfTheCamerasOwnRange) {

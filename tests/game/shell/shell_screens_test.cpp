@@ -159,10 +159,10 @@ TEST_F(CreditsTest, TheRollScrollsOnceTheFadeIsOffAndRemovesTheCanvasAtHalfItsHe
 }
 
 TEST_F(CreditsTest, OneRollPerSceneAndTheExitButtonWaitsForLevelTime) {
-  engine::SceneObject& second = engine::CreateObject("MoreCredits");
-  second.AddComponent<CreditScroll>();
+  const engine::Ref<engine::SceneObject> second = engine::CreateObject("MoreCredits");
+  second->AddComponent<CreditScroll>();
   runtime.Step();
-  EXPECT_FALSE(engine::Ref<engine::SceneObject>(second));
+  EXPECT_FALSE(second);
   EXPECT_EQ(CreditScroll::Instance.get().get(), roll);
 
   const engine::Ref<engine::SceneObject> credits(*canvas);
@@ -190,10 +190,10 @@ TEST_F(LabelsTest, TheBuildLabelShowsTheGroupedIdOrItsPlainText) {
     runtime.Step();
     EXPECT_EQ(text.text, c.shown);
   }
-  engine::SceneObject& later = engine::CreateObject("LaterBuild");
-  later.AddComponent<DisplayBuildID>();
+  const engine::Ref<engine::SceneObject> later = engine::CreateObject("LaterBuild");
+  later->AddComponent<DisplayBuildID>();
   runtime.Step();
-  EXPECT_FALSE(engine::Ref<engine::SceneObject>(later));
+  EXPECT_FALSE(later);
 }
 
 // Records the fog as the camera's render begins, after the fog-free camera switched it off.

@@ -1,5 +1,6 @@
 #include "content/scenes/shell_menu.h"
 
+#include <memory>
 #include <string>
 
 #include "content/scenes/ui_kit.h"
@@ -62,6 +63,16 @@ void BuildPrivacyCanvas(engine::SceneObject& root) {
   back.onClick.Bind(privacy, &PrivacyPolicyButton::OnBackButtonClicked);
 }
 
+// The wobble the button's animator plays when a menu sets "Wobble"; the button itself only ever clears it.
+std::shared_ptr<engine::AnimatorController> WobbleController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters = {{"Wobble", engine::AnimatorControllerParameterType::Bool}};
+  engine::AnimatorState still;
+  still.name = "Still";
+  controller->layers.push_back(engine::AnimatorControllerLayer{"Base Layer", 1.0f, {still}, "", {}});
+  return controller;
+}
+
 void BuildShellButtons(engine::SceneObject& menu) {
   LabelledButton(menu, "QuitButton", "Quit").sceneObject().AddComponent<QuitGameButton>();
 
@@ -72,7 +83,7 @@ void BuildShellButtons(engine::SceneObject& menu) {
 
   engine::Button& howToPlay = LabelledButton(menu, "HowToPlayButton", "How to play");
   howToPlay.sceneObject().SetActive(false);
-  howToPlay.sceneObject().AddComponent<engine::Animator>();
+  howToPlay.sceneObject().AddComponent<engine::Animator>().SetController(WobbleController());
   howToPlay.sceneObject().AddComponent<HowToPlayButtonAnimator>();
   howToPlay.sceneObject().SetActive(true);
 

@@ -102,7 +102,9 @@ TEST_F(LoginRoadTest, TheNewUserStartOnlyAppliesToTheRegisteredAccount) {
   EXPECT_TRUE(peers.server().Requests("/backend/users.php").size() > 0);
   // The main menu's social panel saves its own account values; the profile is not saved.
   for (const peers::RecordedRequest& request : peers.server().Requests("/backend/users.php")) {
-    if (Field(request, "action") == "update") EXPECT_EQ(Field(request, "CustomData").find("Coins"), std::string::npos);
+    if (Field(request, "action") == "update") {
+      EXPECT_EQ(Field(request, "CustomData").find("Coins"), std::string::npos);
+    }
   }
   EXPECT_FALSE(peers.backend().accounts().FindByName("Carol")->customData.contains("Coins"));
 }

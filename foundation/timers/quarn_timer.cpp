@@ -11,6 +11,8 @@ namespace KORVEX {
 void QuarnTimer::RegisterMembers(engine::MemberTable& table) {
   table.RegisterMessage("PauseTimer", &QuarnTimer::PauseTimer);
   table.RegisterMessage("UnpauseTimer", &QuarnTimer::UnpauseTimer);
+  table.RegisterMessage("EnableLight", &QuarnTimer::EnableLight);
+  table.RegisterMessage("DisableLight", &QuarnTimer::DisableLight);
   table.RegisterMessage("EnableComponent", &QuarnTimer::EnableComponent);
   table.RegisterMessage("DisableComponent", &QuarnTimer::DisableComponent);
   table.RegisterMessage("EnableCollider", &QuarnTimer::EnableCollider);
@@ -38,6 +40,10 @@ float QuarnTimer::RemainingTimerPercent() const {
   if (timer.maxSeconds == 0.0f) return 0.0f;
   return timer.secondsRemaining / timer.maxSeconds;
 }
+
+void QuarnTimer::EnableLight(const engine::Ref<engine::Light>& light) { light->SetEnabled(true); }
+
+void QuarnTimer::DisableLight(const engine::Ref<engine::Light>& light) { light->SetEnabled(false); }
 
 void QuarnTimer::EnableComponent(const engine::Ref<engine::Behaviour>& component) { component->SetEnabled(true); }
 

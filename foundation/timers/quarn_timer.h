@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_event.h"
+#include "engine/fx/light.h"
 #include "engine/physics/collider.h"
 #include "foundation/timers/simple_timer_object.h"
 
@@ -42,6 +43,8 @@ class QuarnTimer : public engine::Behaviour {
   // 0 for a countdown of no length.
   float RemainingTimerPercent() const;
 
+  void EnableLight(const engine::Ref<engine::Light>& light);
+  void DisableLight(const engine::Ref<engine::Light>& light);
   void EnableComponent(const engine::Ref<engine::Behaviour>& component);
   void DisableComponent(const engine::Ref<engine::Behaviour>& component);
   void EnableCollider(const engine::Ref<engine::Collider>& collider);

@@ -14,6 +14,7 @@
 #include "engine/math/color.h"
 #include "engine/services/social.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace SolvaneGames::Rewards {
 
@@ -50,6 +51,12 @@ class RewardsLeaderboard : public engine::Behaviour {
   std::string winnerMaterial;
   engine::Color nthPlaceColor{0.665f, 0.665f, 0.665f, 1.0f};
   engine::SceneEvent<> onLeaderboardLoaded;
+  // Settings the screen template carries for its layout; the board does not read them.
+  bool loadLeadersOnEnable = false;
+  engine::Ref<engine::RichTextLabel> titleField;
+  std::int32_t rowsToDisplay = 10;
+  float rowHeightMultiplier = 2.0f;
+  engine::Color noPlaceColor{0.5f, 0.5f, 0.5f, 0.5f};
 
   std::vector<SolvaneGames::Rewards::LeaderboardEntry> leaderboardEntries;
   bool leaderboardLoaded = false;

@@ -120,5 +120,18 @@ TEST_F(QuarnTimerTest, TheObjectIsSwitchedAfterAGameTimeDelay) {
   EXPECT_FALSE(object->activeSelf());
 }
 
+TEST_F(QuarnTimerTest, ALightBoundToTimeUpGoesOutWhenTheTimeIsUp) {
+  auto& light = engine::CreateObject("Lamp").AddComponent<engine::Light>();
+  const engine::Ref<engine::Light> lamp = light;
+  auto& timer = CreateTimer(
+      1.0f, [&](QuarnTimer& created) { created.timeUpEvent.Bind([&created, lamp] { created.DisableLight(lamp); }); });
+  runtime.AdvanceSeconds(0.5);
+  EXPECT_TRUE(light.enabled());
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_FALSE(light.enabled());
+  timer.EnableLight(lamp);
+  EXPECT_TRUE(light.enabled());
+}
+
 }  // namespace
 }  // namespace foundation_testing

@@ -142,7 +142,7 @@ TEST_F(SocialPanelTest, MailGoesToEveryCommaSeparatedNameAndIsListed) {
   ASSERT_TRUE(Await([&] { return panel.mailError->text != "Loading..."; }));
   // The empty name and the one with a leading blank reach the backend as they were typed.
   EXPECT_EQ(panel.mailError->text, "Send failed: No such user");
-  const auto& fields = peers.server().Requests("/backend/mail.php").back().fields;
+  const auto fields = peers.server().Requests("/backend/mail.php").back().fields;
   EXPECT_EQ(fields[3].second, "me,, me");
   Type(panel.mailRecipient, "me");
   panel.MessagesPost();

@@ -11,6 +11,7 @@
 
 #include "backend/drennic_manager.h"
 #include "engine/core/find.h"
+#include "engine/net/http_client.h"
 #include "engine/services/in_app_browser.h"
 #include "game/events/game_events.h"
 #include "game/menus/purchase_credit_button.h"
@@ -42,7 +43,10 @@ class PurchasePageTest : public LoginRoadTest {
       LogIn("Paula", "paulas-pass");
     }
     EXPECT_TRUE(Reaches(content::kMainMenuScene));
-    runtime.Step();
+    // The main menu's social panel saves its account values as it starts. Its update must be
+    // answered before the reload's own, or the peer may store the older one last.
+    runtime.StepFrames(2);
+    EXPECT_TRUE(StepUntil([] { return engine::HttpClient::Current().pendingCount() == 0; }));
     PressAnywhere("PurchaseButton");
     return engine::FindObjectOfType<PurchaseCreditNative>();
   }

@@ -48,6 +48,8 @@ class NavTest : public test_support::EngineTest {
     NavMesh::SamplePosition(point, maxDistance, mask, &hit);
     return hit;
   }
+  // Whether the mesh has a point within 0.2 m.
+  static bool Walkable(Vector3 point) { return Sample(point, 0.2f).hit; }
 };
 
 }  // namespace engine::testing

@@ -112,7 +112,7 @@ void NavMeshAgent::PlaceObject() {
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
   if (crowdSlot < 0) {
-    Log::Warning("{} cannot take a destination: it is not an enabled agent on the navigation mesh", *this);
+    Log::Warning("SetDestination needs an enabled agent on the navigation mesh: {}", *this);
     return false;
   }
   NavModule& module = NavModule::Current();

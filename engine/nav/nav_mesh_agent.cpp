@@ -64,6 +64,7 @@ void NavMeshAgent::OnEnable() { NavModule::Current().Add(*this); }
 void NavMeshAgent::OnDisable() {
   NavModule::Current().Remove(*this);
   braking_ = false;
+  target_.reset();
 }
 
 dtCrowdAgent* NavMeshAgent::crowdAgent() const {
@@ -102,7 +103,10 @@ void NavMeshAgent::JoinCrowd() {
   }
   const dtCrowdAgentParams params = CrowdParams();
   crowdSlot = crowd->addAgent(ToDetour(onMesh), &params);
+  if (crowdSlot < 0) return;
   if (updatePosition_) PlaceObject();
+  // A crowd made afresh (grown, or on a new mesh) plans the way again.
+  if (target_ && !RequestMove(*target_)) target_.reset();
 }
 
 void NavMeshAgent::PlaceObject() {
@@ -115,6 +119,12 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     Log::Warning("SetDestination needs an enabled agent on the navigation mesh: {}", *this);
     return false;
   }
+  if (!RequestMove(target)) return false;
+  target_ = target;
+  return true;
+}
+
+bool NavMeshAgent::RequestMove(Vector3 target) {
   NavModule& module = NavModule::Current();
   dtCrowd* crowd = module.crowd();
   Vector3 onMesh(0.0f);
@@ -137,6 +147,7 @@ Vector3 NavMeshAgent::destination() const {
 void NavMeshAgent::ResetPath() {
   if (crowdSlot < 0) return;
   NavModule::Current().crowd()->resetMoveTarget(crowdSlot);
+  target_.reset();
   braking_ = false;
   UpdateCrowdParams();
 }
@@ -150,6 +161,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
   if (crowdSlot >= 0) module.crowd()->removeAgent(crowdSlot);
   crowdSlot = -1;
   braking_ = false;
+  target_.reset();
   transform().SetPosition(onMesh);
   JoinCrowd();
   PlaceObject();

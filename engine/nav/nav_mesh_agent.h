@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/component_type.h"
 #include "engine/nav/nav_crowd_member.h"
@@ -83,6 +85,8 @@ class NavMeshAgent final : public Behaviour, private NavCrowdMember {
   void UpdateCrowdParams();
   // Corners of the rest of the path, as Detour's corridor finds them (up to `max`).
   int Corners(float* points, unsigned char* flags, int max) const;
+  // Hands the crowd a move to the mesh point nearest the target.
+  bool RequestMove(Vector3 target);
   void MoveAlongMesh(Vector3 position);
   void PlaceObject();
 
@@ -91,8 +95,9 @@ class NavMeshAgent final : public Behaviour, private NavCrowdMember {
   float acceleration_ = 8.0f;
   float stoppingDistance_ = 0.0f;
   bool updatePosition_ = true;
-  bool braking_ = false;           // within the stopping distance of its path's end
-  Vector3 placedAt_{0.0f};         // where it last put its object
+  bool braking_ = false;                 // within the stopping distance of its path's end
+  std::optional<Vector3> target_;        // asked for; planned again when the crowd is made afresh
+  Vector3 placedAt_{0.0f};               // where it last put its object
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 
 // The navigation of one Runtime: its mesh, the queries on it, and Detour's crowd, which steps the
 // enabled agents once a frame on game time, after the routines and before the animation. Members
-// join when enabled and leave when disabled; a new mesh places them all afresh (paths are lost).
+// join when enabled and leave when disabled; a new mesh places them all afresh, and agents plan
+// their way to their destinations again.
 class NavModule final : public RuntimeModule {
  public:
   NavModule();

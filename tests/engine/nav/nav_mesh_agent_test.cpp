@@ -155,6 +155,22 @@ TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsNotPlacedUntilWarpedOntoIt) {
   EXPECT_TRUE(agent.SetDestination({5, 0, 0}));
 }
 
+TEST_F(NavMeshAgentTest, AgentsKeepTheirDestinationsWhenTheCrowdGrowsOrTheMeshChanges) {
+  BakeFloor();
+  std::vector<NavMeshAgent*> agents;
+  // More agents than the first crowd holds, each sent off as soon as it is added.
+  for (int i = 0; i < 100; ++i) {
+    agents.push_back(&Agent({-9.0f + static_cast<float>(i % 10) * 1.5f, 0, -9.0f + static_cast<float>(i / 10) * 1.5f}));
+    ASSERT_TRUE(agents.back()->SetDestination({0, 0, 9}));
+  }
+  NavMesh::SetData(NavMesh::data());
+  runtime.StepFrames(10);
+  for (const NavMeshAgent* agent : agents) {
+    EXPECT_TRUE(agent->hasPath() || agent->pathPending());
+    EXPECT_NEAR(glm::distance(agent->destination(), Vector3(0, 0, 9)), 0.0f, 0.1f);
+  }
+}
+
 TEST_F(NavMeshAgentTest, AnEnabledObstacleIsWalkedAround) {
   BakeFloor();
   for (const bool enabled : {true, false}) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/find.h"
 #include "engine/core/transform.h"
+#include "engine/nav/nav_mesh_modifier.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/terrain_collider.h"
-#include "engine/nav/nav_mesh_modifier.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,8 @@ class Surface {
       const Vector3& a = source.vertices[static_cast<std::size_t>(source.indices[i])];
       const Vector3& b = source.vertices[static_cast<std::size_t>(source.indices[i + 1])];
       const Vector3& c = source.vertices[static_cast<std::size_t>(source.indices[i + 2])];
-      if (glm::dot(glm::cross(b - a, c - a), a - inside) < 0.0f) std::swap(source.indices[i + 1], source.indices[i + 2]);
+      if (glm::dot(glm::cross(b - a, c - a), a - inside) < 0.0f)
+        std::swap(source.indices[i + 1], source.indices[i + 2]);
     }
   }
 
@@ -49,7 +50,8 @@ void AddBox(Surface& surface, Vector3 center, Vector3 size) {
   const Vector3 half = glm::abs(size) * 0.5f;
   int corner[8];
   for (int i = 0; i < 8; ++i) {
-    corner[i] = surface.Vertex(center + half * Vector3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f));
+    corner[i] =
+        surface.Vertex(center + half * Vector3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f));
   }
   // Each face as two triangles over its four corners.
   constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
@@ -134,8 +136,8 @@ bool AddShape(Surface& surface, const Collider& collider, Vector3 scale) {
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     AddBox(surface, box->center() * scale, box->size() * scale);
   } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-    AddCapsule(surface, sphere->center() * scale, std::max(0.0f, sphere->radius()) * std::max({scale.x, scale.y, scale.z}),
-               0.0f, 1);
+    AddCapsule(surface, sphere->center() * scale,
+               std::max(0.0f, sphere->radius()) * std::max({scale.x, scale.y, scale.z}), 0.0f, 1);
   } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
     const int axis = std::clamp(capsule->direction(), 0, 2);
     const float radius = std::max(0.0f, capsule->radius()) * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);

@@ -3,7 +3,8 @@
 namespace engine {
 
 // What the navigation module asks of the components it keeps in Detour's crowd (agents and
-// obstacles). `crowdSlot` is the member's index in the crowd, -1 while it has none.
+// obstacles). `crowdSlot` is the member's index in the crowd, -1 while it has none. A member
+// destroyed without being disabled (a Runtime torn down) still leaves the module.
 class NavCrowdMember {
  public:
   // Takes a place in the module's crowd at the object's position, or none off the mesh.
@@ -15,7 +16,7 @@ class NavCrowdMember {
   int crowdSlot = -1;
 
  protected:
-  ~NavCrowdMember() = default;
+  ~NavCrowdMember();
 };
 
 }  // namespace engine

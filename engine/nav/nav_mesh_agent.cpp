@@ -9,7 +9,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object_format.h"
-#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/math/rotation.h"
 #include "engine/nav/detour_convert.h"
@@ -52,12 +51,6 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       acceleration_(other.acceleration_),
       stoppingDistance_(other.stoppingDistance_),
       updatePosition_(other.updatePosition_) {}
-
-NavMeshAgent::~NavMeshAgent() {
-  if (Runtime::Exists()) {
-    if (NavModule* module = Runtime::Current().FindModule<NavModule>()) module->Remove(*this);
-  }
-}
 
 void NavMeshAgent::OnEnable() { NavModule::Current().Add(*this); }
 
@@ -217,8 +210,8 @@ NavMeshPath NavMeshAgent::path() const {
   path.corners.reserve(static_cast<std::size_t>(count) + 1);
   path.corners.push_back(FromDetour(agent->npos));
   for (int i = 0; i < count; ++i) path.corners.push_back(FromDetour(&points[static_cast<std::size_t>(i) * 3]));
-  path.status = agent->corridor.getLastPoly() == agent->targetRef ? NavMeshPathStatus::Complete
-                                                                   : NavMeshPathStatus::Partial;
+  path.status =
+      agent->corridor.getLastPoly() == agent->targetRef ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
   return path;
 }
 

@@ -27,7 +27,6 @@ class NavMeshAgent final : public Behaviour, private NavCrowdMember {
  public:
   NavMeshAgent() = default;
   NavMeshAgent(const NavMeshAgent& other);
-  ~NavMeshAgent() override;
 
   // Asks for a path to the mesh point nearest the target; it is planned during the next
   // navigation steps (`pathPending` until then). False, with a warning, when the agent is not
@@ -95,9 +94,9 @@ class NavMeshAgent final : public Behaviour, private NavCrowdMember {
   float acceleration_ = 8.0f;
   float stoppingDistance_ = 0.0f;
   bool updatePosition_ = true;
-  bool braking_ = false;                 // within the stopping distance of its path's end
-  std::optional<Vector3> target_;        // asked for; planned again when the crowd is made afresh
-  Vector3 placedAt_{0.0f};               // where it last put its object
+  bool braking_ = false;           // within the stopping distance of its path's end
+  std::optional<Vector3> target_;  // asked for; planned again when the crowd is made afresh
+  Vector3 placedAt_{0.0f};         // where it last put its object
 };
 
 }  // namespace engine

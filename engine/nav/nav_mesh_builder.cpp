@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Recast's usual choices, in world units where they depend on the scene's scale.
-constexpr float kMinRegionArea = 2.0f;    // square metres; smaller islands are dropped
+constexpr float kMinRegionArea = 2.0f;     // square metres; smaller islands are dropped
 constexpr float kMergeRegionArea = 10.0f;  // square metres; smaller regions join a neighbour
 constexpr float kMaxEdgeLength = 12.0f;
 constexpr float kMaxSimplificationError = 1.3f;  // cells
@@ -35,7 +35,8 @@ std::optional<std::string_view> SettingsProblem(const NavMeshBuildSettings& s) {
   if (!finite(s.agentRadius) || s.agentRadius < 0.0f) return "the agent radius must be 0 or more";
   if (!finite(s.agentHeight) || s.agentHeight <= 0.0f) return "the agent height must be above 0";
   if (!finite(s.stepHeight) || s.stepHeight < 0.0f) return "the step height must be 0 or more";
-  if (!finite(s.maxSlope) || s.maxSlope < 0.0f || s.maxSlope >= 90.0f) return "the maximum slope must be 0 to 90 degrees";
+  if (!finite(s.maxSlope) || s.maxSlope < 0.0f || s.maxSlope >= 90.0f)
+    return "the maximum slope must be 0 to 90 degrees";
   if (!finite(s.cellSize) || s.cellSize < 0.0f) return "the cell size must be 0 or more";
   return std::nullopt;
 }
@@ -146,16 +147,14 @@ std::shared_ptr<const NavMeshData> BuildNavMesh(const NavMeshBuildSettings& sett
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *field);
 
   RecastOwned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
-  if (!compact ||
-      !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *field, *compact) ||
+  if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *field, *compact) ||
       !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
       !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
     return Failed("finding the walkable regions");
   }
   field.reset();
   RecastOwned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-  if (!contours ||
-      !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
+  if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
     return Failed("tracing the region outlines");
   }
   if (contours->nconts == 0) return Empty(settings, bounds);
@@ -194,12 +193,8 @@ std::shared_ptr<const NavMeshData> BuildNavMesh(const NavMeshBuildSettings& sett
   int tileSize = 0;
   if (!dtCreateNavMeshData(&params, &tile, &tileSize)) return Failed("packing the polygons for Detour");
   NavMeshData::DetourMesh mesh(dtAllocNavMesh());
-  if (!mesh) {
-    dtFree(tile);
-    return Failed("making the Detour mesh");
-  }
-  if (dtStatusFailed(mesh->init(tile, tileSize, DT_TILE_FREE_DATA))) {
-    dtFree(tile);
+  if (!mesh || dtStatusFailed(mesh->init(tile, tileSize, DT_TILE_FREE_DATA))) {
+    dtFree(tile);  // the mesh owns the tile only once it took it
     return Failed("making the Detour mesh");
   }
   return std::make_shared<const NavMeshData>(std::move(mesh), settings, Bounds::FromMinMax(low, high));

@@ -3,7 +3,6 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
-#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/nav/detour_convert.h"
 #include "engine/nav/nav_module.h"
@@ -14,12 +13,6 @@ using detail::ToDetour;
 
 NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other)
     : Behaviour(other), radius_(other.radius_), height_(other.height_) {}
-
-NavMeshObstacle::~NavMeshObstacle() {
-  if (Runtime::Exists()) {
-    if (NavModule* module = Runtime::Current().FindModule<NavModule>()) module->Remove(*this);
-  }
-}
 
 void NavMeshObstacle::OnEnable() { NavModule::Current().Add(*this); }
 

@@ -15,7 +15,6 @@ class NavMeshObstacle final : public Behaviour, private NavCrowdMember {
  public:
   NavMeshObstacle() = default;
   NavMeshObstacle(const NavMeshObstacle& other);
-  ~NavMeshObstacle() override;
 
   float radius() const { return radius_; }
   void SetRadius(float radius);

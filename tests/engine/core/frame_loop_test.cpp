@@ -55,9 +55,10 @@ TEST_F(FrameLoopTest, PhasesRunInTheirOrder) {
   Destroy(recorder);
   Take();
   runtime.Step();
-  EXPECT_THAT(Take(), ElementsAre("a.Start", "OnFixedStep", "OnInputSnapshot", "OnBeforeUpdate", "a.Update", "routine",
-                                  "OnNavigation", "OnAnimation", "a.LateUpdate", "OnRender", "OnUiEvents", "end-of-frame wait",
-                                  "OnEndOfFrame", "a.OnDisable", "a.OnDestroy", "destroyed Actor"));
+  EXPECT_THAT(Take(),
+              ElementsAre("a.Start", "OnFixedStep", "OnInputSnapshot", "OnBeforeUpdate", "a.Update", "routine",
+                          "OnNavigation", "OnAnimation", "a.LateUpdate", "OnRender", "OnUiEvents", "end-of-frame wait",
+                          "OnEndOfFrame", "a.OnDisable", "a.OnDestroy", "destroyed Actor"));
 }
 
 TEST_F(FrameLoopTest, FixedStepsFollowGameTimeWithBoundedCatchUp) {

@@ -1,6 +1,7 @@
+#include "engine/nav/nav_mesh_agent.h"
+
 #include <algorithm>
 
-#include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "tests/engine/nav/nav_fixture.h"
 

@@ -121,10 +121,11 @@ TEST_F(NavMeshBakeTest, BrokenSourcesAreLeftOutAndTheRestIsBaked) {
   ragged.indices.pop_back();
   const NavMeshBuildSource sources[] = {outside, unknownArea, Floor(), notFinite, ragged};
   ASSERT_TRUE(NavMesh::Bake({}, sources));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Navigation mesh bake left out source 0: an index is outside its vertices",
-                                        "Navigation mesh bake left out source 1: its area type is not 0 to 15",
-                                        "Navigation mesh bake left out source 3: a vertex is not finite",
-                                        "Navigation mesh bake left out source 4: its index count is not a multiple of 3"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Navigation mesh bake left out source 0: an index is outside its vertices",
+                          "Navigation mesh bake left out source 1: its area type is not 0 to 15",
+                          "Navigation mesh bake left out source 3: a vertex is not finite",
+                          "Navigation mesh bake left out source 4: its index count is not a multiple of 3"));
   EXPECT_TRUE(Walkable({0, 0, 0}));
   EXPECT_FALSE(Walkable({25, 0, 25}));
 }

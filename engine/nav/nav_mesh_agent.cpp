@@ -255,11 +255,17 @@ void NavMeshAgent::BeforeCrowdStep() {
   if (agent == nullptr) return;
   if (updatePosition_ && transform().position() != placedAt_) MoveAlongMesh(transform().position());
   // Detour walks to the very end of a path; the stopping distance ends it earlier. The corners
-  // it keeps give a lower bound, so the whole path is measured only near its end.
+  // it keeps give a lower bound, so the whole path is measured only near its end. While a new
+  // path is planned (a destination asked for again), the straight way to it stands in.
   bool braking = false;
-  if (agent->targetState == DT_CROWDAGENT_TARGET_VALID && stoppingDistance_ > 0.0f) {
-    const float near = Along(FromDetour(agent->npos), agent->cornerVerts, agent->ncorners);
-    braking = near <= stoppingDistance_ && remainingDistance() <= stoppingDistance_;
+  if (stoppingDistance_ > 0.0f) {
+    const Vector3 at = FromDetour(agent->npos);
+    if (Pending(*agent)) {
+      braking = glm::distance(at, FromDetour(agent->targetPos)) <= stoppingDistance_;
+    } else if (agent->targetState == DT_CROWDAGENT_TARGET_VALID) {
+      braking = Along(at, agent->cornerVerts, agent->ncorners) <= stoppingDistance_ &&
+                remainingDistance() <= stoppingDistance_;
+    }
   }
   if (braking != braking_) {
     braking_ = braking;

@@ -71,6 +71,20 @@ TEST_F(NavMeshAgentTest, AnAgentWalksAroundAWallAndStopsWithinItsStoppingDistanc
   EXPECT_GT(body.forward().z, 0.3f);
 }
 
+TEST_F(NavMeshAgentTest, AStoppedAgentAskedForTheSameDestinationAgainStaysStopped) {
+  BakeFloor();
+  NavMeshAgent& agent = Agent({-5, 0, 0});
+  agent.SetStoppingDistance(2.0f);
+  ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+  WalkToTheEnd(agent, 300);
+  const Vector3 stopped = agent.transform().position();
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+    runtime.StepFrames(5);
+  }
+  EXPECT_NEAR(glm::distance(agent.transform().position(), stopped), 0.0f, 1e-3f);
+}
+
 TEST_F(NavMeshAgentTest, WithoutPositionUpdatesTheAgentSteersItsOwnNextPosition) {
   BakeFloor();
   NavMeshAgent& agent = Agent({-5, 0, 0});

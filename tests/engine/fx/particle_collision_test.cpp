@@ -76,16 +76,20 @@ struct MeetCase {
 };
 
 const MeetCase kMeetCases[] = {
-    {"a plate off the collision mask", [](ParticleSystem& system, BoxCollider& plate) {
+    {"a plate off the collision mask",
+     [](ParticleSystem& system, BoxCollider& plate) {
        plate.sceneObject().SetLayer(8);
        system.collision().collidesWith = ~(1 << 8);
-     }, {"receiver"}},
-    {"a plate on the Ignore Raycast layer", [](ParticleSystem&, BoxCollider& plate) { plate.sceneObject().SetLayer(2); },
+     },
+     {"receiver"}},
+    {"a plate on the Ignore Raycast layer",
+     [](ParticleSystem&, BoxCollider& plate) { plate.sceneObject().SetLayer(2); },
      {"plate"}},
     {"a trigger plate", [](ParticleSystem&, BoxCollider& plate) { plate.SetIsTrigger(true); }, {"receiver"}},
     {"no collision module", [](ParticleSystem& system, BoxCollider&) { system.collision().enabled = false; }, {}},
     // 2.2 units of drop by the plate, so under it, and 6 before the receiver.
-    {"a stream bent down by gravity", [](ParticleSystem& system, BoxCollider&) { system.main().gravityModifier = 8.0f; },
+    {"a stream bent down by gravity",
+     [](ParticleSystem& system, BoxCollider&) { system.main().gravityModifier = 8.0f; },
      {"floor"}},
     {"a cone 20 degrees wide inside a plate that spans it",
      [](ParticleSystem& system, BoxCollider& plate) {

@@ -9,15 +9,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test_support::ExpectNear;
 
 class LaneFollowerTest : public test_support::EngineTest {
  protected:

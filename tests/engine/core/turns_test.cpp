@@ -10,6 +10,7 @@
 #include "engine/math/rotation.h"
 #include "engine/math/vector_math.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
@@ -112,10 +113,7 @@ TEST_F(TurnsTest, VectorsAndObjectsTurnByTheGivenAmount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Vector3 turned = c.turn();
-    EXPECT_NEAR(turned.x, c.expected.x, 1e-4f);
-    EXPECT_NEAR(turned.y, c.expected.y, 1e-4f);
-    EXPECT_NEAR(turned.z, c.expected.z, 1e-4f);
+    test_support::ExpectNear(c.turn(), c.expected);
   }
 }
 

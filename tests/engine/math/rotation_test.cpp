@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/vector_math.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test_support::ExpectNear;
 
 void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
   EXPECT_LT(Angle(actual, expected), 0.1f) << actual.w << " " << actual.x << " " << actual.y << " " << actual.z;

@@ -19,5 +19,7 @@ class RNGCrypto : public engine::Behaviour {
   ENGINE_COMPONENT(RNGCrypto)
 
  public:
-  static int GetRandomIntBetween(int minValue, int maxValue) { return RNCrypto::GetRandomIntBetween(minValue, maxValue); }
+  static int GetRandomIntBetween(int minValue, int maxValue) {
+    return RNCrypto::GetRandomIntBetween(minValue, maxValue);
+  }
 };

@@ -50,7 +50,8 @@ void Slot::Awake() {
   suppliedResult.clear();
   useSuppliedResult = false;
   resetFrozenPositions();
-  refs = {GetComponent<SlotCredits>(), GetComponent<SlotWins>(), GetComponent<SlotCompute>(), GetComponent<SlotLines>()};
+  refs = {GetComponent<SlotCredits>(), GetComponent<SlotWins>(), GetComponent<SlotCompute>(),
+          GetComponent<SlotLines>()};
   if (betsPerLine.empty()) betsPerLine.push_back({1, true});
   if (displayLineBoxes == 0) displayLineBoxes = numberOfReels;
   engine::Tweens::Init();
@@ -148,9 +149,7 @@ void Slot::setState(SlotState newState) {
   OnSlotStateChangeTo.Raise(newState);
 }
 
-void Slot::resetFrozenPositions() {
-  frozenPositions.assign(kFrozenReels, std::vector<int>(kFrozenRows, -1));
-}
+void Slot::resetFrozenPositions() { frozenPositions.assign(kFrozenReels, std::vector<int>(kFrozenRows, -1)); }
 
 SlotGrid Slot::getResultArray() const {
   SlotGrid result;
@@ -315,7 +314,8 @@ void Slot::returnWinboxToPool(const engine::Ref<engine::SceneObject>& winbox, in
       poolWinbox[static_cast<std::size_t>(index)].push_back(winbox);
     }
   }
-  if (poolWinboxContainer) winbox->transform().SetParent(engine::Ref<engine::Transform>(poolWinboxContainer->transform()));
+  if (poolWinboxContainer)
+    winbox->transform().SetParent(engine::Ref<engine::Transform>(poolWinboxContainer->transform()));
   winbox->transform().SetPosition(kWinboxParking);
   winbox->SetActive(false);
 }

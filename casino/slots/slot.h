@@ -133,7 +133,8 @@ class Slot : public engine::Behaviour, public SlotConfig {
   void buildWinboxPool();
   void destroyPools();
   // A copy of the template, scaled by the machine, inactive under `parent`.
-  engine::Ref<engine::SceneObject> makeCopy(const engine::Ref<engine::SceneObject>& original, engine::Transform& parent);
+  engine::Ref<engine::SceneObject> makeCopy(const engine::Ref<engine::SceneObject>& original,
+                                            engine::Transform& parent);
   // Refuses, with an error line, a grid that misses a reel or a window row or names no symbol.
   bool acceptsGrid(const SlotGrid& result) const;
 

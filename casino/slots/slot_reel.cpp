@@ -72,8 +72,8 @@ void SlotReel::Awake() {
     const int row = windowTop - position;
     const bool inWindow = position >= slot->reelIndent && row >= 0 && Holds(supplied, reelIndex - 1) &&
                           Holds(supplied[static_cast<std::size_t>(reelIndex - 1)], row);
-    createSymbol(position, inWindow ? supplied[static_cast<std::size_t>(reelIndex - 1)][static_cast<std::size_t>(row)]
-                                    : -1);
+    createSymbol(position,
+                 inWindow ? supplied[static_cast<std::size_t>(reelIndex - 1)][static_cast<std::size_t>(row)] : -1);
   }
 }
 
@@ -335,8 +335,8 @@ void SlotReel::announceScatterHits() {
     }
     const int count = set.scatterCount;
     // A missing entry does not anticipate.
-    const auto& anticipate = Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].anticipate
-                                                                              : std::vector<bool>{};
+    const auto& anticipate =
+        Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].anticipate : std::vector<bool>{};
     if (count < 1 || count >= reels || reelIndex >= reels || !Holds(anticipate, count - 1) ||
         !anticipate[static_cast<std::size_t>(count - 1)]) {
       continue;

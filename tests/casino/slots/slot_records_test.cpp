@@ -1,12 +1,13 @@
+#include "casino/slots/slot_records.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_compute.h"
+#include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_errors.h"
 #include "casino/slots/slot_lines.h"
 #include "casino/slots/slot_wins.h"
-#include "casino/slots/slot_records.h"
 #include "engine/text/culture.h"
 #include "tests/casino/slots/slot_test.h"
 

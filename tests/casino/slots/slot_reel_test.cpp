@@ -70,6 +70,7 @@ TEST_F(SlotReelTest, ClampsLimitCopiesPerReelAndInTotalOnlyWithAPerReelClamp) {
     SCOPED_TRACE(perReel ? "per reel 1" : "total 2 only");
     SlotMachineBuilder builder("Slot");
     builder.SpriteSymbol("Cherry", {1.0f, 1.0f}, 100).SpriteSymbol("Bell", {1.0f, 1.0f}, 1).Line({1, 1, 1});
+    builder.Set("Bells", SetsType::normal, {1}, {0, 0, 5});
     builder.Clamp(0, perReel ? 1 : 0, 2);
     Slot& slot = Create(builder);
     for (int spin = 0; spin < 3; ++spin) {
@@ -89,7 +90,7 @@ TEST_F(SlotReelTest, ClampsLimitCopiesPerReelAndInTotalOnlyWithAPerReelClamp) {
 TEST_F(SlotReelTest, DrawingAChainsBottomBringsItsMembersAboveIt) {
   SlotMachineBuilder builder("Slot");
   for (const char* name : {"Base", "Middle", "Crown", "Bell"}) builder.SpriteSymbol(name, {1.0f, 1.0f}, 5);
-  builder.Chain("Tower", {0, 1, 2}).Line({1, 1, 1});
+  builder.Chain("Tower", {0, 1, 2}).Line({1, 1, 1}).Set("Bells", SetsType::normal, {3}, {0, 0, 5});
   Slot& slot = Create(builder);
   int chains = 0;
   for (int spin = 0; spin < 5; ++spin) {
@@ -130,8 +131,9 @@ TEST_F(SlotReelTest, BrokenConfigurationsAreReportedAndNeverHang) {
   engine::Instantiate(builder.BuildTemplate());
   const auto errors = TakeErrors();
   ASSERT_FALSE(errors.empty());
-  EXPECT_THAT(errors, ::testing::Each(std::string(
-                          "ERROR: No symbol can be drawn on this reel: check weights, clamps and chains in Symbol Setup.")));
+  EXPECT_THAT(errors,
+              ::testing::Each(std::string(
+                  "ERROR: No symbol can be drawn on this reel: check weights, clamps and chains in Symbol Setup.")));
 }
 
 TEST_F(SlotReelTest, PooledSymbolsAreReusedAndAMachineEnabledAgainSpinsAgain) {

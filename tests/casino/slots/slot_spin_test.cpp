@@ -15,9 +15,9 @@ namespace slot_testing {
 namespace {
 
 using SolvaneGames::Events::GameEvents;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::Each;
 
 const char* StateName(SlotState state) {
   constexpr const char* kNames[] = {"ready", "spinning", "snapping", "playingwins", "dirty"};
@@ -34,7 +34,8 @@ class ChannelRecorder {
     Slot::OnSpinInsufficentCredits.Add([this] { Add("SpinInsufficentCredits"); });
     Slot::OnReelLand.Add([this](int reel) { Add("ReelLand " + std::to_string(reel)); });
     Slot::OnSpinSnap.Add([this] { Add("SpinSnap"); });
-    Slot::OnSpinDone.Add([this](int won, int bet) { Add("SpinDone " + std::to_string(won) + " " + std::to_string(bet)); });
+    Slot::OnSpinDone.Add(
+        [this](int won, int bet) { Add("SpinDone " + std::to_string(won) + " " + std::to_string(bet)); });
     Slot::OnSpinDoneNoWins.Add([this] { Add("SpinDoneNoWins"); });
     Slot::OnBeginCreditWinCountOff.Add([this](int win) { Add("BeginCreditWinCountOff " + std::to_string(win)); });
     Slot::OnBeginCreditBonusCountOff.Add([this](int win) { Add("BeginCreditBonusCountOff " + std::to_string(win)); });
@@ -43,11 +44,15 @@ class ChannelRecorder {
     Slot::OnLineWinComputed.Add([this](const SlotWinDataPtr&) { Add("LineWinComputed"); });
     Slot::OnLineWinDisplayed.Add([this](const SlotWinDataPtr&, bool) { Add("LineWinDisplayed"); });
     Slot::OnBeginDelayBetweenLineWinDisplayed.Add([this](const SlotWinDataPtr&) { Add("BeginDelay"); });
-    Slot::OnAllWinsComputed.Add(
-        [this](SlotWinSpin spin, int multiple) { Add("AllWinsComputed " + std::to_string(spin.totalWonAdjusted) + " x" + std::to_string(multiple)); });
-    Slot::OnLinkedSymbolLanded.Add([this](int reel, const std::string& name) { Add("LinkedSymbolLanded " + name + std::to_string(reel)); });
-    Slot::OnScatterSymbolHit.Add([this](const SlotScatterHitData& hit) { Add("ScatterSymbolHit " + std::to_string(hit.reel)); });
-    Slot::OnScatterSymbolLanded.Add([this](const engine::Ref<engine::SceneObject>&, int) { Add("ScatterSymbolLanded"); });
+    Slot::OnAllWinsComputed.Add([this](SlotWinSpin spin, int multiple) {
+      Add("AllWinsComputed " + std::to_string(spin.totalWonAdjusted) + " x" + std::to_string(multiple));
+    });
+    Slot::OnLinkedSymbolLanded.Add(
+        [this](int reel, const std::string& name) { Add("LinkedSymbolLanded " + name + std::to_string(reel)); });
+    Slot::OnScatterSymbolHit.Add(
+        [this](const SlotScatterHitData& hit) { Add("ScatterSymbolHit " + std::to_string(hit.reel)); });
+    Slot::OnScatterSymbolLanded.Add(
+        [this](const engine::Ref<engine::SceneObject>&, int) { Add("ScatterSymbolLanded"); });
     Slot::OnAnticipationScatterBegin.Add([this](const SlotScatterHitData&) { Add("AnticipationScatterBegin"); });
     Slot::OnWinDisplayedCycle.Add([this](int) { Add("WinDisplayedCycle"); });
     Slot::OnIncrementLinesPlayed.Add([this](int) { Add("IncrementLinesPlayed"); });
@@ -75,13 +80,30 @@ class SlotSpinTest : public SlotTest {
 
 TEST_F(SlotSpinTest, OneSpinAnnouncesEveryStepInOrder) {
   Slot& slot = Create(ThreeReels());
-  slot.spin();
+  slot.spinWithResult(Losing());
   ASSERT_TRUE(LandWithin(slot, 5.0));
   EXPECT_THAT(recorder.Take(),
               ElementsAre("credits -1", "SpinBegin", "From ready", "To spinning", "ReelLand 1", "ReelDoneSpinning 1",
                           "ReelLand 2", "ReelDoneSpinning 2", "ReelLand 3", "ReelDoneSpinning 3", "SpinDone 0 1",
                           "From spinning", "To ready", "SpinDoneNoWins", "AllWinsComputed 0 x0"));
   EXPECT_EQ(profile->credits, 999);
+}
+
+TEST_F(SlotSpinTest, APaidWinGoesFromTheButtonToTheBalance) {
+  Slot& slot = Create(ThreeReels());
+  slot.spinWithResult({{3, 0, 0}, {3, 0, 0}, {3, 0, 0}});
+  ASSERT_TRUE(LandWithin(slot, 5.0));
+  EXPECT_EQ(slot.state, SlotState::playingwins);
+  EXPECT_THAT(recorder.Take(), ElementsAre("credits -1", "SpinBegin", "From ready", "To spinning", "ReelLand 1",
+                                           "ReelDoneSpinning 1", "ReelLand 2", "ReelDoneSpinning 2", "ReelLand 3",
+                                           "ReelDoneSpinning 3", "LineWinComputed", "SpinDone 20 1", "From spinning",
+                                           "To playingwins", "BeginCreditWinCountOff 20", "AllWinsComputed 20 x20"));
+  EXPECT_EQ(profile->credits, 999);
+  runtime.AdvanceSeconds(1.9);
+  EXPECT_TRUE(recorder.Take().empty()) << "a win of 20 counts up for 2 s";
+  runtime.AdvanceSeconds(0.2);
+  EXPECT_THAT(recorder.Take(), ElementsAre("credits +20", "CompletedCreditCountOff 20"));
+  EXPECT_EQ(profile->credits, 1019);
 }
 
 TEST_F(SlotSpinTest, ASecondPressSnapsAndFurtherPressesWaitForTheLanding) {
@@ -118,15 +140,17 @@ TEST_F(SlotSpinTest, ASpinWhileWinsPlayReturnsToReadyBeforeTheBet) {
   slot.spin(true);
   const auto raised = recorder.Take();
   ASSERT_GE(raised.size(), 3u);
-  EXPECT_THAT(std::vector(raised.begin(), raised.begin() + 3), ElementsAre("From playingwins", "To ready", "SpinBegin"));
+  EXPECT_THAT(std::vector(raised.begin(), raised.begin() + 3),
+              ElementsAre("From playingwins", "To ready", "SpinBegin"));
   EXPECT_EQ(profile->credits, 1000) << "a free spin takes no bet";
 }
 
 TEST_F(SlotSpinTest, ReelsSpinTheStepsOfTheirSpinTimes) {
   Slot& slot = Create(ThreeReels());
   std::map<std::string, int> replaced;
-  Slot::OnSymbolReturningToPool.Add(
-      [&](const engine::Ref<engine::SceneObject>& symbol) { ++replaced[symbol->transform().parent()->sceneObject().name()]; });
+  Slot::OnSymbolReturningToPool.Add([&](const engine::Ref<engine::SceneObject>& symbol) {
+    ++replaced[symbol->transform().parent()->sceneObject().name()];
+  });
   slot.spin();
   std::vector<int> steps;
   for (const auto& [key, reel] : slot.reels) steps.push_back(reel->symbolsSpinRemaining);
@@ -188,13 +212,15 @@ TEST_F(SlotSpinTest, AWaitingSpinLandsTheSuppliedWindowOnceItComes) {
 
 TEST_F(SlotSpinTest, AGridThatDoesNotFitIsRefusedAndTheMachineDrawsItsOwn) {
   Slot& slot = Create(ThreeReels());
-  const std::string refusal = "A supplied result needs 3 rows for each of 3 reels, each below 4; the reels draw their own";
+  const std::string refusal =
+      "A supplied result needs 3 rows for each of 3 reels, each below 4; the reels draw their own";
   for (const SlotGrid& bad : {SlotGrid{{3, 3, 3}, {3, 3, 3}}, SlotGrid{{3, 3}, {3, 3, 3}, {3, 3, 3}},
                               SlotGrid{{3, 3, 3}, {3, 4, 3}, {3, 3, 3}}}) {
     slot.spinWithResult(bad);
     EXPECT_FALSE(slot.useSuppliedResult);
     ASSERT_TRUE(LandWithin(slot, 5.0));
-    for (const auto& column : slot.getResultArray()) EXPECT_THAT(column, Each(::testing::AllOf(::testing::Ge(0), ::testing::Lt(4))));
+    for (const auto& column : slot.getResultArray())
+      EXPECT_THAT(column, Each(::testing::AllOf(::testing::Ge(0), ::testing::Lt(4))));
     EXPECT_THAT(TakeErrors(), ElementsAre(refusal));
   }
   slot.spinWaitForResult();

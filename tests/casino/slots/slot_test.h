@@ -27,14 +27,17 @@ class SlotTest : public test_support::EngineTest {
   }
   ~SlotTest() override { engine::Preferences::Close(); }
 
-  // Three reels of five rows (one indent row at each end) and four sprite symbols of 1 × 1.
+  // Three reels of five rows (one indent row at each end), four sprite symbols of 1 × 1, and
+  // three sevens on the top row of the window paying 20 per credit.
   static SlotMachineBuilder ThreeReels() {
     SlotMachineBuilder builder("Slot");
     builder.Reels(3, 5, 1);
     for (const char* name : {"Cherry", "Bell", "Bar", "Seven"}) builder.SpriteSymbol(name, {1.0f, 1.0f});
-    builder.Line({1, 1, 1}).Bet(1).Bet(5);
+    builder.Line({1, 1, 1}).Bet(1).Bet(5).Set("Sevens", SetsType::normal, {3}, {0, 0, 20});
     return builder;
   }
+  // A window that pays nothing on ThreeReels' line.
+  static SlotGrid Losing() { return {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}; }
 
   // A live machine, created (and started) from the template.
   Slot& Create(const SlotMachineBuilder& builder) {

@@ -92,8 +92,8 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
     int exact = 0;
     for (std::size_t key = 0; key < positions.size(); ++key) {
       const int index = symbolAt(static_cast<int>(key), positions[key]);
-      const bool wild = Holds(slot->symbolInfo, index) && slot->symbolInfo[static_cast<std::size_t>(index)].isWild &&
-                        set.allowWilds;
+      const bool wild =
+          Holds(slot->symbolInfo, index) && slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
       bool isExact = false;
       bool isMatch = false;
       if (set.explicitOrder) {
@@ -113,8 +113,8 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
     }
     // Wilds alone pay nothing.
     if (exact == 0 || matches < bestMatches || matches < 1) continue;
-    const auto& pays = Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays
-                                                                       : std::vector<int>{};
+    const auto& pays =
+        Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
     if (!Holds(pays, matches - 1)) {
       slot->logConfigError(kMissingPay);
       return nullptr;
@@ -164,8 +164,8 @@ void SlotCompute::calculateScatterPays() {
       }
     }
     if (hits < 1) continue;
-    const auto& pays = Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays
-                                                                       : std::vector<int>{};
+    const auto& pays =
+        Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
     if (static_cast<int>(pays.size()) < hits) {
       slot->logConfigError(SlotErrors::CLAMP_SCATTER);
       return;

@@ -8,6 +8,7 @@
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_errors.h"
 #include "casino/slots/slot_lines.h"
+#include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_reel.h"
 #include "casino/slots/slot_symbol.h"
 #include "casino/slots/slot_wins.h"
@@ -21,16 +22,6 @@ constexpr int kFrozenReels = 5;
 constexpr int kFrozenRows = 4;
 // Where returned win boxes wait, out of every camera's way.
 const engine::Vector3 kWinboxParking{1000.0f, 1000.0f, 0.0f};
-
-int SymbolIndexOf(const engine::Ref<engine::SceneObject>& symbol) {
-  const auto info = symbol ? symbol->GetComponent<SlotSymbol>() : engine::Ref<SlotSymbol>();
-  return info ? info->symbolIndex : -1;
-}
-
-template <class List>
-bool Holds(const List& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size();
-}
 
 }  // namespace
 
@@ -223,7 +214,7 @@ void Slot::buildSymbolPool() {
     for (int i = 0; i < copies; ++i) {
       const auto symbol = makeCopy(symbolPrefabs[index], container.transform());
       if (const auto info = symbol->GetComponent<SlotSymbol>()) info->symbolIndex = static_cast<int>(index);
-      if (Holds(symbolBgPrefabs, static_cast<int>(index)) && symbolBgPrefabs[index]) {
+      if (SlotHolds(symbolBgPrefabs, static_cast<int>(index)) && symbolBgPrefabs[index]) {
         makeCopy(symbolBgPrefabs[index], symbol->transform())->SetActive(true);
       }
       pool[index].push_back(symbol);
@@ -268,12 +259,12 @@ void Slot::destroyPools() {
 }
 
 engine::Ref<engine::SceneObject> Slot::getSymbolFromPool(int symbolIndex) {
-  if (!Holds(pool, symbolIndex)) return {};
+  if (!SlotHolds(pool, symbolIndex)) return {};
   auto& list = pool[static_cast<std::size_t>(symbolIndex)];
   while (!list.empty() && !list.front()) list.erase(list.begin());
   if (list.empty()) {
     // Sized so this never happens with a sound configuration; a fresh copy keeps the reel whole.
-    if (!Holds(symbolPrefabs, symbolIndex) || !symbolPrefabs[static_cast<std::size_t>(symbolIndex)]) return {};
+    if (!SlotHolds(symbolPrefabs, symbolIndex) || !symbolPrefabs[static_cast<std::size_t>(symbolIndex)]) return {};
     list.push_back(makeCopy(symbolPrefabs[static_cast<std::size_t>(symbolIndex)], transform()));
     if (const auto info = list.back()->GetComponent<SlotSymbol>()) info->symbolIndex = symbolIndex;
   }
@@ -288,13 +279,13 @@ void Slot::returnSymbolToPool(const engine::Ref<engine::SceneObject>& symbol) {
   if (!symbol) return;
   OnSymbolReturningToPool.Raise(symbol);
   const int index = SymbolIndexOf(symbol);
-  if (Holds(pool, index)) pool[static_cast<std::size_t>(index)].push_back(symbol);
+  if (SlotHolds(pool, index)) pool[static_cast<std::size_t>(index)].push_back(symbol);
   if (poolContainer) symbol->transform().SetParent(engine::Ref<engine::Transform>(poolContainer->transform()));
   symbol->SetActive(false);
 }
 
 engine::Ref<engine::SceneObject> Slot::getWinboxFromPool(int symbolIndex) {
-  if (!Holds(poolWinbox, symbolIndex)) return {};
+  if (!SlotHolds(poolWinbox, symbolIndex)) return {};
   auto& list = poolWinbox[static_cast<std::size_t>(symbolIndex)];
   while (!list.empty() && !list.front()) list.erase(list.begin());
   if (list.empty()) return {};
@@ -310,7 +301,7 @@ void Slot::returnWinboxToPool(const engine::Ref<engine::SceneObject>& winbox, in
   const engine::Ref<engine::Transform> parent = winbox->transform().parent();
   if (parent) {
     const int index = SymbolIndexOf(engine::Ref<engine::SceneObject>(parent->sceneObject()));
-    if (parent->sceneObject().GetComponent<SlotSymbol>() && Holds(poolWinbox, index)) {
+    if (parent->sceneObject().GetComponent<SlotSymbol>() && SlotHolds(poolWinbox, index)) {
       poolWinbox[static_cast<std::size_t>(index)].push_back(winbox);
     }
   }

@@ -6,6 +6,7 @@
 #include "casino/slots/slot.h"
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_errors.h"
+#include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_reel.h"
 #include "casino/slots/slot_symbol.h"
 #include "engine/text/casing.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr std::string_view kMissingPay = "ERROR: A set has no pay for a line's number of matches.";
 constexpr std::string_view kRowOutsideReel = "ERROR: A payline row lies outside its reel.";
 
-template <class List>
-bool Holds(const List& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size();
-}
-
 }  // namespace
 
 void SlotCompute::Start() { slot = GetComponent<Slot>(); }
@@ -31,15 +27,11 @@ int SlotCompute::betPerLine() const { return slot && slot->refs.credits ? slot->
 
 engine::Ref<engine::SceneObject> SlotCompute::objectAt(int reelKey, int position) const {
   const auto reel = slot->reels.find(reelKey);
-  if (reel == slot->reels.end() || !reel->second || !Holds(reel->second->symbols, position)) return {};
+  if (reel == slot->reels.end() || !reel->second || !SlotHolds(reel->second->symbols, position)) return {};
   return reel->second->symbols[static_cast<std::size_t>(position)];
 }
 
-int SlotCompute::symbolAt(int reelKey, int position) const {
-  const auto symbol = objectAt(reelKey, position);
-  const auto info = symbol ? symbol->GetComponent<SlotSymbol>() : engine::Ref<SlotSymbol>();
-  return info ? info->symbolIndex : -1;
-}
+int SlotCompute::symbolAt(int reelKey, int position) const { return SymbolIndexOf(objectAt(reelKey, position)); }
 
 SlotWinSpin SlotCompute::calculateAllLinesWins() {
   lineResultData.clear();
@@ -92,8 +84,8 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
     int exact = 0;
     for (std::size_t key = 0; key < positions.size(); ++key) {
       const int index = symbolAt(static_cast<int>(key), positions[key]);
-      const bool wild =
-          Holds(slot->symbolInfo, index) && slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
+      const bool wild = SlotHolds(slot->symbolInfo, index) &&
+                        slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
       bool isExact = false;
       bool isMatch = false;
       if (set.explicitOrder) {
@@ -114,8 +106,8 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
     // Wilds alone pay nothing.
     if (exact == 0 || matches < bestMatches || matches < 1) continue;
     const auto& pays =
-        Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
-    if (!Holds(pays, matches - 1)) {
+        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
+    if (!SlotHolds(pays, matches - 1)) {
       slot->logConfigError(kMissingPay);
       return nullptr;
     }
@@ -133,7 +125,8 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   win->matches = bestMatches;
   win->setIndex = bestSet;
   win->setType = slot->symbolSets[static_cast<std::size_t>(bestSet)].typeofSet;
-  win->setName = Holds(slot->symbolSetNames, bestSet) ? slot->symbolSetNames[static_cast<std::size_t>(bestSet)] : "";
+  win->setName =
+      SlotHolds(slot->symbolSetNames, bestSet) ? slot->symbolSetNames[static_cast<std::size_t>(bestSet)] : "";
   win->symbols = std::move(bestSymbols);
   win->readout = engine::ToUpper(std::to_string(bestMatches) + " " + win->setName + " ON LINE " +
                                  std::to_string(lineNumber + 1) + " PAYS " + std::to_string(bestPay));
@@ -165,7 +158,7 @@ void SlotCompute::calculateScatterPays() {
     }
     if (hits < 1) continue;
     const auto& pays =
-        Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
+        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
     if (static_cast<int>(pays.size()) < hits) {
       slot->logConfigError(SlotErrors::CLAMP_SCATTER);
       return;
@@ -178,7 +171,7 @@ void SlotCompute::calculateScatterPays() {
     win->matches = hits;
     win->setType = SetsType::scatter;
     win->setIndex = static_cast<int>(setIndex);
-    win->setName = Holds(slot->symbolSetNames, static_cast<int>(setIndex)) ? slot->symbolSetNames[setIndex] : "";
+    win->setName = SlotHolds(slot->symbolSetNames, static_cast<int>(setIndex)) ? slot->symbolSetNames[setIndex] : "";
     win->readout = engine::ToUpper(std::to_string(hits) + " " + win->setName + " SCATTER PAYS " + std::to_string(pay));
     announce(win);
   }
@@ -191,7 +184,7 @@ void SlotCompute::calculateLinkedSymbols() {
     int progress = 0;
     for (int position = slot->reelIndent; position < slot->reelHeight - slot->reelIndent; ++position) {
       const int index = symbolAt(key, position);
-      if (!Holds(slot->symbolInfo, index)) continue;
+      if (!SlotHolds(slot->symbolInfo, index)) continue;
       const SlotSymbolInfo& info = slot->symbolInfo[static_cast<std::size_t>(index)];
       if (!info.linked) continue;
       switch (info.linkPosition) {

@@ -8,6 +8,7 @@
 #include "casino/slots/rng_manager.h"
 #include "casino/slots/slot.h"
 #include "casino/slots/slot_errors.h"
+#include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_symbol.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -26,16 +27,6 @@ constexpr std::string_view kNothingDrawable =
     "ERROR: No symbol can be drawn on this reel: check weights, clamps and chains in Symbol Setup.";
 constexpr std::string_view kMissingReelWeights = "ERROR: A symbol with frequency per reel has no weight for this reel.";
 constexpr std::string_view kBrokenChain = "ERROR: A chain links to a symbol that does not exist.";
-
-template <class List>
-bool Holds(const List& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size();
-}
-
-int SymbolIndexOf(const engine::Ref<engine::SceneObject>& symbol) {
-  const auto info = symbol ? symbol->GetComponent<SlotSymbol>() : engine::Ref<SlotSymbol>();
-  return info ? info->symbolIndex : -1;
-}
 
 bool IsDrawn(const engine::SceneObject& symbol) {
   return symbol.GetComponent<engine::SpriteRenderer>() || symbol.GetComponent<engine::MeshRenderer>();
@@ -70,8 +61,8 @@ void SlotReel::Awake() {
   const int windowTop = slot->reelHeight - slot->reelIndent - 1;
   for (int position = 0; position < slot->reelHeight; ++position) {
     const int row = windowTop - position;
-    const bool inWindow = position >= slot->reelIndent && row >= 0 && Holds(supplied, reelIndex - 1) &&
-                          Holds(supplied[static_cast<std::size_t>(reelIndex - 1)], row);
+    const bool inWindow = position >= slot->reelIndent && row >= 0 && SlotHolds(supplied, reelIndex - 1) &&
+                          SlotHolds(supplied[static_cast<std::size_t>(reelIndex - 1)], row);
     createSymbol(position,
                  inWindow ? supplied[static_cast<std::size_t>(reelIndex - 1)][static_cast<std::size_t>(row)] : -1);
   }
@@ -105,7 +96,7 @@ void SlotReel::cacheSymbolFrequency() {
     if (slot->symbolInfo.size() <= i) slot->symbolInfo.resize(i + 1);
     int weight = slot->symbolFrequencies[i];
     if (slot->symbolInfo[i].perReelFrequency) {
-      const bool held = i < slot->reelFrequencies.size() && Holds(slot->reelFrequencies[i].freq, reelIndex - 1);
+      const bool held = i < slot->reelFrequencies.size() && SlotHolds(slot->reelFrequencies[i].freq, reelIndex - 1);
       if (!held) slot->logConfigError(kMissingReelWeights);
       weight = held ? slot->reelFrequencies[i].freq[static_cast<std::size_t>(reelIndex - 1)] : 0;
     }
@@ -137,7 +128,7 @@ bool SlotReel::refused(int index) const {
 
 int SlotReel::getSymbol() {
   const int symbolCount = static_cast<int>(slot->symbolInfo.size());
-  if (Holds(slot->symbolInfo, lastSelected)) {
+  if (SlotHolds(slot->symbolInfo, lastSelected)) {
     const SlotSymbolInfo& last = slot->symbolInfo[static_cast<std::size_t>(lastSelected)];
     // A link of 0 or less ends the chain, and the drawing goes on by chance.
     if (last.linked && last.linkPosition != LinkPosition::Top && last.link > 0) {
@@ -146,7 +137,7 @@ int SlotReel::getSymbol() {
     }
   }
   if (!ReelStrip.empty()) {
-    if (!Holds(ReelStrip, reelStripIndex)) reelStripIndex = 0;
+    if (!SlotHolds(ReelStrip, reelStripIndex)) reelStripIndex = 0;
     const int index = ReelStrip[static_cast<std::size_t>(reelStripIndex)];
     reelStripIndex = (reelStripIndex + 1) % static_cast<int>(ReelStrip.size());
     return lastSelected = index;
@@ -190,12 +181,12 @@ void SlotReel::createSymbol(int position, int forcedIndex) {
     if (s >= slot->reelIndent && s < slot->reelHeight - slot->reelIndent) {
       const int row = s - slot->reelIndent;
       const SlotGrid& grid = slot->useSuppliedResult ? slot->suppliedResult : slot->frozenPositions;
-      if (Holds(grid, reelIndex - 1) && Holds(grid[static_cast<std::size_t>(reelIndex - 1)], row)) {
+      if (SlotHolds(grid, reelIndex - 1) && SlotHolds(grid[static_cast<std::size_t>(reelIndex - 1)], row)) {
         index = grid[static_cast<std::size_t>(reelIndex - 1)][static_cast<std::size_t>(row)];
       }
     }
   }
-  if (index < 0 || !Holds(slot->symbolPrefabs, index) || !slot->symbolPrefabs[static_cast<std::size_t>(index)]) {
+  if (index < 0 || !SlotHolds(slot->symbolPrefabs, index) || !slot->symbolPrefabs[static_cast<std::size_t>(index)]) {
     index = getSymbol();
   }
   engine::Ref<engine::SceneObject> symbol;
@@ -292,7 +283,7 @@ void SlotReel::landingCheck() {
   for (const SetsWrapper& set : slot->symbolSets) {
     if (set.typeofSet != SetsType::scatter) continue;
     for (const int member : set.symbols) {
-      for (int position = first; position <= last && Holds(symbols, position); ++position) {
+      for (int position = first; position <= last && SlotHolds(symbols, position); ++position) {
         const auto& symbol = symbols[static_cast<std::size_t>(position)];
         if (SymbolIndexOf(symbol) == member) slot->scatterSymbolLanded(symbol, set.scatterCount + 1);
       }
@@ -321,14 +312,14 @@ void SlotReel::announceScatterHits() {
     SlotScatterHitData hit(reelIndex);
     for (const int member : set.symbols) {
       for (int position = slot->reelIndent; position < slot->reelHeight - slot->reelIndent; ++position) {
-        if (!Holds(symbols, position)) break;
+        if (!SlotHolds(symbols, position)) break;
         const auto& symbol = symbols[static_cast<std::size_t>(position)];
         if (SymbolIndexOf(symbol) != member) continue;
         ++set.scatterCount;
         hit.hits = set.scatterCount;
         hit.setType = SetsType::scatter;
         hit.setIndex = static_cast<int>(setIndex);
-        hit.setName = Holds(slot->symbolSetNames, static_cast<int>(setIndex)) ? slot->symbolSetNames[setIndex] : "";
+        hit.setName = SlotHolds(slot->symbolSetNames, static_cast<int>(setIndex)) ? slot->symbolSetNames[setIndex] : "";
         hit.symbol = symbol;
         slot->scatterSymbolHit(hit);
       }
@@ -336,8 +327,8 @@ void SlotReel::announceScatterHits() {
     const int count = set.scatterCount;
     // A missing entry does not anticipate.
     const auto& anticipate =
-        Holds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].anticipate : std::vector<bool>{};
-    if (count < 1 || count >= reels || reelIndex >= reels || !Holds(anticipate, count - 1) ||
+        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].anticipate : std::vector<bool>{};
+    if (count < 1 || count >= reels || reelIndex >= reels || !SlotHolds(anticipate, count - 1) ||
         !anticipate[static_cast<std::size_t>(count - 1)]) {
       continue;
     }

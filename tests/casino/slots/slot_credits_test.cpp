@@ -1,10 +1,11 @@
+#include "casino/slots/slot_credits.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "casino/slots/slot_credits.h"
 #include "engine/storage/preferences.h"
 #include "game/settings/player_pref.h"
 #include "tests/casino/slots/slot_test.h"
@@ -18,8 +19,10 @@ using ::testing::ElementsAre;
 class SlotCreditsTest : public SlotTest {
  protected:
   SlotCreditsTest() {
-    GameEvents::Player::playerCreditsIncrease.Add([this](int amount) { raised.push_back("+" + std::to_string(amount)); });
-    GameEvents::Player::playerCreditsDecrease.Add([this](int amount) { raised.push_back("-" + std::to_string(amount)); });
+    GameEvents::Player::playerCreditsIncrease.Add(
+        [this](int amount) { raised.push_back("+" + std::to_string(amount)); });
+    GameEvents::Player::playerCreditsDecrease.Add(
+        [this](int amount) { raised.push_back("-" + std::to_string(amount)); });
   }
   static SlotMachineBuilder FiveBets() {
     SlotMachineBuilder builder = ThreeReels();

@@ -116,6 +116,30 @@ const Flag kFlags[] = {
        options.frameStep = *step;
        return std::nullopt;
      }},
+    {"--seed", "", "N", "replay a session: seeded entropy, requests done in the next frame, a fixed clock",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       const std::optional<std::uint32_t> seed = ParseNumber<std::uint32_t>(value);
+       if (!seed) return "--seed takes a whole number from 0 to 4294967295, not \"" + std::string(value) + "\"";
+       options.seed = *seed;
+       return std::nullopt;
+     }},
+    {"--play", "", "NAME[,NAME...]", "after the login, play these bundled modes in turn from the main menu",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       const std::vector<std::string> known = KnownPlayModes();
+       std::size_t start = 0;
+       while (start <= value.size()) {
+         const std::size_t comma = std::min(value.find(',', start), value.size());
+         const std::string name(value.substr(start, comma - start));
+         if (std::find(known.begin(), known.end(), name) == known.end()) {
+           std::string listed;
+           for (const std::string& mode : known) listed += (listed.empty() ? "" : ", ") + mode;
+           return "--play: no mode \"" + name + "\"; the known ones: " + (listed.empty() ? "none yet" : listed);
+         }
+         options.playModes.push_back(name);
+         start = comma + 1;
+       }
+       return std::nullopt;
+     }},
     {"--fast", "", "", "run frames unpaced, but in real time while a request is in flight",
      [](GameOptions& options, std::string_view) -> Refusal {
        options.realTime = false;
@@ -169,6 +193,8 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
   if (Refusal problem = CombinationProblem(parsed.options)) return Refuse(std::move(*problem));
   return parsed;
 }
+
+std::vector<std::string> KnownPlayModes() { return {}; }
 
 std::string GameUsage() {
   std::string usage = "usage: game [flags]\n";

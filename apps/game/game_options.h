@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 // What the game executable is asked to do (see README.md, "apps/game").
 struct GameOptions {
@@ -30,6 +33,11 @@ struct GameOptions {
   int maxFrames = 60 * 60;
   // Paces frames to real time; without it the frames run as fast as they can.
   bool realTime = true;
+  // Seeds the session's entropy, completes every request in the next frame and starts the wall
+  // clock at a fixed time, so a script played again prints the same transcript.
+  std::optional<std::uint32_t> seed;
+  // The bundled modes to play in turn from the main menu.
+  std::vector<std::string> playModes;
 };
 
 struct ParsedOptions {
@@ -49,3 +57,6 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv);
 
 // The usage, one line per flag.
 std::string GameUsage();
+
+// The modes `--play` knows, each a bundled input script.
+std::vector<std::string> KnownPlayModes();

@@ -23,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
+#include "engine/math/session_seed.h"
 #include "engine/net/http_client.h"
 #include "engine/services/services.h"
 #include "engine/storage/credentials.h"
@@ -64,9 +65,19 @@ bool RequestInFlight(engine::Runtime& runtime) {
   return http && http->pendingCount() > 0;
 }
 
+// Where a seeded session's wall clock starts.
+const engine::DateTime kSeededStart(2026, 1, 1, 12, 0, 0);
+
 int Play(const GameOptions& options, const std::filesystem::path& resources) {
   engine::Runtime runtime;
   runtime.SetFrameStep(options.frameStep);
+  if (options.seed) {
+    engine::SessionSeed::Set(*options.seed);
+    runtime.SetWallClock(kSeededStart);
+    engine::HttpSettings settings = engine::HttpClient::Current().settings();
+    settings.deterministic = true;
+    engine::HttpClient::Current().SetSettings(settings);
+  }
   engine::Resources::SetFolder(resources);
   if (!options.dataFolder.empty()) {
     engine::Preferences::Open({options.dataFolder});

@@ -12,7 +12,10 @@ class DespawnTimer : public engine::Behaviour {
   ENGINE_COMPONENT(DespawnTimer)
 
  public:
-  float _time = 5.0f;
+  // Taking the time here lets a timer added at run time start its first countdown with it.
+  explicit DespawnTimer(float time = 5.0f) : _time(time) {}
+
+  float _time;
   bool _startTimerWhenEnabled = true;
   // Raised just before the object is released.
   engine::SceneEvent<> _onDespawn;

@@ -101,6 +101,8 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "",
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
+      {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
+      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: none yet\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -115,7 +117,8 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
                                             "--rewards URL", "--user NAME",          "--password-file FILE",
                                             "--register",    "--remote-config URL",  "--signing-key-file FILE",
                                             "--data DIR",    "--resources DIR",      "--input FILE",
-                                            "--frames N",    "--frame-step SECONDS", "--fast"};
+                                            "--frames N",    "--frame-step SECONDS", "--fast",
+                                            "--seed N",      "--play NAME[,NAME...]"};
   const std::vector<std::string> lines = Run({"--help"}).OutLines();
   EXPECT_EQ(lines.size(), flags.size() + 1);
   for (const std::string_view flag : flags) {
@@ -146,6 +149,19 @@ TEST_F(GameExecutableTest, TheGuestReachesTheGameSceneFromAnotherFolder) {
   EXPECT_TRUE(std::any_of(err.begin(), err.end(), [](const std::string& line) {
     return line.starts_with("Info: [Drennic Server Info]");
   })) << run.err;
+}
+
+TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
+  std::vector<std::string> transcripts;
+  for (const char* device : {"first", "second"}) {
+    const GameRun run = Run({"--backend", peers.Url(peers::kBackendBase), "--data", (home.path() / device).string(),
+                             "--guest-password-file", File("guest-password", kGuestPassword), "--fast", "--seed", "7",
+                             "--frame-step", "0.02"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    transcripts.push_back(run.out);
+  }
+  EXPECT_EQ(transcripts[0], transcripts[1]);
+  EXPECT_NE(transcripts[0].find("scene: Game"), std::string::npos) << transcripts[0];
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {

@@ -1,0 +1,216 @@
+#include "casino/slots/slot_compute.h"
+
+#include <algorithm>
+#include <string>
+
+#include "casino/slots/slot.h"
+#include "casino/slots/slot_credits.h"
+#include "casino/slots/slot_errors.h"
+#include "casino/slots/slot_lookup.h"
+#include "casino/slots/slot_reel.h"
+#include "casino/slots/slot_symbol.h"
+#include "engine/text/casing.h"
+#include "game/events/game_events.h"
+
+using SolvaneGames::Events::GameEvents;
+
+namespace {
+
+constexpr std::string_view kMissingPay = "ERROR: A set has no pay for a line's number of matches.";
+constexpr std::string_view kRowOutsideReel = "ERROR: A payline row lies outside its reel.";
+
+}  // namespace
+
+void SlotCompute::Start() { slot = GetComponent<Slot>(); }
+
+int SlotCompute::betPerLine() const { return slot && slot->refs.credits ? slot->refs.credits->betPerLine : 0; }
+
+engine::Ref<engine::SceneObject> SlotCompute::objectAt(int reelKey, int position) const {
+  const auto reel = slot->reels.find(reelKey);
+  if (reel == slot->reels.end() || !reel->second || !SlotHolds(reel->second->symbols, position)) return {};
+  return reel->second->symbols[static_cast<std::size_t>(position)];
+}
+
+int SlotCompute::symbolAt(int reelKey, int position) const { return SymbolIndexOf(objectAt(reelKey, position)); }
+
+SlotWinSpin SlotCompute::calculateAllLinesWins() {
+  lineResultData.clear();
+  slotWinSpin = {};
+  if (!slot) slot = GetComponent<Slot>();
+  if (!slot) return slotWinSpin;
+  const int linesPlayed = slot->refs.credits ? slot->refs.credits->linesPlayed : 1;
+  if (slot->lines.empty() || static_cast<int>(slot->lines.size()) < linesPlayed) {
+    slot->logConfigError(SlotErrors::NO_LINES);
+    return slotWinSpin;
+  }
+  if (slot->symbolSets.empty()) {
+    slot->logConfigError(SlotErrors::NO_SYMBOLSETS);
+    return slotWinSpin;
+  }
+  SlotWinDataPtr best;
+  for (int line = 0; line < linesPlayed; ++line) {
+    const SlotWinDataPtr win = lineWin(line);
+    if (!win) continue;
+    if (!payHighestLineWinOnly) {
+      announce(win);
+    } else if (!best || win->paid >= best->paid) {
+      // A later line that pays as much replaces the best.
+      best = win;
+    }
+  }
+  if (best) announce(best);
+  calculateScatterPays();
+  calculateLinkedSymbols();
+  return slotWinSpin;
+}
+
+SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
+  const std::vector<int>& positions = slot->lines[static_cast<std::size_t>(lineNumber)].positions;
+  for (std::size_t key = 0; key < positions.size(); ++key) {
+    if (positions[key] < 0 || positions[key] >= slot->reelHeight || static_cast<int>(key) >= slot->numberOfReels) {
+      slot->logConfigError(kRowOutsideReel);
+      return nullptr;
+    }
+  }
+  int bestPay = 0;
+  int bestSet = 0;
+  int bestMatches = 0;
+  std::vector<engine::Ref<engine::SceneObject>> bestSymbols;
+  for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
+    const SetsWrapper& set = slot->symbolSets[setIndex];
+    if (set.typeofSet == SetsType::scatter) continue;
+    std::vector<engine::Ref<engine::SceneObject>> matched;
+    int matches = 0;
+    int exact = 0;
+    for (std::size_t key = 0; key < positions.size(); ++key) {
+      const int index = symbolAt(static_cast<int>(key), positions[key]);
+      const bool wild = SlotHolds(slot->symbolInfo, index) &&
+                        slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
+      bool isExact = false;
+      bool isMatch = false;
+      if (set.explicitOrder) {
+        isExact = key < set.symbols.size() && set.symbols[key] == index;
+        isMatch = isExact || wild;
+      } else if (!set.symbols.empty()) {
+        isExact = std::ranges::find(set.symbols, index) != set.symbols.end();
+        isMatch = isExact || (wild && std::ranges::any_of(set.symbols, [&](int member) { return member != index; }));
+      }
+      if (isMatch) {
+        matched.push_back(objectAt(static_cast<int>(key), positions[key]));
+        ++matches;
+        exact += isExact ? 1 : 0;
+      } else if (set.typeofSet == SetsType::normal) {
+        break;
+      }
+    }
+    // Wilds alone pay nothing.
+    if (exact == 0 || matches < bestMatches || matches < 1) continue;
+    const auto& pays =
+        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
+    if (!SlotHolds(pays, matches - 1)) {
+      slot->logConfigError(kMissingPay);
+      return nullptr;
+    }
+    const int pay = pays[static_cast<std::size_t>(matches - 1)] * betPerLine();
+    if (pay > bestPay) {
+      bestPay = pay;
+      bestSet = static_cast<int>(setIndex);
+      bestMatches = matches;
+      bestSymbols = std::move(matched);
+    }
+  }
+  if (bestPay < 1) return nullptr;
+  auto win = std::make_shared<SlotWinData>(lineNumber);
+  win->paid = bestPay;
+  win->matches = bestMatches;
+  win->setIndex = bestSet;
+  win->setType = slot->symbolSets[static_cast<std::size_t>(bestSet)].typeofSet;
+  win->setName =
+      SlotHolds(slot->symbolSetNames, bestSet) ? slot->symbolSetNames[static_cast<std::size_t>(bestSet)] : "";
+  win->symbols = std::move(bestSymbols);
+  win->readout = engine::ToUpper(std::to_string(bestMatches) + " " + win->setName + " ON LINE " +
+                                 std::to_string(lineNumber + 1) + " PAYS " + std::to_string(bestPay));
+  return win;
+}
+
+void SlotCompute::announce(const SlotWinDataPtr& win) {
+  lineResultData.push_back(win);
+  slotWinSpin.totalWon += win->paid;
+  slot->computedWinLine(win);
+  // A handler may have changed the pay.
+  slotWinSpin.totalWonAdjusted += lineResultData.back()->paid;
+}
+
+void SlotCompute::calculateScatterPays() {
+  const int top = slot->reelIndent;
+  const int bottom = slot->reelHeight - slot->reelIndent - 1;
+  for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
+    const SetsWrapper& set = slot->symbolSets[setIndex];
+    if (set.typeofSet != SetsType::scatter) continue;
+    auto win = std::make_shared<SlotWinData>(-1);
+    int hits = 0;
+    for (int key = 0; key < slot->numberOfReels; ++key) {
+      for (int position = top; position <= bottom; ++position) {
+        if (std::ranges::find(set.symbols, symbolAt(key, position)) == set.symbols.end()) continue;
+        ++hits;
+        win->symbols.push_back(objectAt(key, position));
+      }
+    }
+    if (hits < 1) continue;
+    const auto& pays =
+        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
+    if (static_cast<int>(pays.size()) < hits) {
+      slot->logConfigError(SlotErrors::CLAMP_SCATTER);
+      return;
+    }
+    // A scatter pays per credit of bet per line, whatever the lines played.
+    const int pay = pays[static_cast<std::size_t>(hits - 1)] * betPerLine();
+    GameEvents::Chance::increaseChanceEarnings.Raise(pay);
+    if (pay <= 0) continue;
+    win->paid = pay;
+    win->matches = hits;
+    win->setType = SetsType::scatter;
+    win->setIndex = static_cast<int>(setIndex);
+    win->setName = SlotHolds(slot->symbolSetNames, static_cast<int>(setIndex)) ? slot->symbolSetNames[setIndex] : "";
+    win->readout = engine::ToUpper(std::to_string(hits) + " " + win->setName + " SCATTER PAYS " + std::to_string(pay));
+    announce(win);
+  }
+}
+
+void SlotCompute::calculateLinkedSymbols() {
+  std::string chain;
+  for (int key = 0; key < slot->numberOfReels; ++key) {
+    bool inChain = false;
+    int progress = 0;
+    for (int position = slot->reelIndent; position < slot->reelHeight - slot->reelIndent; ++position) {
+      const int index = symbolAt(key, position);
+      if (!SlotHolds(slot->symbolInfo, index)) continue;
+      const SlotSymbolInfo& info = slot->symbolInfo[static_cast<std::size_t>(index)];
+      if (!info.linked) continue;
+      switch (info.linkPosition) {
+        case LinkPosition::Top:
+          if (!inChain) chain = info.linkName;
+          inChain = true;
+          break;
+        case LinkPosition::Mid:
+          if (inChain && info.linkName == chain) {
+            progress = 1;
+          } else {
+            progress = 0;
+            inChain = false;
+          }
+          break;
+        case LinkPosition::Bottom:
+          if (!inChain || info.linkName != chain) break;
+          if (progress == 1) {
+            slot->linkedSymbolLanded(key, info.linkName);
+            progress = 2;
+          } else {
+            progress = 0;
+          }
+          inChain = false;
+          break;
+      }
+    }
+  }
+}

@@ -46,8 +46,7 @@ void AudioManager::Add(Sources& sources, const engine::Ref<engine::SceneObject>&
   const auto clip = engine::Resources::Load<engine::AudioClip>(assetPath);
   const auto source = engine::Resources::Load<engine::SceneObject>(sourceTemplate);
   if (!clip || !source || !container) return;
-  engine::SceneObject& object =
-      SceneObjectUtils::CreateGameObject(source, engine::Vector3(0.0f), engine::Identity());
+  engine::SceneObject& object = SceneObjectUtils::CreateGameObject(source, engine::Vector3(0.0f), engine::Identity());
   object.SetName(std::string(id));
   object.transform().SetParent(container->transform());
   const engine::Ref<engine::AudioSource> audio = object.GetComponent<engine::AudioSource>();
@@ -88,7 +87,8 @@ void AudioManager::StopMusic(std::string_view songId) {
 void AudioManager::SetMuted(bool torf) {
   isMuted_ = torf;
   if (!audioMixerArray_) return;
-  audioMixerArray_->LoadSnapShot(audioMixerArray_->musicAudioMixer, Components::AudioMixerArray::UNMUTE, kUnmuteSeconds);
+  audioMixerArray_->LoadSnapShot(audioMixerArray_->musicAudioMixer, Components::AudioMixerArray::UNMUTE,
+                                 kUnmuteSeconds);
   audioMixerArray_->LoadSnapShot(audioMixerArray_->uiAudioMixer, Components::AudioMixerArray::UNMUTE, kUnmuteSeconds);
 }
 

@@ -4,8 +4,8 @@
 
 namespace Game::Scripts::Components {
 
-void AudioMixerArray::LoadSnapShot(const std::shared_ptr<engine::AudioMixer>& audioMixer,
-                                   std::string_view snapShotName, float time) {
+void AudioMixerArray::LoadSnapShot(const std::shared_ptr<engine::AudioMixer>& audioMixer, std::string_view snapShotName,
+                                   float time) {
   const engine::AudioMixerSnapshotPtr snapshot = audioMixer ? audioMixer->FindSnapshot(snapShotName) : nullptr;
   if (!snapshot) {
     engine::Log::Warning("UNABLE TO LOAD SNAPSHOT -----> LoadSnapShot: {}", snapShotName);

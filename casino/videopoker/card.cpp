@@ -11,9 +11,8 @@ std::string_view SuitName(Card::Suit suit) {
 }
 
 std::string_view ValueName(Card::Value value) {
-  static constexpr std::array<std::string_view, 13> kNames{"ACE",   "TWO",  "THREE", "FOUR", "FIVE",
-                                                           "SIX",   "SEVEN", "EIGHT", "NINE", "TEN",
-                                                           "JACK",  "QUEEN", "KING"};
+  static constexpr std::array<std::string_view, 13> kNames{"ACE",   "TWO",  "THREE", "FOUR", "FIVE",  "SIX", "SEVEN",
+                                                           "EIGHT", "NINE", "TEN",   "JACK", "QUEEN", "KING"};
   const int slot = static_cast<int>(value) - 1;
   return slot >= 0 && slot < 13 ? kNames[static_cast<std::size_t>(slot)] : std::string_view();
 }

@@ -12,11 +12,16 @@ namespace {
 // The icon slot of a suit: clubs, spades, diamonds, hearts; -1 for none.
 int IconSlot(Card::Suit suit) {
   switch (suit) {
-    case Card::Suit::CLUBS: return 0;
-    case Card::Suit::SPADES: return 1;
-    case Card::Suit::DIAMONDS: return 2;
-    case Card::Suit::HEARTS: return 3;
-    default: return -1;
+    case Card::Suit::CLUBS:
+      return 0;
+    case Card::Suit::SPADES:
+      return 1;
+    case Card::Suit::DIAMONDS:
+      return 2;
+    case Card::Suit::HEARTS:
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -58,11 +63,16 @@ void CardGameObject::ShowCardValue(const Card& card) {
 std::string CardGameObject::GetCardValueText(Card::Value value) {
   const int number = static_cast<int>(value);
   switch (number) {
-    case 1: return "A";
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    default: return number >= 2 && number <= 10 ? std::to_string(number) : std::string();
+    case 1:
+      return "A";
+    case 11:
+      return "J";
+    case 12:
+      return "Q";
+    case 13:
+      return "K";
+    default:
+      return number >= 2 && number <= 10 ? std::to_string(number) : std::string();
   }
 }
 

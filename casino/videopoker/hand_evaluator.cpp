@@ -58,7 +58,8 @@ CardCombinations HandEvaluator::EvaluateHand(Hand& hand, CardPositions& winningC
     const int value = static_cast<int>(card.value);
     sorted[static_cast<std::size_t>(position)] = value;
     if (valueCounts[static_cast<std::size_t>(value)]++ == 0) valueOrder[static_cast<std::size_t>(groups++)] = value;
-    if (suitCounts[static_cast<std::size_t>(card.suit)]++ == 0) suits[static_cast<std::size_t>(distinctSuits++)] = card.suit;
+    if (suitCounts[static_cast<std::size_t>(card.suit)]++ == 0)
+      suits[static_cast<std::size_t>(distinctSuits++)] = card.suit;
   }
 
   int pairs = 0;

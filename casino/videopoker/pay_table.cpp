@@ -32,8 +32,9 @@ PayTableRows ReadPayTable(std::string_view xml) {
   PayTableRows rows;
   for (const pugi::xml_node row : document.ElementsNamed("row")) {
     std::string hand(engine::RequiredAttribute(row, "Hand"));
-    rows.insert_or_assign(std::move(hand), PokerHandTable{ReadBet(row, "Bet1"), ReadBet(row, "Bet2"), ReadBet(row, "Bet3"),
-                                                           ReadBet(row, "Bet4"), ReadBet(row, "Bet5")});
+    rows.insert_or_assign(std::move(hand),
+                          PokerHandTable{ReadBet(row, "Bet1"), ReadBet(row, "Bet2"), ReadBet(row, "Bet3"),
+                                         ReadBet(row, "Bet4"), ReadBet(row, "Bet5")});
   }
   return rows;
 }
@@ -65,12 +66,18 @@ int XMLManager::Units(std::string_view hand, int betLevel) const {
   if (found == pokerHandTable_.end()) return 0;
   const Poker::PokerHandTable& row = found->second;
   switch (betLevel) {
-    case 1: return row.bet1;
-    case 2: return row.bet2;
-    case 3: return row.bet3;
-    case 4: return row.bet4;
-    case 5: return row.bet5;
-    default: return 0;
+    case 1:
+      return row.bet1;
+    case 2:
+      return row.bet2;
+    case 3:
+      return row.bet3;
+    case 4:
+      return row.bet4;
+    case 5:
+      return row.bet5;
+    default:
+      return 0;
   }
 }
 

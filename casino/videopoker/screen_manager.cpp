@@ -26,7 +26,8 @@ std::shared_ptr<Screens::BlackScreen> RegisteredBlackScreen() {
 }  // namespace
 
 ScreenManager::ScreenManager(engine::Ref<engine::SceneObject> uiSystem) : uiSystem_(std::move(uiSystem)) {
-  const engine::Ref<engine::SceneObject> layers = SceneObjectUtils::FindChildByName(uiSystem_, Constants::Layers::LAYERS);
+  const engine::Ref<engine::SceneObject> layers =
+      SceneObjectUtils::FindChildByName(uiSystem_, Constants::Layers::LAYERS);
   layers_ = RectOf(layers);
   for (const char* layer : {Constants::Layers::GAME, Constants::Layers::WINDOW, Constants::Layers::HUD,
                             Constants::Layers::POPUP, Constants::Layers::BLACKSCREEN}) {

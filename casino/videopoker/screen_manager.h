@@ -19,7 +19,8 @@ namespace Game::Scripts::UI {
 class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
  public:
   // Registers the new manager when none is registered.
-  static std::shared_ptr<ScreenManager> Create(const engine::Ref<engine::SceneObject>& uiSystem, bool dontDestroyOnLoad);
+  static std::shared_ptr<ScreenManager> Create(const engine::Ref<engine::SceneObject>& uiSystem,
+                                               bool dontDestroyOnLoad);
   static ScreenManager* Instance();
   static void ClearInstance();
 

@@ -6,7 +6,8 @@
 
 namespace Game::Scripts::UI::Widgets {
 
-std::shared_ptr<ToggleButton> MakeSoundIcon(const engine::Ref<engine::SceneObject>& icon, std::function<void()> onPressed) {
+std::shared_ptr<ToggleButton> MakeSoundIcon(const engine::Ref<engine::SceneObject>& icon,
+                                            std::function<void()> onPressed) {
   if (!icon) return nullptr;
   auto toggle = std::make_shared<ToggleButton>(icon);
   toggle->Toggle(Registered<Helpers::PlayerPrefHelper>::Instance().GetSoundFXPreference());

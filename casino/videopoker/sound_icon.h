@@ -8,7 +8,8 @@
 namespace Game::Scripts::UI::Widgets {
 
 // The screens' sound icon on its object, showing the stored "soundFx" choice; none without one.
-std::shared_ptr<ToggleButton> MakeSoundIcon(const engine::Ref<engine::SceneObject>& icon, std::function<void()> onPressed);
+std::shared_ptr<ToggleButton> MakeSoundIcon(const engine::Ref<engine::SceneObject>& icon,
+                                            std::function<void()> onPressed);
 // Flips the icon, stores the choice as "soundFx" and mutes or unmutes the audio to match.
 void FlipSoundChoice(ToggleButton& icon);
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "casino/videopoker/audio_mixer_array.h"
+#include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "content/scenes/ui_kit.h"
 #include "engine/core/resources.h"
 
 namespace content {

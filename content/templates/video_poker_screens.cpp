@@ -22,8 +22,8 @@ namespace {
 using content::ui::Child;
 
 // States that code plays by name, and triggers that move to a state from any other.
-std::shared_ptr<engine::AnimatorController> Controller(const std::vector<const char*>& states,
-                                                       const std::vector<std::pair<const char*, const char*>>& triggers) {
+std::shared_ptr<engine::AnimatorController> Controller(
+    const std::vector<const char*>& states, const std::vector<std::pair<const char*, const char*>>& triggers) {
   auto controller = std::make_shared<engine::AnimatorController>();
   engine::AnimatorControllerLayer layer{"Base Layer", 1.0f, {}, "", {}};
   for (const char* name : states) {
@@ -33,7 +33,10 @@ std::shared_ptr<engine::AnimatorController> Controller(const std::vector<const c
   }
   for (const auto& [trigger, state] : triggers) {
     controller->parameters.push_back({trigger, engine::AnimatorControllerParameterType::Trigger});
-    layer.anyStateTransitions.push_back({state, {{engine::AnimatorConditionMode::If, trigger, 0.0f}}});
+    // Into the same state too, so a trigger set there is used up rather than left pending.
+    engine::AnimatorTransition transition{state, {{engine::AnimatorConditionMode::If, trigger, 0.0f}}};
+    transition.canTransitionToSelf = true;
+    layer.anyStateTransitions.push_back(transition);
   }
   controller->layers.push_back(std::move(layer));
   return controller;

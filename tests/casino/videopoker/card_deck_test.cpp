@@ -17,9 +17,8 @@ using Game::Scripts::Poker::CardDeck;
 class CardDeckTest : public test_support::EngineTest {};
 
 std::vector<Card> Sorted(std::vector<Card> cards) {
-  std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
-    return std::pair(a.suit, a.value) < std::pair(b.suit, b.value);
-  });
+  std::sort(cards.begin(), cards.end(),
+            [](const Card& a, const Card& b) { return std::pair(a.suit, a.value) < std::pair(b.suit, b.value); });
   return cards;
 }
 
@@ -28,7 +27,8 @@ TEST_F(CardDeckTest, AFreshDeckIsInSuitThenValueOrderAndShufflesKeepTheSameCards
   deck.Initialize();
   ASSERT_EQ(deck.cards().size(), 52u);
   for (int i = 0; i < 52; ++i) {
-    EXPECT_EQ(deck.cards()[static_cast<std::size_t>(i)], Card(static_cast<Card::Suit>(i / 13), static_cast<Card::Value>(i % 13 + 1)))
+    EXPECT_EQ(deck.cards()[static_cast<std::size_t>(i)],
+              Card(static_cast<Card::Suit>(i / 13), static_cast<Card::Value>(i % 13 + 1)))
         << "card " << i;
   }
   const std::vector<Card> fresh = deck.cards();

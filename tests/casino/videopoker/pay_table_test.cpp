@@ -36,15 +36,17 @@ TEST_F(PayTableTest, BadTablesAreRefusedWithTheProblemNamed) {
     const char* named;
   };
   const Case cases[] = {
-      {"not well formed", R"(<table><row Hand="FLUSH" Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="5"></table>)", "offset"},
+      {"not well formed", R"(<table><row Hand="FLUSH" Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="5"></table>)",
+       "offset"},
       {"empty text", "", "offset"},
       {"a missing attribute", R"(<table><row Hand="FLUSH" Bet1="1" Bet2="2" Bet3="3" Bet4="4"/></table>)", "Bet5"},
       {"a missing hand", R"(<table><row Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="5"/></table>)", "Hand"},
       {"a bet with a fraction", R"(<table><row Hand="FLUSH" Bet1="1" Bet2="2.5" Bet3="3" Bet4="4" Bet5="5"/></table>)",
        "Bet2"},
-      {"a bet past the integers", R"(<table><row Hand="FLUSH" Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="99999999999"/></table>)",
-       "Bet5"},
-      {"a bet of words", R"(<table><row Hand="FLUSH" Bet1="one" Bet2="2" Bet3="3" Bet4="4" Bet5="5"/></table>)", "Bet1"},
+      {"a bet past the integers",
+       R"(<table><row Hand="FLUSH" Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="99999999999"/></table>)", "Bet5"},
+      {"a bet of words", R"(<table><row Hand="FLUSH" Bet1="one" Bet2="2" Bet3="3" Bet4="4" Bet5="5"/></table>)",
+       "Bet1"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.label);
@@ -58,7 +60,8 @@ TEST_F(PayTableTest, BadTablesAreRefusedWithTheProblemNamed) {
 }
 
 TEST_F(PayTableTest, APayoutIsTheRowsUnitsAtTheBetLevelAndNothingWithoutARow) {
-  XMLManager table(ReadPayTable(R"(<t><row Hand="JACKS_OR_BETTER" Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="5"/></t>)"));
+  XMLManager table(
+      ReadPayTable(R"(<t><row Hand="JACKS_OR_BETTER" Bet1="1" Bet2="2" Bet3="3" Bet4="4" Bet5="5"/></t>)"));
 
   for (int level = 1; level <= 5; ++level) {
     EXPECT_EQ(table.Units("JACKS_OR_BETTER", level), level);

@@ -27,10 +27,10 @@ using Game::Scripts::Audio::AudioManager;
 using Game::Scripts::Components::VideoPokerCore;
 using Game::Scripts::Monetization::TimedBonusManager;
 using Game::Scripts::XML::XMLManager;
+using poker_test::kFirstStart;
 using SolvaneGames::Events::GameEvents;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using poker_test::kFirstStart;
 
 class VideoPokerCoreTest : public poker_test::VideoPokerTest {
  protected:
@@ -202,7 +202,8 @@ TEST_F(VideoPokerCoreTest, AMissingMixerIsWarnedOfForATransition) {
   auto& mixers = *AudioManager::Instance()->Root()->GetComponent<Game::Scripts::Components::AudioMixerArray>();
   mixers.LoadSnapShot(nullptr, "Mute", 0.5f);
 
-  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), testing::Contains("UNABLE TO LOAD SNAPSHOT -----> LoadSnapShot: Mute"));
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning),
+              testing::Contains("UNABLE TO LOAD SNAPSHOT -----> LoadSnapShot: Mute"));
 }
 
 TEST_F(VideoPokerCoreTest, EscapeQuitsTheApplication) {

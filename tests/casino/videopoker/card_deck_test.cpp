@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "casino/videopoker/poker_game.h"
+#include "engine/math/session_seed.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(CardDeckTest, DealsInTheSameInstantDifferAndTheDrawGoesOnFromTheDeal) {
   for (std::size_t slot = 0; slot < 5; ++slot) EXPECT_EQ(game.PlayerHand()[slot], game.Deck().cards()[slot]);
   game.GetNextCard(2);
   EXPECT_EQ(game.PlayerHand()[2], game.Deck().cards()[5]);
+}
+
+TEST_F(CardDeckTest, TwoSessionsWithOneSeedDealTheSameCards) {
+  const auto dealtInASession = [this](std::uint32_t seed) {
+    RestartRuntime();
+    engine::SessionSeed::Set(seed);
+    PokerGame game;
+    game.Initialize();
+    std::vector<PokerGame::Hand> hands;
+    for (int deal = 0; deal < 3; ++deal) {
+      game.Deal();
+      hands.push_back(game.PlayerHand());
+    }
+    return hands;
+  };
+
+  EXPECT_EQ(dealtInASession(77), dealtInASession(77));
+  EXPECT_NE(dealtInASession(77), dealtInASession(78));
 }
 
 TEST_F(CardDeckTest, DrawingIntoASlotOutsideTheHandIsLoggedAndChangesNothing) {

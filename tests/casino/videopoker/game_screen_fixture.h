@@ -29,7 +29,6 @@ class GameScreenTest : public VideoPokerTest {
   using Raise = std::pair<std::string, int>;
 
  protected:
-
   void SetUp() override {
     VideoPokerTest::SetUp();
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");

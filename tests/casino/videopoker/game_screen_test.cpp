@@ -7,8 +7,8 @@
 #include "casino/videopoker/get_more_screen.h"
 #include "casino/videopoker/options_screen.h"
 #include "casino/videopoker/pay_table.h"
-#include "casino/videopoker/title_screen.h"
 #include "casino/videopoker/timed_bonus_manager.h"
+#include "casino/videopoker/title_screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
 #include "tests/casino/videopoker/game_screen_fixture.h"
@@ -30,7 +30,8 @@ class GameScreenTest : public poker_test::GameScreenTest {
     return screen->transform()->parent()->sceneObject().name();
   }
   bool Flipped(int slot) const {
-    const auto animator = game->cardGameObjects()[static_cast<std::size_t>(slot)]->CardObject()->GetComponent<engine::Animator>();
+    const auto animator =
+        game->cardGameObjects()[static_cast<std::size_t>(slot)]->CardObject()->GetComponent<engine::Animator>();
     return animator->GetCurrentAnimatorStateInfo(0).IsName("Flipped");
   }
 };
@@ -101,7 +102,8 @@ TEST_F(GameScreenTest, ElementsAreFoundDepthFirstAndAMissingOneIsLogged) {
   EXPECT_EQ(label->transform().parent()->sceneObject().name(), "Deep");
   EXPECT_THAT(screen->duplicates(), testing::ElementsAre("Label"));
   EXPECT_FALSE(screen->GetElement("Missing"));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Could not find SceneObject named Missing in " + screen->Root()->name()));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("Could not find SceneObject named Missing in " + screen->Root()->name()));
 }
 
 TEST_F(GameScreenTest, ADisabledButtonIgnoresPressesAtHalfAlpha) {

@@ -69,7 +69,8 @@ TEST_F(HttpWaitTest, ASecondRequestThatFinishesMeanwhileCompletesAtTheNextPoll) 
   std::vector<std::string> completed;
   WebForm form;
   form.AddField("action", "ping");
-  const HttpRequest other = client.Post(Url(kOtherPath), form, [&](const HttpRequest&) { completed.push_back("other"); });
+  const HttpRequest other =
+      client.Post(Url(kOtherPath), form, [&](const HttpRequest&) { completed.push_back("other"); });
   const HttpRequest waited = client.Get(Url(), [&](const HttpRequest&) { completed.push_back("waited"); });
   client.Wait(waited, 5.0);
   EXPECT_THAT(completed, ElementsAre("waited"));

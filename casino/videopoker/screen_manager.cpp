@@ -84,26 +84,23 @@ void ScreenManager::RemoveScreen(Screens::BaseScreen& screen) {
 }
 
 void ScreenManager::FadeIn(std::function<void()> onComplete) {
-  const std::shared_ptr<Screens::BlackScreen> black = RegisteredBlackScreen();
-  if (!black) return;
-  black->Enable();
-  black->FadeIn();
-  const engine::Ref<Components::VideoPokerCore> core = Components::VideoPokerCore::Instance();
-  if (!core) return;
-  core->GameStartCoroutine(core->Wait(Constants::ScreenManager::FADE_IN_TIME, std::move(onComplete)));
+  Fade(&Screens::BlackScreen::FadeIn, Constants::ScreenManager::FADE_IN_TIME, std::move(onComplete));
 }
 
 void ScreenManager::FadeOut(std::function<void()> onComplete) {
+  Fade(&Screens::BlackScreen::FadeOut, Constants::ScreenManager::FADE_OUT_TIME, [then = std::move(onComplete)] {
+    if (then) then();
+    if (const std::shared_ptr<Screens::BlackScreen> still = RegisteredBlackScreen()) still->Disable();
+  });
+}
+
+void ScreenManager::Fade(void (Screens::BlackScreen::*play)(), float seconds, std::function<void()> afterwards) {
   const std::shared_ptr<Screens::BlackScreen> black = RegisteredBlackScreen();
   if (!black) return;
   black->Enable();
-  black->FadeOut();
+  ((*black).*play)();
   const engine::Ref<Components::VideoPokerCore> core = Components::VideoPokerCore::Instance();
-  if (!core) return;
-  core->GameStartCoroutine(core->Wait(Constants::ScreenManager::FADE_OUT_TIME, [then = std::move(onComplete)] {
-    if (then) then();
-    if (const std::shared_ptr<Screens::BlackScreen> still = RegisteredBlackScreen()) still->Disable();
-  }));
+  if (core) core->GameStartCoroutine(core->Wait(seconds, std::move(afterwards)));
 }
 
 }  // namespace Game::Scripts::UI

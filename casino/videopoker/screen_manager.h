@@ -11,6 +11,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
+namespace Game::Scripts::UI::Screens {
+class BlackScreen;
+}
+
 namespace Game::Scripts::UI {
 
 // Keeps the open screens by name on the five layers ("Game", "Window", "HUD", "Popup",
@@ -48,6 +52,8 @@ class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
 
  private:
   explicit ScreenManager(engine::Ref<engine::SceneObject> uiSystem);
+  // Shows the black screen, plays its fade and runs `afterwards` `seconds` later on the core.
+  void Fade(void (Screens::BlackScreen::*play)(), float seconds, std::function<void()> afterwards);
 
   engine::Ref<engine::SceneObject> uiSystem_;
   engine::Ref<engine::RectTransform> layers_;

@@ -53,7 +53,8 @@ TEST_F(VideoPokerRoadTest, TheMenusButtonLeadsToHandsForTheBalanceAndTheMenuButt
   ASSERT_TRUE(StepUntil([&] { return table->dealButtonState() == GameScreen::DealButtonState::DRAW; }));
   PressIn(table->Root(), "UI Buttons/Deal");
   ASSERT_TRUE(StepUntil([&] { return !table->cardsInPlay(); }));
-  const std::string win = SceneObjectUtils::FindChildByName(table->Root(), "Win Text")->GetComponent<engine::Text>()->text;
+  const std::string win =
+      SceneObjectUtils::FindChildByName(table->Root(), "Win Text")->GetComponent<engine::Text>()->text;
   const int paid = win.empty() ? 0 : std::stoi(win.substr(5));
   EXPECT_EQ(Player()->credits(), before - 50 + paid);
   EXPECT_EQ(SceneObjectUtils::FindChildByName(table->Root(), "Player Credits")->GetComponent<engine::Text>()->text,

@@ -1,6 +1,5 @@
 #include "casino/videopoker/hand_evaluator.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace Game::Scripts::Poker {
@@ -14,14 +13,6 @@ constexpr std::array<std::string_view, 10> kNames{
 constexpr std::array<std::string_view, 10> kDescriptions{
     "ROYAL FLUSH", "STRAIGHT FLUSH",  "FOUR OF A KIND", "FULL HOUSE",      "FLUSH",
     "STRAIGHT",    "THREE OF A KIND", "TWO PAIRS",      "JACKS OR BETTER", ""};
-
-// Whether the sorted values from slot `first` to slot `last` rise by exactly 1 at each step.
-bool IsRun(const std::array<int, 5>& sorted, int first, int last) {
-  for (int slot = first; slot < last; ++slot) {
-    if (sorted[static_cast<std::size_t>(slot + 1)] != sorted[static_cast<std::size_t>(slot)] + 1) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -46,20 +37,23 @@ CardCombinations HandEvaluator::EvaluateHand(Hand& hand, CardPositions& winningC
 
   // Groups by value, indexed by the value itself, with the values in first-appearance order.
   std::array<int, 14> valueCounts{};
+  std::array<int, 14> firstPosition{};
   std::array<int, 5> valueOrder{};
   int groups = 0;
-  std::array<int, 5> sorted{};
   std::array<Card::Suit, 5> suits{};
   std::array<int, 5> suitCounts{};
   int distinctSuits = 0;
   for (int position = 0; position < CARDS_IN_HAND; ++position) {
     Card& card = hand[static_cast<std::size_t>(position)];
     card.index = position;
-    const int value = static_cast<int>(card.value);
-    sorted[static_cast<std::size_t>(position)] = value;
-    if (valueCounts[static_cast<std::size_t>(value)]++ == 0) valueOrder[static_cast<std::size_t>(groups++)] = value;
-    if (suitCounts[static_cast<std::size_t>(card.suit)]++ == 0)
+    const auto value = static_cast<std::size_t>(card.value);
+    if (valueCounts[value]++ == 0) {
+      valueOrder[static_cast<std::size_t>(groups++)] = static_cast<int>(value);
+      firstPosition[value] = position;
+    }
+    if (suitCounts[static_cast<std::size_t>(card.suit)]++ == 0) {
       suits[static_cast<std::size_t>(distinctSuits++)] = card.suit;
+    }
   }
 
   int pairs = 0;
@@ -85,25 +79,39 @@ CardCombinations HandEvaluator::EvaluateHand(Hand& hand, CardPositions& winningC
   }
   hasTwoPairs_ = pairs == 2;
 
+  // One pass over the values in ascending order: the sorted values, and the matched cards.
+  std::array<int, 5> sorted{};
+  std::size_t filled = 0;
   for (int value = 1; value <= 13; ++value) {
-    if (valueCounts[static_cast<std::size_t>(value)] < 2) continue;
+    const int count = valueCounts[static_cast<std::size_t>(value)];
+    for (int copy = 0; copy < count; ++copy) sorted[filled++] = value;
+    if (count < 2) continue;
     for (int position = 0; position < CARDS_IN_HAND; ++position) {
       if (static_cast<int>(hand[static_cast<std::size_t>(position)].value) == value) winningCards.Include(position);
     }
   }
 
-  std::sort(sorted.begin(), sorted.end());
+  // Bit k: the (k+2)th sorted value is one above the (k+1)th.
+  unsigned steps = 0;
+  for (std::size_t slot = 0; slot < 4; ++slot) steps |= (sorted[slot + 1] == sorted[slot] + 1 ? 1u : 0u) << slot;
   int runFirst = -1;
   int runLast = -1;
-  if (IsRun(sorted, 0, 4)) {
+  if (steps == 0b1111u) {
     hasStraight_ = true;
     for (int position = 0; position < CARDS_IN_HAND; ++position) winningCards.Include(position);
   } else {
-    static constexpr std::array<std::array<int, 2>, 5> kPartialRuns{{{0, 3}, {1, 4}, {0, 2}, {1, 3}, {2, 4}}};
-    for (const auto& [first, last] : kPartialRuns) {
-      if (IsRun(sorted, first, last)) {
-        runFirst = first;
-        runLast = last;
+    // The four-card runs first, then the three-card ones, each from the lowest place.
+    struct PartialRun {
+      unsigned mask;
+      int first;
+      int last;
+    };
+    static constexpr std::array<PartialRun, 5> kPartialRuns{
+        {{0b0111u, 0, 3}, {0b1110u, 1, 4}, {0b0011u, 0, 2}, {0b0110u, 1, 3}, {0b1100u, 2, 4}}};
+    for (const PartialRun& run : kPartialRuns) {
+      if ((steps & run.mask) == run.mask) {
+        runFirst = run.first;
+        runLast = run.last;
         break;
       }
     }
@@ -111,13 +119,7 @@ CardCombinations HandEvaluator::EvaluateHand(Hand& hand, CardPositions& winningC
   if (runFirst >= 0) {
     winningCards.clear();
     for (int slot = runFirst; slot <= runLast; ++slot) {
-      const int value = sorted[static_cast<std::size_t>(slot)];
-      for (int position = 0; position < CARDS_IN_HAND; ++position) {
-        if (static_cast<int>(hand[static_cast<std::size_t>(position)].value) == value) {
-          winningCards.push_back(position);
-          break;
-        }
-      }
+      winningCards.push_back(firstPosition[static_cast<std::size_t>(sorted[static_cast<std::size_t>(slot)])]);
     }
   }
 

@@ -104,10 +104,10 @@ TEST_F(VideoPokerCoreTest, ABadPayTableStopsStartUpAfterTheCardGameAndBeforeTheB
 
 TEST_F(VideoPokerCoreTest, ASecondCoreRemovesItselfAndLeavesTheFirstRunning) {
   VideoPokerCore& first = StartCore();
-  VideoPokerCore& second = StartCore();
+  VideoPokerCore& second = AddCore();
   const engine::Ref<VideoPokerCore> later = second;
   const engine::Ref<engine::SceneObject> laterObject = second.sceneObject();
-  runtime.Step();
+  runtime.StepFrames(2);
 
   EXPECT_FALSE(later);
   EXPECT_TRUE(laterObject) << "only the component goes";

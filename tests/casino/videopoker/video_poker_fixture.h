@@ -39,6 +39,12 @@ class VideoPokerTest : public test_support::EngineTest {
 
   // A core in a new object, started by one frame.
   Game::Scripts::Components::VideoPokerCore& StartCore(bool withUi = true) {
+    Game::Scripts::Components::VideoPokerCore& core = AddCore(withUi);
+    runtime.Step();
+    return core;
+  }
+  // A core in a new object, not started yet.
+  Game::Scripts::Components::VideoPokerCore& AddCore(bool withUi = true) {
     engine::SceneObject& object = engine::CreateObject("VideoPoker");
     auto& core = object.AddComponent<Game::Scripts::Components::VideoPokerCore>();
     if (withUi) {
@@ -46,7 +52,6 @@ class VideoPokerTest : public test_support::EngineTest {
       content::BuildVideoPokerUi(ui);
       core.uiSystem = ui;
     }
-    runtime.Step();
     return core;
   }
 };

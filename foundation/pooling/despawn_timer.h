@@ -12,6 +12,10 @@ class DespawnTimer : public engine::Behaviour {
   ENGINE_COMPONENT(DespawnTimer)
 
  public:
+  DespawnTimer() = default;
+  // The countdown that starts when the timer is added enabled reads this time.
+  explicit DespawnTimer(float time) : _time(time) {}
+
   float _time = 5.0f;
   bool _startTimerWhenEnabled = true;
   // Raised just before the object is released.

@@ -6,12 +6,16 @@ import json
 import sys
 
 # path, measured benchmark, baseline benchmark, and the target: the measured cost at most `most`
-# times the baseline's, or the baseline at least `least` times the measured cost.
+# times the baseline's, or the baseline at least `least` times the measured cost. `sizes` names the
+# arguments compared where they are not SIZES (None: a case without argument); such paths have no
+# growth target.
 RATIOS = [
     ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
     ("channel raise per listener", "EventDispatch", "FunctionCallBaseline", {"most": 2.0}),
     ("routine resumption per routine", "RoutineResumption", "CoroutineResumeBaseline", {"most": 4.0}),
     ("pooled get-and-release", "PoolGetAndRelease", "InstantiateAndDestroy", {"least": 10.0}),
+    ("navigation agent step per agent", "CrowdAgents", "RawCrowdAgents", {"most": 2.0, "sizes": (100, 1000)}),
+    ("navigation path query", "PathQuery", "RawPathQuery", {"most": 2.0, "sizes": (None,)}),
 ]
 SIZES = (1000, 10000)
 MOST_GROWTH = 1.3
@@ -42,17 +46,21 @@ def main(paths):
         print(f"{text:<70} {value:7.2f}  {'meets' if met else 'MISSES'}")
 
     for path, measured, baseline, target in RATIOS:
-        for size in SIZES:
-            mine, theirs = costs.get(f"{measured}/{size}"), costs.get(f"{baseline}/{size}")
+        for size in target.get("sizes", SIZES):
+            suffix = f"/{size}" if size is not None else ""
+            mine, theirs = costs.get(measured + suffix), costs.get(baseline + suffix)
             if mine is None or theirs is None:
                 continue
+            at = f" at {size}" if size is not None else ""
             if "most" in target:
-                report(f"{path} at {size}: x {baseline} (<= {target['most']:g})", mine / theirs,
+                report(f"{path}{at}: x {baseline} (<= {target['most']:g})", mine / theirs,
                        mine / theirs <= target["most"])
             else:
-                report(f"{path} at {size}: faster than {baseline} (>= {target['least']:g})", theirs / mine,
+                report(f"{path}{at}: faster than {baseline} (>= {target['least']:g})", theirs / mine,
                        theirs / mine >= target["least"])
-    for path, measured, _, _ in RATIOS:
+    for path, measured, _, target in RATIOS:
+        if "sizes" in target:
+            continue
         small, large = (costs.get(f"{measured}/{size}") for size in SIZES)
         if small is None or large is None:
             continue

@@ -47,6 +47,7 @@ void World::Step(double seconds) {
   RunPhase("Update", FramePhase::Update, [](Component& c) { c.Update(); });
   invokes.RunDue(clock);
   routines.Resume(RoutineScheduler::Phase::Routines);
+  ForEachModule([](RuntimeModule& module) { module.OnNavigation(); });
   ForEachModule([](RuntimeModule& module) { module.OnAnimation(); });
   RunPhase("LateUpdate", FramePhase::LateUpdate, [](Component& c) { c.LateUpdate(); });
   ForEachModule([](RuntimeModule& module) { module.OnRender(); });

@@ -15,13 +15,14 @@ class Scene;
 //   3. OnBeforeUpdate (completions of web requests)
 //   4. Update
 //   5. named delayed calls, then routine resumption
-//   6. OnAnimation
-//   7. LateUpdate
-//   8. OnRender (each enabled camera in depth order calls OnPreRender/OnPostRender)
-//   9. OnUiEvents (one UI event pass)
-//  10. end-of-frame waits, then OnEndOfFrame
-//  11. deferred destroys
-//  12. scene activation (loads and unloads)
+//   6. OnNavigation (agents take this frame's destinations and step)
+//   7. OnAnimation
+//   8. LateUpdate
+//   9. OnRender (each enabled camera in depth order calls OnPreRender/OnPostRender)
+//  10. OnUiEvents (one UI event pass)
+//  11. end-of-frame waits, then OnEndOfFrame
+//  12. deferred destroys
+//  13. scene activation (loads and unloads)
 // Game code that a module calls goes through CallGameCode, so its exceptions are logged.
 class RuntimeModule {
  public:
@@ -30,6 +31,7 @@ class RuntimeModule {
   virtual void OnFixedStep() {}
   virtual void OnInputSnapshot() {}
   virtual void OnBeforeUpdate() {}
+  virtual void OnNavigation() {}
   virtual void OnAnimation() {}
   virtual void OnRender() {}
   virtual void OnUiEvents() {}

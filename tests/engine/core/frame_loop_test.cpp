@@ -11,6 +11,7 @@ class JournalModule : public RuntimeModule {
   void OnFixedStep() override { Write("OnFixedStep"); }
   void OnInputSnapshot() override { Write("OnInputSnapshot"); }
   void OnBeforeUpdate() override { Write("OnBeforeUpdate"); }
+  void OnNavigation() override { Write("OnNavigation"); }
   void OnAnimation() override { Write("OnAnimation"); }
   void OnRender() override { Write("OnRender"); }
   void OnUiEvents() override { Write("OnUiEvents"); }
@@ -55,7 +56,7 @@ TEST_F(FrameLoopTest, PhasesRunInTheirOrder) {
   Take();
   runtime.Step();
   EXPECT_THAT(Take(), ElementsAre("a.Start", "OnFixedStep", "OnInputSnapshot", "OnBeforeUpdate", "a.Update", "routine",
-                                  "OnAnimation", "a.LateUpdate", "OnRender", "OnUiEvents", "end-of-frame wait",
+                                  "OnNavigation", "OnAnimation", "a.LateUpdate", "OnRender", "OnUiEvents", "end-of-frame wait",
                                   "OnEndOfFrame", "a.OnDisable", "a.OnDestroy", "destroyed Actor"));
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/member_table.h"
 #include "engine/core/time.h"
 #include "engine/fx/camera.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/math/numeric_conversion.h"
 #include "engine/math/vector_math.h"
 #include "foundation/behaviours/effect_behaviours.h"
@@ -118,10 +119,13 @@ void QuarnActor::Taunt() {
   if (animator) animator->ProcessAnimatorParameterList(animator->tauntTriggers, animator->tauntAnimBlendValue);
 }
 
-void QuarnActor::EnableNavMeshAgent() {}
+void QuarnActor::EnableNavMeshAgent() {
+  if (navigator && navigator->navMeshAgent) navigator->navMeshAgent->SetEnabled(true);
+}
 
 void QuarnActor::DisableNavMeshAgent() {
   if (rigidBody) rigidBody->SetIsKinematic(true);
+  if (navigator && navigator->navMeshAgent) navigator->navMeshAgent->SetEnabled(false);
 }
 
 void QuarnActor::Awake() {
@@ -153,6 +157,7 @@ void QuarnActor::CacheSiblings() {
   audio = GetComponent<QuarnAudio>();
   damageHandler = GetComponent<QuarnDamageHandler>();
   factions = GetComponent<QuarnFactions>();
+  skinnedMeshRenderers = GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
   if (isPlayerCharacter()) {
     if (playerManager) playerManager->SetPlayerActor(this);
     return;
@@ -246,6 +251,9 @@ void QuarnActor::Update() {
   distanceToActiveTarget = HaveActiveTarget()
                                ? glm::distance(transform().position(), activeTargetInfo.transform->position())
                                : std::numeric_limits<float>::max();
+  for (const auto& mesh : skinnedMeshRenderers) {
+    if (mesh) mesh->SetEnabled(distanceToLocalPlayer < maxRenderDistance);
+  }
   if (distanceToLocalPlayer < maxActiveDistance || maxActiveDistance < 0.0f) {
     SetActionState();
     ProcessActionState();
@@ -270,7 +278,9 @@ void QuarnActor::ProcessActionState() {
   float speed = 0.0f;
   switch (actionState) {
     case ActionStates::Roaming:
+      if (navigator) navigator->MatchNavMeshStoppingDistanceToInteractDistance();
       speed = RoamingSpeed();
+      if (navigator && navigator->speed() != speed) PlayLocomotion(speed);
       break;
     case ActionStates::Interacting:
       if (activeTargetInfo.actor && activeTargetInfo.actor->isDead()) {
@@ -282,7 +292,26 @@ void QuarnActor::ProcessActionState() {
     case ActionStates::Idle:
       return;
   }
+  if (navigator) {
+    navigator->UpdateDirection();
+    navigator->SetSpeed(speed);
+    navigator->SetAngularSpeed(speed * navigator->turnSpeed);
+  }
   if (animator && animator->animator) animator->animator->SetFloat("Speed", speed);
+}
+
+void QuarnActor::PlayLocomotion(float speed) {
+  constexpr float kLocomotionBlend = 0.335f;
+  constexpr float kStill = 0.1f;
+  const QuarnAnimator::ParameterList* list = nullptr;
+  if (speed < kStill && !animator->idleTriggers.empty()) {
+    list = &animator->idleTriggers;
+  } else if (speed > kStill && !animator->roamTriggers.empty() && speed <= navigator->walkSpeed) {
+    list = &animator->roamTriggers;
+  } else if (!animator->chaseTriggers.empty() && speed >= navigator->runSpeed) {
+    list = &animator->chaseTriggers;
+  }
+  if (list) animator->ProcessAnimatorParameterList(*list, kLocomotionBlend);
 }
 
 float QuarnActor::RoamingSpeed() const {
@@ -370,6 +399,7 @@ void QuarnActor::OnPlayerCompleteLevel() {
   // For good: the per-frame step restarts only a loop that ended on its own.
   levelEnded_ = true;
   StopRoutine(decisionLoop_);
+  if (navigator) navigator->SetSpeed(0.0f);
 }
 
 void QuarnActor::OnStartNewLevel(int /*level*/) {

@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/kit/ranged_value.h"
@@ -96,6 +97,7 @@ class QuarnActor : public engine::Behaviour {
   engine::Ref<QuarnCombatant> combatant;
   engine::Ref<QuarnNavigator> navigator;
   engine::Ref<QuarnSensors> sensors;
+  std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers;
   engine::Ref<engine::Transform> localPlayer;
   engine::Ref<SolvaneGames::Managers::PlayerManager> playerManager;
 
@@ -150,6 +152,7 @@ class QuarnActor : public engine::Behaviour {
   void SetActionState();
   void ProcessActionState();
   float RoamingSpeed() const;
+  void PlayLocomotion(float speed);
 
   void OnPlayerCompleteLevel();
   void OnStartNewLevel(int level);

@@ -8,6 +8,9 @@
 #include "engine/fx/material.h"
 #include "engine/fx/renderer.h"
 #include "engine/math/random.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/fx/skinned_mesh_renderer.h"
+#include "action/actors/quarn_navigator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -101,6 +104,8 @@ class ComputerDeathTest : public ActorTest {
     brute = engine::CreateTemplate("Brute", [](engine::SceneObject& root) {
       root.AddComponent<engine::Rigidbody>();
       root.AddComponent<engine::BoxCollider>();
+      root.AddComponent<engine::NavMeshAgent>();
+      root.AddComponent<KORVEX::Actors::QuarnNavigator>();
       root.AddComponent<KORVEX::Actors::QuarnDamageHandler>();
       auto& actor = root.AddComponent<QuarnActor>();
       actor.characterDefinition = Definition("Brute");
@@ -136,6 +141,7 @@ TEST_F(ComputerDeathTest, TheBodyStopsAndIsReleasedExactlyTheRemoveTimeLater) {
 
   EXPECT_EQ(npc->readinessState, QuarnActor::ReadinessStates::Dead);
   EXPECT_TRUE(npc->GetComponent<engine::Rigidbody>()->isKinematic());
+  EXPECT_FALSE(npc->GetComponent<engine::NavMeshAgent>()->enabled());
   for (const auto& collider : npc->GetComponentsInChildren<engine::Collider>(true)) EXPECT_FALSE(collider->enabled());
   EXPECT_EQ(scores, std::vector<int>{7});
   runtime.Step();
@@ -232,6 +238,35 @@ TEST_F(ActorTest, CollidersGiveEachOwningActorOnceAndCanLeaveBossesOut) {
   EXPECT_EQ(QuarnActor::GetEnemyActorsFromColliders(colliders, false),
             (std::vector<engine::Ref<QuarnActor>>{boss, grunt}));
   EXPECT_EQ(QuarnActor::GetEnemyActorsFromColliders(colliders, true), std::vector<engine::Ref<QuarnActor>>{grunt});
+}
+
+TEST_F(ActorTest, TheAgentComesOnOneSecondAfterTheStart) {
+  runtime.SetFrameStep(0.25);
+  auto& npc = CreateActor("Brute", Type::NPC, Definition("Brute"), [](engine::SceneObject& object, QuarnActor&) {
+    object.AddComponent<engine::NavMeshAgent>().SetEnabled(false);
+    object.AddComponent<KORVEX::Actors::QuarnNavigator>();
+  });
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_FALSE(npc.GetComponent<engine::NavMeshAgent>()->enabled());
+  runtime.Step();
+  EXPECT_TRUE(npc.GetComponent<engine::NavMeshAgent>()->enabled());
+}
+
+TEST_F(ActorTest, SkinnedMeshesAreDrawnOnlyWithinTheRenderDistanceOfThePlayer) {
+  engine::SceneObject& player = engine::CreateObject("Hero");
+  player.SetTag("Player");
+  auto& npc = CreateActor("Brute", Type::NPC, Definition("Brute"), [](engine::SceneObject& object, QuarnActor& hub) {
+    engine::CreateObject("Body", object.transform()).AddComponent<engine::SkinnedMeshRenderer>();
+    hub.maxRenderDistance = 10;
+  });
+  const auto mesh = npc.GetComponentInChildren<engine::SkinnedMeshRenderer>();
+  player.transform().SetPosition({0, 0, 12});
+  runtime.Step();
+  EXPECT_FALSE(mesh->enabled());
+  EXPECT_FLOAT_EQ(npc.distanceToLocalPlayer, 12.0f);
+  player.transform().SetPosition({0, 0, 9});
+  runtime.Step();
+  EXPECT_TRUE(mesh->enabled());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/static_reset.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
+#include "engine/math/session_seed.h"
 #include "engine/text/culture.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ Runtime::Runtime() {
   if (current) throw std::logic_error("Only one Runtime can exist at a time");
   StaticReset::RunAll();
   // The modules below the core cannot register with it, so it resets their state itself.
+  SessionSeed::Clear();
   Random::Reset();
   Culture::ResetCurrent();
   world_ = std::make_unique<detail::World>();

@@ -4,10 +4,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/math/scalar_math.h"
+#include "engine/math/session_seed.h"
 
 namespace engine {
 
 RandomSource RandomSource::FromEntropy() {
+  if (std::mt19937* seeded = SessionSeed::Entropy()) return RandomSource(static_cast<std::uint32_t>((*seeded)()));
   static std::random_device device;
   return RandomSource(device());
 }
@@ -66,6 +68,8 @@ Quaternion RandomSource::Rotation() {
   const float b = std::sqrt(u1);
   return glm::normalize(Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
+
+void Random::Reset() { Seed(SessionSeed::Get().value_or(RandomSource::kDefaultSeed)); }
 
 RandomSource& Random::Shared() {
   static RandomSource shared;

@@ -13,7 +13,8 @@ class RandomSource {
   static constexpr std::uint32_t kDefaultSeed = 5489;
 
   explicit RandomSource(std::uint32_t seed = kDefaultSeed) : engine_(seed) {}
-  // A source with a fresh seed from the system; sources made in quick succession differ.
+  // A source with a fresh seed from the system (from the session's generator while a session
+  // seed is set); sources made in quick succession differ.
   static RandomSource FromEntropy();
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
@@ -37,14 +38,14 @@ class RandomSource {
   std::mt19937 engine_;
 };
 
-// The engine's shared generator. It starts from RandomSource::kDefaultSeed, so a session is
-// reproducible until something seeds it.
+// The engine's shared generator. It starts from the session seed when one is set, otherwise from
+// RandomSource::kDefaultSeed, so a session is reproducible until something seeds it.
 class Random {
  public:
   static RandomSource& Shared();
   static void Seed(std::uint32_t seed) { Shared().Seed(seed); }
-  // Back to the default seed; part of the engine's static-state reset.
-  static void Reset() { Seed(RandomSource::kDefaultSeed); }
+  // Back to the session seed, or the default one; part of the engine's static-state reset.
+  static void Reset();
 
   static int Range(int min, int max) { return Shared().Range(min, max); }
   static float Range(float min, float max) { return Shared().Range(min, max); }

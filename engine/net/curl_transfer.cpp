@@ -28,8 +28,8 @@ std::string Part(CURLU* address, CURLUPart part) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest::State> state, std::size_t maxBodyBytes)
-    : state_(std::move(state)), maxBodyBytes_(maxBodyBytes) {}
+CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest::State> state, const HttpSettings& settings)
+    : state_(std::move(state)), maxBodyBytes_(settings.maxBodyBytes), timeoutSeconds_(settings.requestTimeoutSeconds) {}
 
 CurlTransfer::~CurlTransfer() {
   curl_easy_cleanup(easy_);
@@ -41,7 +41,7 @@ CurlTransfer::~CurlTransfer() {
 std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest::State> state,
                                                    const HttpSettings& settings, std::string& refusal) {
   InitialiseCurlOnce();
-  std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(std::move(state), settings.maxBodyBytes));
+  std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(std::move(state), settings));
   // The parsed address itself is handed to the transfer, so what is checked is what is reached.
   transfer->address_ = curl_url();
   const CURLUcode parsed =
@@ -122,6 +122,13 @@ void CurlTransfer::Finish(CURLcode code) {
   } else {
     state.Complete(HttpResult::Success, {});
   }
+}
+
+void CurlTransfer::Abandon(double elapsedSeconds) {
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &state_->responseCode);
+  state_->Complete(HttpResult::ConnectionError,
+                   fmt::format("Operation timed out after {} milliseconds with {} bytes received",
+                               Milliseconds(elapsedSeconds), state_->body.size()));
 }
 
 }  // namespace engine

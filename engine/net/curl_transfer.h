@@ -26,14 +26,19 @@ class CurlTransfer {
   CURL* easy() const { return easy_; }
   // Records the outcome on the request; the response code and body are already there.
   void Finish(CURLcode code);
+  // Records a transfer given up after `elapsedSeconds`, worded as the transport's own time-out.
+  void Abandon(double elapsedSeconds);
+  // The whole request's time-out in seconds; 0 means no limit.
+  double timeoutSeconds() const { return timeoutSeconds_; }
   const std::shared_ptr<HttpRequest::State>& state() const { return state_; }
 
  private:
-  CurlTransfer(std::shared_ptr<HttpRequest::State> state, std::size_t maxBodyBytes);
+  CurlTransfer(std::shared_ptr<HttpRequest::State> state, const HttpSettings& settings);
   static size_t AppendBody(char* data, size_t size, size_t count, void* self);
 
   std::shared_ptr<HttpRequest::State> state_;
   std::size_t maxBodyBytes_;
+  double timeoutSeconds_;
   bool bodyTooLong_ = false;
   CURL* easy_ = nullptr;
   CURLU* address_ = nullptr;

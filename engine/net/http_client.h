@@ -35,7 +35,13 @@ class HttpClient final : public RuntimeModule {
 
   // Moves every transfer on as far as it can go without waiting, then completes the finished
   // ones in the order they finished. Callback exceptions are logged; the rest still complete.
+  // In the deterministic mode it first waits for every request started before it.
   void Poll();
+  // Holds the calling thread until `request` completes, at most `timeoutSeconds` (0: no limit);
+  // a request still running then is abandoned and completes as a connection failure in the
+  // transport's time-out words. Its callback runs before this returns. Other transfers move on
+  // meanwhile, but what they finish completes only in the next Poll.
+  void Wait(const HttpRequest& request, double timeoutSeconds);
   std::size_t pendingCount() const;
 
   void OnBeforeUpdate() override { Poll(); }

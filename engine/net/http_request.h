@@ -39,6 +39,8 @@ class HttpRequest {
   Awaiter operator co_await() const;
 
  private:
+  friend class HttpClient;
+
   std::shared_ptr<State> state_;
 };
 

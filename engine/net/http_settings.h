@@ -14,6 +14,10 @@ struct HttpSettings {
   std::size_t maxBodyBytes = std::size_t{64} << 20;
   // Plain http is otherwise refused for every host but loopback ones.
   bool allowPlainHttp = false;
+  // Every request completes in the first poll after the one that saw it started (the next
+  // frame's), that poll waiting for it within its time-out, so replies reach game code on the
+  // same frame on every run. Requests complete in the order they were started.
+  bool deterministic = false;
 };
 
 // What one request sets for itself; whatever it leaves unset follows the client's settings.

@@ -12,11 +12,10 @@ class DespawnTimer : public engine::Behaviour {
   ENGINE_COMPONENT(DespawnTimer)
 
  public:
-  DespawnTimer() = default;
-  // The countdown that starts when the timer is added enabled reads this time.
-  explicit DespawnTimer(float time) : _time(time) {}
+  // Taking the time here lets a timer added at run time start its first countdown with it.
+  explicit DespawnTimer(float time = 5.0f) : _time(time) {}
 
-  float _time = 5.0f;
+  float _time;
   bool _startTimerWhenEnabled = true;
   // Raised just before the object is released.
   engine::SceneEvent<> _onDespawn;

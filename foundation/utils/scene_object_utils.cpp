@@ -5,8 +5,10 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 
-engine::SceneObject& SceneObjectUtils::CreateGameObject(std::string_view resourcePath) {
-  return engine::Instantiate(engine::Resources::Load<engine::SceneObject>(resourcePath));
+engine::Ref<engine::SceneObject> SceneObjectUtils::CreateGameObject(std::string_view resourcePath) {
+  const auto original = engine::Resources::Load<engine::SceneObject>(resourcePath);
+  if (!original) return {};
+  return engine::Ref<engine::SceneObject>(engine::Instantiate(original));
 }
 
 engine::SceneObject& SceneObjectUtils::CreateGameObject(const engine::Ref<engine::SceneObject>& original,

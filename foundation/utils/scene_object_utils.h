@@ -9,10 +9,9 @@
 // Creating, destroying and finding scene objects.
 class SceneObjectUtils {
  public:
-  // A copy of the template at that resource path, with its own placement and no parent. A path
-  // that yields no object template throws the engine's error that there is nothing to
-  // instantiate.
-  static engine::SceneObject& CreateGameObject(std::string_view resourcePath);
+  // A copy of the template at that resource path, with its own placement and no parent; none when
+  // the path holds no object template.
+  static engine::Ref<engine::SceneObject> CreateGameObject(std::string_view resourcePath);
   static engine::SceneObject& CreateGameObject(const engine::Ref<engine::SceneObject>& original,
                                                const engine::Vector3& position, const engine::Quaternion& rotation);
   // At the end of the frame.

@@ -56,7 +56,8 @@ TEST_F(CasinoTest, SlotDepositAndWinsRaiseTheIncreaseAndTheSetterClampsAtZero) {
   auto& credits = engine::CreateObject("Machine").AddComponent<SlotCredits>();
   runtime.Step();
   credits.depositCredits(100);
-  credits.payWin(35);
+  credits.awardWin(35);
+  credits.finishCreditCount();
   credits.setCredits(-3);
 
   EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"+", 100}, {"+", 35}}));

@@ -75,5 +75,18 @@ TEST_F(DespawnTest, ADelayedReleaseIsNotRestartedWhilePendingAndEndsWithDeactiva
   EXPECT_FALSE(object->activeSelf());
 }
 
+TEST_F(DespawnTest, ATimerAddedAtRunTimeWithItsTimeCountsThatTimeFromTheStart) {
+  const auto plain = Template("Plain");
+  CreatePool(plain, 50, "PlainPool");
+  StartPoolManager();
+  const auto object = Get(plain);
+  ASSERT_TRUE(object);
+  EXPECT_TRUE(object->AddComponent<DespawnTimer>(30.0f).isTiming());
+  runtime.AdvanceSeconds(29.9);
+  EXPECT_TRUE(object->activeSelf()) << "not the default 5 s";
+  runtime.AdvanceSeconds(0.2);
+  EXPECT_FALSE(object->activeSelf()) << "released to its pool";
+}
+
 }  // namespace
 }  // namespace foundation_testing

@@ -1,6 +1,6 @@
 #include "foundation/utils/scene_object_utils.h"
 
-#include <stdexcept>
+#include <memory>
 
 #include "tests/foundation/foundation_test.h"
 
@@ -60,11 +60,14 @@ TEST_F(SceneObjectUtilsTest, ObjectsAreCreatedFromResourcePathsOrTemplatesAndDes
   engine::Resources::RegisterTemplate("Screens/Poker", [](engine::SceneObject& template_root) {
     template_root.transform().SetPosition({1, 2, 3});
   });
-  engine::SceneObject& screen = SceneObjectUtils::CreateGameObject("Screens/Poker");
-  EXPECT_EQ(screen.name(), "Poker (Clone)");
-  EXPECT_EQ(screen.transform().position(), engine::Vector3(1, 2, 3));
-  EXPECT_FALSE(screen.transform().parent());
-  EXPECT_THROW(SceneObjectUtils::CreateGameObject("Screens/Missing"), std::invalid_argument);
+  const engine::Ref<engine::SceneObject> screen = SceneObjectUtils::CreateGameObject("Screens/Poker");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->name(), "Poker (Clone)");
+  EXPECT_EQ(screen->transform().position(), engine::Vector3(1, 2, 3));
+  EXPECT_FALSE(screen->transform().parent());
+  EXPECT_FALSE(SceneObjectUtils::CreateGameObject("Screens/Missing")) << "nothing under the path";
+  engine::Resources::RegisterAsset("Screens/Text", [] { return std::make_shared<engine::TextAsset>(); });
+  EXPECT_FALSE(SceneObjectUtils::CreateGameObject("Screens/Text")) << "a resource that is no object template";
 
   const auto rotation = engine::Quaternion(glm::radians(engine::Vector3(0, 90, 0)));
   engine::SceneObject& copy = SceneObjectUtils::CreateGameObject(root, {4, 5, 6}, rotation);

@@ -9,6 +9,10 @@
 #include "engine/core/ref.h"
 #include "engine/data/json_record.h"
 
+namespace SolvaneGames {
+class DamageInfo;
+}
+
 namespace KORVEX::Actors {
 
 class ActorAbility;
@@ -99,6 +103,10 @@ class ActorCharacterData : public engine::DataAsset {
   void ApplyEnergy(float amount);
   void ApplyMana(float amount);
   void SaveCharacterData() { saveLocalDataOnClose = true; }
+  // The damage step: a Death hit adds the maximum health, any other is mitigated by the
+  // resistance; the owner's reactions see (and may change) the signed amount, then the health
+  // loses its absolute value.
+  void TakeDamage(SolvaneGames::DamageInfo& damageInfo);
 
   // A new independent asset with this one's values under another name.
   std::shared_ptr<ActorCharacterData> NamedCopy(std::string copyName) const {

@@ -7,6 +7,7 @@
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"
 #include "action/actors/actor_random.h"
+#include "action/actors/damage_reactions.h"
 #include "action/actors/quarn_animator.h"
 #include "action/actors/quarn_audio.h"
 #include "action/actors/quarn_combatant.h"
@@ -158,6 +159,9 @@ void QuarnActor::CacheSiblings() {
   damageHandler = GetComponent<QuarnDamageHandler>();
   factions = GetComponent<QuarnFactions>();
   skinnedMeshRenderers = GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+  for (const auto& component : sceneObject().components()) {
+    if (dynamic_cast<I_Damagable*>(component.get())) attackables.emplace_back(*component);
+  }
   if (isPlayerCharacter()) {
     if (playerManager) playerManager->SetPlayerActor(this);
     return;

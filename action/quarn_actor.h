@@ -98,6 +98,8 @@ class QuarnActor : public engine::Behaviour {
   engine::Ref<QuarnNavigator> navigator;
   engine::Ref<QuarnSensors> sensors;
   std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers;
+  // Every component of the object that reacts to hits (I_Damagable), gathered when created.
+  std::vector<engine::Ref<engine::Component>> attackables;
   engine::Ref<engine::Transform> localPlayer;
   engine::Ref<SolvaneGames::Managers::PlayerManager> playerManager;
 

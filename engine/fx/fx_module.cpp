@@ -17,6 +17,7 @@
 #include "engine/fx/tween.h"
 #include "engine/fx/virtual_camera.h"
 #include "engine/math/numeric_conversion.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,19 @@ bool AnyRendererSeenUnder(const SceneObject& object) {
 FxModule::FxModule() { AnimationModule::Current().SetVisibilityQuery(&AnyRendererSeenUnder); }
 
 FxModule& FxModule::Current() { return Runtime::Current().Module<FxModule>(); }
+
+void FxModule::OnFixedStep() {
+  bool colliding = std::ranges::any_of(particleSystems.entries(), [](const ParticleSystem* system) {
+    return system->collision().enabled && system->particleCount() > 0;
+  });
+  if (!colliding) return;
+  // This step may run before the physics step; colliders that game code moved count at once.
+  Physics::SyncTransforms();
+  float step = Time::fixedDeltaTime();
+  for (ParticleSystem* system : particleSystems.Snapshot()) {
+    if (particleSystems.Contains(*system)) system->MoveParticles(step);
+  }
+}
 
 void FxModule::OnBeforeUpdate() { Tweens::Advance(Time::deltaTime(), Time::unscaledDeltaTime()); }
 

@@ -17,9 +17,10 @@ class Renderer;
 class TrailRenderer;
 class VirtualCamera;
 
-// The frame work of the visual models. Before Update tweens move on (see Tweens). In the
-// animation phase particle systems and timeline directors move on (on
-// game time unless one asks for real time). At the render point, after LateUpdate: each camera
+// The frame work of the visual models. In each fixed step the particles of systems with their
+// collision module on move and meet colliders where game code and the physics step left them.
+// Before Update tweens move on (see Tweens). In the animation phase particle systems and timeline
+// directors move on (on game time unless one asks for real time). At the render point, after LateUpdate: each camera
 // brain places its camera at its live virtual camera, renderers learn whether any camera sees
 // them, every enabled camera renders in depth order (ties in the order they were enabled),
 // and trails record where their objects ended the frame. It answers the animators' culling
@@ -29,6 +30,7 @@ class FxModule final : public RuntimeModule {
   FxModule();
   static FxModule& Current();
 
+  void OnFixedStep() override;
   void OnBeforeUpdate() override;
   void OnAnimation() override;
   void OnRender() override;

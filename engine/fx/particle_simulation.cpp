@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/numeric_conversion.h"
+#include "engine/math/scalar_math.h"
 
 namespace engine {
 
@@ -31,16 +32,37 @@ void ParticleSimulation::Pause() {
   if (IsAlive()) paused_ = true;
 }
 
+void ParticleSimulation::PlaceEmitter(Vector3 position, Quaternion rotation) {
+  emitterPosition_ = position;
+  emitterRotation_ = rotation;
+}
+
 void ParticleSimulation::Emit(int count) {
   int room = std::max(main.maxParticles - particleCount(), 0);
-  remainingLifetimes_.insert(remainingLifetimes_.end(), std::clamp(count, 0, room), main.startLifetime);
+  for (int i = std::clamp(count, 0, room); i > 0; --i) particles_.push_back(Launch());
+}
+
+ParticleSimulation::Particle ParticleSimulation::Launch() {
+  Vector3 offset(0.0f);
+  Vector3 heading(0.0f, 0.0f, 1.0f);
+  if (shape.enabled) {
+    // Uniform over the disc; the further out a particle starts, the more it leans outward.
+    float reach = std::sqrt(random_.Value());
+    float around = random_.Range(0.0f, 2.0f * kPi);
+    float lean = glm::radians(std::clamp(shape.angle, 0.0f, 90.0f)) * reach;
+    Vector3 outward(std::cos(around), std::sin(around), 0.0f);
+    offset = outward * (reach * std::max(shape.radius, 0.0f));
+    heading = outward * std::sin(lean) + Vector3(0.0f, 0.0f, std::cos(lean));
+  }
+  return {main.startLifetime, emitterPosition_ + emitterRotation_ * offset,
+          emitterRotation_ * heading * main.startSpeed};
 }
 
 void ParticleSimulation::Advance(float seconds) {
   if (paused_ || seconds <= 0.0f) return;
   float step = seconds * std::max(main.simulationSpeed, 0.0f);
-  for (float& remaining : remainingLifetimes_) remaining -= step;
-  std::erase_if(remainingLifetimes_, [](float remaining) { return remaining <= 0.0f; });
+  for (Particle& particle : particles_) particle.remainingLifetime -= step;
+  std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
   if (!playing_) return;
 
   float waited = std::min(delay_, step);
@@ -57,7 +79,24 @@ void ParticleSimulation::Advance(float seconds) {
     }
   }
   // A system that has run its duration stops once its last particle is gone.
-  if (durationOver_ && remainingLifetimes_.empty()) playing_ = false;
+  if (durationOver_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSimulation::Move(float seconds, Vector3 gravity,
+                              const std::function<bool(Vector3 from, Vector3 to)>& meets) {
+  if (paused_ || !(seconds > 0.0f)) return;
+  float step = seconds * std::max(main.simulationSpeed, 0.0f);
+  Vector3 pull = gravity * main.gravityModifier * step;
+  // Survivors close up in place, keeping their order.
+  std::size_t kept = 0;
+  for (Particle& particle : particles_) {
+    particle.velocity += pull;
+    Vector3 to = particle.position + particle.velocity * step;
+    if (meets(particle.position, to)) continue;
+    particle.position = to;
+    particles_[kept++] = particle;
+  }
+  particles_.resize(kept);
 }
 
 void ParticleSimulation::EmitOverTime(float seconds) {

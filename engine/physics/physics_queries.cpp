@@ -11,6 +11,10 @@ namespace {
 // Unlimited queries reach this far: beyond it floats no longer place a hit to the centimetre.
 constexpr float kMaxQueryDistance = 1e5f;
 constexpr float kMinDirectionLength = 1e-5f;
+// Bullet finds no hit on a convex collider when a ray starts within about a centimetre outside
+// it, so rays start this far behind their origin and hits behind the origin are dropped.
+constexpr float kRayLead = 0.05f;
+constexpr float kRayTolerance = 0.01f;
 constexpr int kColliderObject = 1;
 
 bool ByDistance(const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; }
@@ -18,9 +22,17 @@ bool ByDistance(const RaycastHit& a, const RaycastHit& b) { return a.distance < 
 // Shared by rays and sweeps: filters a Bullet result and keeps the nearest or all of them.
 class HitSink {
  public:
+  // The cast runs from `lead` behind `from` to `to`.
   HitSink(const PhysicsWorld::Impl& impl, const QueryFilter& filter, const btVector3& from, const btVector3& to,
-          std::vector<RaycastHit>* all)
-      : impl_(impl), filter_(filter), from_(from), to_(to), all_(all) {}
+          btScalar lead, std::vector<RaycastHit>* all)
+      : impl_(impl),
+        filter_(filter),
+        from_(from),
+        castFrom_(from - (to - from).normalized() * lead),
+        to_(to),
+        lead_(lead),
+        all_(all) {}
+  const btVector3& castFrom() const { return castFrom_; }
 
   bool Admits(const btBroadphaseProxy* proxy) const {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -42,6 +54,10 @@ class HitSink {
     if (c == nullptr || !impl_.PassesFilter(*c, filter_) || fraction <= 0.0f) {
       return false;
     }
+    const btScalar travelled = fraction * (to_ - castFrom_).length() - lead_;
+    if (travelled < -kRayTolerance) {
+      return false;
+    }
     const btTransform transform = impl_.WorldTransformOf(*c);
     if (ShapeContains(*c->bullet.shape, transform, from_)) {
       return false;
@@ -52,9 +68,9 @@ class HitSink {
     RaycastHit hit;
     hit.collider = id;
     hit.body = c->body;
-    hit.point = FromBullet(point != nullptr ? *point : from_.lerp(to_, fraction));
+    hit.point = FromBullet(point != nullptr ? *point : castFrom_.lerp(to_, fraction));
     hit.normal = FromBullet(normal.safeNormalize());
-    hit.distance = fraction * (to_ - from_).length();
+    hit.distance = std::max(btScalar(0), travelled);
     if (all_ != nullptr) {
       all_->push_back(hit);
       return false;
@@ -71,7 +87,9 @@ class HitSink {
   const PhysicsWorld::Impl& impl_;
   const QueryFilter& filter_;
   btVector3 from_;
+  btVector3 castFrom_;
   btVector3 to_;
+  btScalar lead_;
   std::vector<RaycastHit>* all_;
   RaycastHit nearest_;
   bool found_ = false;
@@ -193,10 +211,10 @@ bool PhysicsWorld::Impl::Cast(const btConvexShape* shape, const btQuaternion& ro
   const float reach = std::min(maxDistance, kMaxQueryDistance);
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + direction / length * reach);
-  HitSink sink(*this, filter, from, to, all);
+  HitSink sink(*this, filter, from, to, shape == nullptr ? kRayLead : 0.0f, all);
   if (shape == nullptr) {
     RayCollector collector(sink);
-    dynamics.rayTest(from, to, collector);
+    dynamics.rayTest(sink.castFrom(), to, collector);
   } else {
     SweepCollector collector(sink);
     dynamics.convexSweepTest(shape, btTransform(rotation, from), btTransform(rotation, to), collector);

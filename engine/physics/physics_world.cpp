@@ -53,6 +53,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+  DepenetrationSolver::Configure(dynamics.getSolverInfo());
   dynamics.getPairCache()->setOverlapFilterCallback(this);
 }
 
@@ -100,6 +101,11 @@ ColliderRecord* PhysicsWorld::Impl::Resolve(const btCollisionObject* object, int
     shape = compound->getChildShape(child);
   }
   return ResolveShape(shape, id);
+}
+
+btScalar PhysicsWorld::Impl::MaxDepenetrationVelocityOf(const btRigidBody& rigid) const {
+  const BodyRecord* body = bodies.AtSlot(static_cast<std::uint32_t>(rigid.getUserIndex()));
+  return body != nullptr ? body->desc.maxDepenetrationVelocity : BT_LARGE_FLOAT;
 }
 
 MoverKind PhysicsWorld::Impl::MoverOf(const ColliderRecord& collider) const {
@@ -506,6 +512,7 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc) {
   auto record = std::make_unique<BodyRecord>();
   BodyRecord& body = *record;
   body.desc = desc;
+  body.desc.maxDepenetrationVelocity = std::max(0.0f, desc.maxDepenetrationVelocity);
   body.motion.setWorldTransform(ToBullet(desc.pose));
   btRigidBody::btRigidBodyConstructionInfo info(std::max(kMinimumMass, desc.mass), &body.motion, &body.empty);
   body.rigid = std::make_unique<btRigidBody>(info);
@@ -634,6 +641,16 @@ float PhysicsWorld::AngularDrag(BodyId id) const {
 void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
   if (BodyRecord* b = impl_->Find(id)) {
     b->desc.angularDrag = std::max(0.0f, drag);
+  }
+}
+
+float PhysicsWorld::MaxDepenetrationVelocity(BodyId id) const {
+  return ReadBody(*impl_, id, 0.0f, [](const BodyRecord& b) { return b.desc.maxDepenetrationVelocity; });
+}
+
+void PhysicsWorld::SetMaxDepenetrationVelocity(BodyId id, float speed) {
+  if (BodyRecord* b = impl_->Find(id)) {
+    b->desc.maxDepenetrationVelocity = std::max(0.0f, speed);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,6 +30,8 @@ struct BodyDesc {
   bool useGravity = true;
   float drag = 0.0f;
   float angularDrag = 0.05f;
+  // The fastest the solver pushes the body out of an overlap; 0 leaves it overlapping.
+  float maxDepenetrationVelocity = std::numeric_limits<float>::infinity();
   void* owner = nullptr;
 };
 
@@ -146,6 +149,8 @@ class PhysicsWorld {
   void SetDrag(BodyId id, float drag);
   float AngularDrag(BodyId id) const;
   void SetAngularDrag(BodyId id, float drag);
+  float MaxDepenetrationVelocity(BodyId id) const;
+  void SetMaxDepenetrationVelocity(BodyId id, float speed);
   std::uint32_t Constraints(BodyId id) const;
   void SetConstraints(BodyId id, std::uint32_t constraints);
   Vector3 Velocity(BodyId id) const;

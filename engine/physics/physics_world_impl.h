@@ -8,6 +8,7 @@
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_shape.h"
+#include "engine/physics/depenetration_solver.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/slot_table.h"
 
@@ -105,6 +106,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   btTransform WorldTransformOf(const ColliderRecord& collider) const;
   Vector3 VelocityOf(const ColliderRecord& collider) const;
   bool PassesFilter(const ColliderRecord& collider, const QueryFilter& filter) const;
+  btScalar MaxDepenetrationVelocityOf(const btRigidBody& rigid) const;
 
   ColliderId AddRecord(const ColliderDesc& desc, std::unique_ptr<CharacterRecord> character);
   // Take a stand-alone collider out of Bullet, and put it in as its settings say; solid parts
@@ -137,7 +139,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  DepenetrationSolver solver{[this](const btRigidBody& rigid) { return MaxDepenetrationVelocityOf(rigid); }};
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
   SlotTable<ColliderRecord, ColliderId> colliders;

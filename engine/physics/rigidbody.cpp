@@ -31,6 +31,11 @@ void Rigidbody::SetDrag(float drag) {
   Live([&](PhysicsWorld& w) { w.SetDrag(id_, drag); });
 }
 
+void Rigidbody::SetMaxDepenetrationVelocity(float speed) {
+  desc_.maxDepenetrationVelocity = std::max(0.0f, speed);
+  Live([&](PhysicsWorld& w) { w.SetMaxDepenetrationVelocity(id_, speed); });
+}
+
 void Rigidbody::SetAngularDrag(float drag) {
   desc_.angularDrag = std::max(0.0f, drag);
   Live([&](PhysicsWorld& w) { w.SetAngularDrag(id_, drag); });

@@ -28,6 +28,10 @@ class Rigidbody final : public Component {
   void SetDrag(float drag);
   float angularDrag() const { return desc_.angularDrag; }
   void SetAngularDrag(float drag);
+  // The fastest the solver pushes the body out of an overlap, in units per second; 0 leaves it
+  // overlapping, and below 0 (or NaN) counts as 0. Unlimited by default.
+  float maxDepenetrationVelocity() const { return desc_.maxDepenetrationVelocity; }
+  void SetMaxDepenetrationVelocity(float speed);
   bool useGravity() const { return desc_.useGravity; }
   void SetUseGravity(bool use);
   bool isKinematic() const { return desc_.kinematic; }

@@ -58,6 +58,19 @@ TEST_F(QueryTest, RayFromInsideAColliderDoesNotReportIt) {
   EXPECT_THAT(Names(world.RaycastAll({0, 0, 0}, kRight, kFar, {})), ElementsAre("beyond"));
 }
 
+TEST_F(QueryTest, ARayStartingJustOutsideAColliderStillMeetsIt) {
+  Box("wall", {5, 0, 0}, {1, 4, 4});
+  Sphere("ball", {0, 5, 0}, 1.0f);
+  for (float gap : {0.004f, 0.0005f, 0.02f}) {
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({4.5f - gap, 0.3f, 0}, kRight, 1.0f, {}, &hit)) << gap;
+    EXPECT_EQ(NameOf(hit.collider), "wall");
+    EXPECT_NEAR(hit.point.x, 4.5f, 0.011f) << gap;
+    EXPECT_NEAR(hit.distance, gap, 0.011f) << gap;
+    EXPECT_THAT(Names(world.RaycastAll({0, 4.0f - gap, 0}, {0, 1, 0}, 1.0f, {})), ElementsAre("ball")) << gap;
+  }
+}
+
 TEST_F(QueryTest, AllHitsComeNearestFirstAndAShortBufferKeepsTheNearest) {
   Box("c", {9, 0, 0});
   Box("a", {3, 0, 0});

@@ -53,7 +53,14 @@ inline constexpr float kFixedStep = 1.0f / 64.0f;  // exact in binary: one fixed
 // A fresh Runtime whose every frame is one fixed step, with the log captured.
 class SceneTest : public test_support::EngineTest {
  protected:
-  SceneTest() {
+  SceneTest() { UseFixedStepFrames(); }
+
+  // A fresh Runtime, again stepping one fixed step per frame.
+  void RestartScene() {
+    RestartRuntime();
+    UseFixedStepFrames();
+  }
+  void UseFixedStepFrames() {
     runtime.SetFrameStep(kFixedStep);
     Time::SetFixedDeltaTime(kFixedStep);
   }

@@ -5,6 +5,7 @@
 #include "engine/core/find.h"
 #include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
+#include "game/player_info.h"
 
 using SolvaneGames::Events::GameEvents;
 

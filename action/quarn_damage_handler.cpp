@@ -3,6 +3,7 @@
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"
 #include "action/actors/actor_random.h"
+#include "action/actors/character_stat.h"
 #include "action/actors/quarn_animator.h"
 #include "action/actors/quarn_audio.h"
 #include "action/quarn_actor.h"
@@ -13,26 +14,19 @@
 #include "engine/physics/rigidbody.h"
 
 namespace KORVEX::Actors {
-namespace {
-
-float Stat(const QuarnActor& actor, float ActorCharacterData::*stat) {
-  return actor.character ? (*actor.character).*stat : 0.0f;
-}
-
-}  // namespace
 
 bool QuarnDamageHandler::IsDamageCritical(const QuarnActor& actor, SolvaneGames::DamageType /*type*/) {
-  return ActorRandom::Value() < Stat(actor, &ActorCharacterData::criticalChance);
+  return ActorRandom::Value() < CharacterStat(actor, &ActorCharacterData::criticalChance);
 }
 
 float QuarnDamageHandler::CalculateCriticalDamage(const QuarnActor& actor, float value,
                                                   SolvaneGames::DamageType /*type*/) {
-  return value * Stat(actor, &ActorCharacterData::criticalMultiplier);
+  return value * CharacterStat(actor, &ActorCharacterData::criticalMultiplier);
 }
 
 float QuarnDamageHandler::CalculateMitigatedDamage(const QuarnActor& actor, float value,
                                                    SolvaneGames::DamageType /*type*/) {
-  return value / (Stat(actor, &ActorCharacterData::resistance) + 1.0f);
+  return value / (CharacterStat(actor, &ActorCharacterData::resistance) + 1.0f);
 }
 
 void QuarnDamageHandler::RegisterMembers(engine::MemberTable& table) {

@@ -18,7 +18,15 @@ class QuarnActor;
 // One entry of a designer's list of animator parameters.
 struct AnimatorParameter {
   enum class TriggerOdds : std::int32_t { Always = 0, Random = 1 };
-  enum class ParameterTypes : std::int32_t { State = 0, Trigger = 1, Bool = 2, Float = 3, FloatRange = 4, Int = 5, IntRange = 6 };
+  enum class ParameterTypes : std::int32_t {
+    State = 0,
+    Trigger = 1,
+    Bool = 2,
+    Float = 3,
+    FloatRange = 4,
+    Int = 5,
+    IntRange = 6
+  };
 
   TriggerOdds triggerOdds = TriggerOdds::Always;
   ParameterTypes parameterType = ParameterTypes::State;

@@ -4,6 +4,7 @@
 #include "action/actor_events.h"
 #include "action/actors/actor_ability.h"
 #include "action/actors/actor_random.h"
+#include "action/actors/character_stat.h"
 #include "action/quarn_actor.h"
 #include "action/quarn_damage_handler.h"
 #include "engine/core/instantiate.h"
@@ -29,10 +30,6 @@ float RollFactor(const QuarnActor* owner) {
   return owner && owner->isPlayerCharacter() ? 1.0f : GameDifficulty::modifiedDifficulty();
 }
 
-float CharacterStat(const QuarnActor& actor, float ActorCharacterData::*stat) {
-  return actor.character ? (*actor.character).*stat : 0.0f;
-}
-
 engine::Ref<QuarnDamageHandler> HandlerOn(engine::SceneObject& object) {
   return object.GetComponentInParent<QuarnDamageHandler>();
 }
@@ -44,8 +41,7 @@ void QuarnDamageDealer::RegisterMembers(engine::MemberTable& table) {
 }
 
 std::unique_ptr<DamageInfo> QuarnDamageDealer::CreateDamageInfoFromAbility(const ActorAbility& ability,
-                                                                           QuarnActor& source,
-                                                                           QuarnActor& target) {
+                                                                           QuarnActor& source, QuarnActor& target) {
   const int roll = engine::Random::Range(ability.damageMin, ability.damageMax);
   float amount = static_cast<float>(roll) * RollFactor(&source);
   const engine::Ref<QuarnActor> owner(source);
@@ -137,7 +133,8 @@ void QuarnDamageDealer::OnTriggerEnter(engine::Collider& other) {
   DamageInfo& record = *damageInfo;
   if (!record.owner) record.owner = GetComponentInParent<QuarnActor>();
   if (other.isTrigger()) return;
-  if (damageType != DamageType::Death && disableColliderOnTrigger && triggerCollider) triggerCollider->SetEnabled(false);
+  if (damageType != DamageType::Death && disableColliderOnTrigger && triggerCollider)
+    triggerCollider->SetEnabled(false);
   const engine::Ref<engine::Collider> struck(other);
   record.targetHandler = HandlerOn(other.sceneObject());
   if (damageRadius > kLeastRadius) {

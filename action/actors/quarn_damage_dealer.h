@@ -50,8 +50,7 @@ class QuarnDamageDealer : public engine::Behaviour {
   // below the target's defense; else critical by the source's chance, mitigated by the target's
   // resistance.
   static std::unique_ptr<SolvaneGames::DamageInfo> CreateDamageInfoFromAbility(const ActorAbility& ability,
-                                                                                QuarnActor& source,
-                                                                                QuarnActor& target);
+                                                                               QuarnActor& source, QuarnActor& target);
 
   // Fills the record for the handler and raises it, unless the handler is absent or the hit
   // misses (a draw above hitChance), which leaves the record as it was.

@@ -51,8 +51,7 @@ void QuarnNavigator::TurnTowardsPosition(engine::Vector3 point) {
   constexpr float kLowest = std::numeric_limits<float>::lowest();
   if (direction.x < kLowest || direction.z < kLowest) return;
   const engine::Vector3 flat(direction.x, 0.0f, direction.z);
-  const engine::Quaternion wanted =
-      glm::length(flat) > 0.0f ? engine::LookRotation(flat) : transform().rotation();
+  const engine::Quaternion wanted = glm::length(flat) > 0.0f ? engine::LookRotation(flat) : transform().rotation();
   const float angularSpeed = navMeshAgent ? navMeshAgent->angularSpeed() : 0.0f;
   transform().SetRotation(engine::Slerp(transform().rotation(), wanted, engine::Time::deltaTime() * angularSpeed));
 }

@@ -32,8 +32,7 @@ void QuarnProjectile::OnTriggerEnter(engine::Collider& other) {
   const engine::Ref<engine::Collider> struck(other);
   engine::Ref<QuarnDamageDealer> dealer = GetComponent<QuarnDamageDealer>();
   if (impactEffect) {
-    engine::SceneObject& effect =
-        engine::Instantiate(impactEffect, transform().position(), engine::Identity());
+    engine::SceneObject& effect = engine::Instantiate(impactEffect, transform().position(), engine::Identity());
     if (!dealer) dealer = effect.GetComponent<QuarnDamageDealer>();
   }
   if (dealer) {

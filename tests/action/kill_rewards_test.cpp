@@ -27,7 +27,8 @@ class KillRewardsTest : public test_support::EngineTest {
     managers.AddComponent<SolvaneGames::Managers::PlayerManager>();
     managers.AddComponent<SolvaneGames::PlayerInfo>();
     GameEvents::Player::playerCreditsIncrease.Add([this](int n) { paid.push_back("credits " + std::to_string(n)); });
-    GameEvents::Gameplay::increaseActionEarnings.Add([this](int n) { paid.push_back("earnings " + std::to_string(n)); });
+    GameEvents::Gameplay::increaseActionEarnings.Add(
+        [this](int n) { paid.push_back("earnings " + std::to_string(n)); });
     GameEvents::Gameplay::increaseEnemyKills.Add([this] { paid.push_back("kill"); });
     GameEvents::Player::playerAttack.Add([this] { paid.push_back("attack"); });
     GameEvents::Player::scoreIncrease.Add([this](int n) { paid.push_back("score " + std::to_string(n)); });
@@ -49,7 +50,7 @@ class KillRewardsTest : public test_support::EngineTest {
   std::vector<std::string> PaidWithDraws() const {
     std::vector<std::string> shown;
     for (const std::string& entry : paid) {
-      shown.push_back(entry == "credits 1" || entry == "credits 2" ? "credits n"
+      shown.push_back(entry == "credits 1" || entry == "credits 2"     ? "credits n"
                       : entry == "earnings 1" || entry == "earnings 2" ? "earnings n"
                                                                        : entry);
     }

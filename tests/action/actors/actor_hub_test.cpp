@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "action/actor_events.h"
+#include "action/actors/quarn_navigator.h"
 #include "engine/core/find.h"
 #include "engine/core/time.h"
 #include "engine/fx/material.h"
 #include "engine/fx/renderer.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_mesh_agent.h"
-#include "engine/fx/skinned_mesh_renderer.h"
-#include "action/actors/quarn_navigator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -49,12 +49,13 @@ TEST_F(ActorTest, ACopyIsNamedWithItsIdAndWithoutClone) {
 
 TEST_F(ActorTest, EffectPointsLeftUnsetTakeTheActorsOwnTransform) {
   engine::SceneObject& head = engine::CreateObject("Head");
-  auto& actor = CreateActor("Knight", Type::NPC, Definition("Knight"),
-                            [&](engine::SceneObject&, QuarnActor& hub) { hub.effectTargetPoints.head = &head.transform(); });
+  auto& actor = CreateActor("Knight", Type::NPC, Definition("Knight"), [&](engine::SceneObject&, QuarnActor& hub) {
+    hub.effectTargetPoints.head = &head.transform();
+  });
   const auto& points = actor.effectTargetPoints;
   EXPECT_EQ(points.head, engine::Ref<engine::Transform>(head.transform()));
-  for (const auto& point : {points.mainHand, points.offHand, points.upperBody, points.root, points.leftFoot,
-                            points.rightFoot}) {
+  for (const auto& point :
+       {points.mainHand, points.offHand, points.upperBody, points.root, points.leftFoot, points.rightFoot}) {
     EXPECT_EQ(point, engine::Ref<engine::Transform>(actor.transform()));
   }
 }
@@ -232,9 +233,9 @@ TEST_F(ActorTest, CollidersGiveEachOwningActorOnceAndCanLeaveBossesOut) {
   auto& grunt = CreateActor("Grunt", Type::NPC, nullptr, withCollider);
   auto& boss = CreateActor("Boss", Type::NPCBoss, nullptr, withCollider);
   auto& rock = engine::CreateObject("Rock").AddComponent<engine::BoxCollider>();
-  std::vector<engine::Ref<engine::Collider>> colliders{
-      boss.GetComponent<engine::Collider>(), &rock, grunt.GetComponentInChildren<engine::SphereCollider>(),
-      grunt.GetComponent<engine::Collider>()};
+  std::vector<engine::Ref<engine::Collider>> colliders{boss.GetComponent<engine::Collider>(), &rock,
+                                                       grunt.GetComponentInChildren<engine::SphereCollider>(),
+                                                       grunt.GetComponent<engine::Collider>()};
   EXPECT_EQ(QuarnActor::GetEnemyActorsFromColliders(colliders, false),
             (std::vector<engine::Ref<QuarnActor>>{boss, grunt}));
   EXPECT_EQ(QuarnActor::GetEnemyActorsFromColliders(colliders, true), std::vector<engine::Ref<QuarnActor>>{grunt});

@@ -10,6 +10,7 @@
 #include "action/actors/quarn_projectile.h"
 #include "engine/core/member_table.h"
 #include "engine/core/tags.h"
+#include "engine/fx/particle_system.h"
 #include "engine/math/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
@@ -67,10 +68,11 @@ class DamageDealerTest : public ActorTest {
 
   // A started actor with a box collider at a position.
   QuarnActor& CreateTarget(const std::string& name, engine::Vector3 at, Type type = Type::NPC, float health = 100) {
-    QuarnActor& actor = CreateActor(name, type, Definition(name, health), [at](engine::SceneObject& object, QuarnActor&) {
-      object.transform().SetPosition(at);
-      object.AddComponent<engine::BoxCollider>();
-    });
+    QuarnActor& actor =
+        CreateActor(name, type, Definition(name, health), [at](engine::SceneObject& object, QuarnActor&) {
+          object.transform().SetPosition(at);
+          object.AddComponent<engine::BoxCollider>();
+        });
     runtime.Step();
     return actor;
   }
@@ -100,7 +102,9 @@ TEST_F(DamageDealerTest, AHitLandsUnlessTheDrawIsAboveTheHitChance) {
     Draws(draw);
     dealer.DealDamageToHandler(target.damageHandler);
     EXPECT_EQ(sent.size(), lands ? 1u : 0u);
-    if (!lands) EXPECT_EQ(dealer.damageInfo->amount, -7) << "a miss leaves the record as it was";
+    if (!lands) {
+      EXPECT_EQ(dealer.damageInfo->amount, -7) << "a miss leaves the record as it was";
+    }
   }
   dealer.DealDamageToHandler(nullptr);
   EXPECT_EQ(sent.size(), 0u);
@@ -118,7 +122,9 @@ TEST_F(DamageDealerTest, ADeathDealerSendsTheTargetsWholeHealth) {
 }
 
 TEST_F(DamageDealerTest, OnlyRollsOfOwnersOtherThanThePlayerFollowTheDifficulty) {
-  engine::CreateObject("Difficulty").AddComponent<GameDifficulty>().SetGameDifficulty(GameDifficulty::DifficultyLevels::WTF);
+  engine::CreateObject("Difficulty")
+      .AddComponent<GameDifficulty>()
+      .SetGameDifficulty(GameDifficulty::DifficultyLevels::WTF);
   auto& player = CreateTarget("Hero", {}, Type::PlayerCharacter);
   auto& npc = CreateTarget("Brute", {5, 0, 0});
   auto& dealer = CreateDealer();
@@ -284,6 +290,30 @@ TEST_F(DamageDealerTest, AStickyProjectileRestsBehindTheContactOnTheLocalPlayer)
   const engine::Vector3 at = bolt.transform().position();
   EXPECT_NEAR(at.z, 4.5f - 0.8f, 1e-4f) << "the near face of the box, then 0.8 back along the flight";
   EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+}
+
+TEST_F(DamageDealerTest, AParticleStreamDealsThroughItsContacts) {
+  auto& target = CreateTarget("Brute", {0, 0, 5});
+  auto& hero = CreateTarget("Hero", {0, 0, -20}, Type::PlayerCharacter);
+  engine::SceneObject& emitter = engine::CreateObject("Flamethrower", hero.transform());
+  emitter.transform().SetLocalPosition({0, 0, 20});
+  emitter.SetActive(false);
+  auto& stream = emitter.AddComponent<engine::ParticleSystem>();
+  stream.main().startSpeed = 20.0f;
+  stream.emission().rateOverTime = 64.0f;
+  stream.shape().enabled = false;
+  stream.collision().enabled = true;
+  auto& dealer = emitter.AddComponent<QuarnDamageDealer>();
+  dealer.damageType = DamageType::Fire;
+  emitter.SetActive(true);
+  engine::Physics::SyncTransforms();
+
+  runtime.StepFrames(64);
+
+  ASSERT_GT(sent.size(), 10u);
+  for (const auto& hit : sent) EXPECT_EQ(hit.target, target.damageHandler);
+  EXPECT_EQ(dealer.damageInfo->owner, engine::Ref<QuarnActor>(hero)) << "the owner is found above the emitter";
+  EXPECT_EQ(dealer.damageInfo->type, DamageType::Fire);
 }
 
 }  // namespace

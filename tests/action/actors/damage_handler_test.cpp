@@ -37,9 +37,8 @@ class AmountProbe : public engine::Behaviour, public KORVEX::Actors::I_Damagable
 class DamageHandlerTest : public ActorTest {
  protected:
   DamageHandlerTest() {
-    ActorEvents::actorKilled.Add([this](engine::Ref<QuarnActor> victim, engine::Ref<QuarnActor>) {
-      kills.push_back(victim);
-    });
+    ActorEvents::actorKilled.Add(
+        [this](engine::Ref<QuarnActor> victim, engine::Ref<QuarnActor>) { kills.push_back(victim); });
   }
 
   QuarnActor& CreateStarted(const std::string& name, float health, Type type = Type::NPC,
@@ -67,9 +66,8 @@ TEST_F(DamageHandlerTest, OneBroadcastReachesEveryHandlerButOnlyTheTargetLosesHe
 }
 
 TEST_F(DamageHandlerTest, ReactionsSeeTheSignedMitigatedAmountAndTheHealthLosesItsSize) {
-  auto& target = CreateStarted("Target", 100, Type::NPC, [](engine::SceneObject& object, QuarnActor&) {
-    object.AddComponent<AmountProbe>();
-  });
+  auto& target = CreateStarted("Target", 100, Type::NPC,
+                               [](engine::SceneObject& object, QuarnActor&) { object.AddComponent<AmountProbe>(); });
   target.character->resistance = 3;
   Hit(target, -10);
   EXPECT_EQ(target.GetComponent<AmountProbe>()->seen, std::vector<int>{-2});
@@ -183,9 +181,8 @@ class HitSoundTest : public DamageHandlerTest {
 
 TEST_F(HitSoundTest, OnlyCrushPierceAndSlashMakeHitSounds) {
   const std::pair<DamageType, bool> cases[] = {
-      {DamageType::Acid, false},    {DamageType::Bleed, false},  {DamageType::Crush, true},
-      {DamageType::Electric, false}, {DamageType::Fire, false},  {DamageType::Freeze, false},
-      {DamageType::Pierce, true},   {DamageType::Slash, true},
+      {DamageType::Acid, false}, {DamageType::Bleed, false},  {DamageType::Crush, true},  {DamageType::Electric, false},
+      {DamageType::Fire, false}, {DamageType::Freeze, false}, {DamageType::Pierce, true}, {DamageType::Slash, true},
   };
   for (const auto& [type, sounds] : cases) {
     SCOPED_TRACE(static_cast<int>(type));
@@ -195,7 +192,9 @@ TEST_F(HitSoundTest, OnlyCrushPierceAndSlashMakeHitSounds) {
   }
 }
 
-TEST_F(HitSoundTest, APainSoundWaitsUntilThePlayingClipPassesTheGate) {
+// Past the gate the pain sound is asked for without interrupting, which the playlist refuses
+// while the source still plays: a new pain sound comes once the clip is over.
+TEST_F(HitSoundTest, APainSoundNeverCutsIntoAPlayingClip) {
   Hit(*target, 1, DamageType::Fire);
   ASSERT_TRUE(source->isPlaying());
   const auto first = source->clip;
@@ -203,9 +202,15 @@ TEST_F(HitSoundTest, APainSoundWaitsUntilThePlayingClipPassesTheGate) {
   runtime.StepFrames(2);
   Hit(*target, 1, DamageType::Fire);
   EXPECT_EQ(source->clip, first) << "0.2 s into a 1 s clip: under the gate of 0.314";
-  runtime.StepFrames(2);
+  EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
+  runtime.StepFrames(3);
   Hit(*target, 1, DamageType::Fire);
-  EXPECT_NE(source->clip, first) << "past the gate: the other pain clip cuts in";
+  EXPECT_NEAR(source->time(), 0.5f, 1e-4f) << "past the gate, still playing on";
+  runtime.StepFrames(7);
+  ASSERT_FALSE(source->isPlaying());
+  Hit(*target, 1, DamageType::Fire);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NE(source->clip, first) << "the other pain clip, not a repeat";
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ class PlayerLivesTest : public ActorTest {
     GameEvents::Player::playerKilled.Add([this] { timeline.push_back("killed"); });
     GameEvents::Gameplay::gameOver.Add([this] { timeline.push_back("game over"); });
     ActorEvents::disablePlayerControl.Add([this] { timeline.push_back("control off"); });
-    GameEvents::Gameplay::localPlayerRespawn.Add([this](int id) {
-      timeline.push_back(id == player().instanceID ? "respawned" : "someone else respawned");
-    });
+    GameEvents::Gameplay::localPlayerRespawn.Add(
+        [this](int id) { timeline.push_back(id == player().instanceID ? "respawned" : "someone else respawned"); });
   }
 
   QuarnActor& CreatePlayer(int extraLives) {
@@ -102,7 +101,8 @@ TEST_F(ActorTest, AStoredCharacterSuppliedWhileStartingSurvivesTheStart) {
     actor->character = loaded;
   });
   std::vector<float> registeredHealth;
-  ActorEvents::registerPlayer.Add([&](engine::Ref<QuarnActor> actor) { registeredHealth.push_back(actor->character->health); });
+  ActorEvents::registerPlayer.Add(
+      [&](engine::Ref<QuarnActor> actor) { registeredHealth.push_back(actor->character->health); });
   auto& hero = CreateActor("Hero", Type::PlayerCharacter, Definition("Hero", 80));
   runtime.Step();
   EXPECT_EQ(hero.character, loaded);

@@ -1,7 +1,6 @@
-#include "casino/slots/chance_trigger_observer_event.h"
-
 #include <gtest/gtest.h>
 
+#include "casino/slots/chance_trigger_observer_event.h"
 #include "casino/slots/slot.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"

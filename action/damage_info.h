@@ -11,8 +11,18 @@ class QuarnDamageHandler;
 
 namespace SolvaneGames {
 
-// Stored as a 32-bit integer.
-enum class DamageType : std::int32_t { Acid = 0, Bleed = 1, Crush = 2 };
+// Stored as a 32-bit integer. Crush, Pierce and Slash make hit sounds; Death kills outright.
+enum class DamageType : std::int32_t {
+  Acid = 0,
+  Bleed = 1,
+  Crush = 2,
+  Death = 3,
+  Electric = 4,
+  Fire = 5,
+  Freeze = 6,
+  Pierce = 7,
+  Slash = 8,
+};
 
 // One hit. Shared by reference: the component that creates a record keeps it, and a record passed
 // through a channel is the same object, which handlers write into while the raise runs.

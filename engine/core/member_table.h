@@ -61,6 +61,21 @@ struct MessageParameter<Ref<C>> {
 };
 
 template <class P>
+inline constexpr bool kIsRef = false;
+template <class T>
+inline constexpr bool kIsRef<Ref<T>> = true;
+
+// Any other record type: read when the argument lends one of exactly that type.
+template <class R>
+requires(std::is_class_v<R> && !kIsRef<R>) struct MessageParameter<R> {
+  static constexpr MessageArgumentKind kKind = MessageArgumentKind::Record;
+  static std::optional<std::reference_wrapper<R>> Read(const MessageArgument& arg) {
+    R* record = arg.template record<R>();
+    return record ? std::optional(std::ref(*record)) : std::nullopt;
+  }
+};
+
+template <class P>
 using MessageParameterOf = MessageParameter<std::remove_cvref_t<P>>;
 
 }  // namespace detail
@@ -73,8 +88,9 @@ using MessageParameterOf = MessageParameter<std::remove_cvref_t<P>>;
 //     table.RegisterRoutine("DoFade", &GameScreen::DoFade);
 //   }
 // A type that declares none inherits its base's. Handlers take no argument or one of: int,
-// float, std::string (by value or const&), Ref<SceneObject>, Ref<SomeComponent>. A handler
-// without a parameter accepts any argument and ignores it.
+// float, std::string (by value or const&), Ref<SceneObject>, Ref<SomeComponent>, or a record
+// type by reference (see MessageArgument::Lend). A handler without a parameter accepts any
+// argument and ignores it.
 class MemberTable {
  public:
   using Message = std::function<bool(Component&, const MessageArgument&)>;
@@ -117,6 +133,7 @@ class MemberTable {
   template <class C, class P>
   void RegisterRoutine(std::string name, Routine (C::*method)(P)) {
     using Parameter = detail::MessageParameterOf<P>;
+    static_assert(Parameter::kKind != MessageArgumentKind::Record, "a lent record does not outlive its message");
     routines_.insert_or_assign(
         std::move(name),
         RoutineEntry{Parameter::kKind,

@@ -20,6 +20,8 @@ std::string_view KindName(MessageArgumentKind kind) {
       return "a scene object";
     case MessageArgumentKind::Component:
       return "a component";
+    case MessageArgumentKind::Record:
+      return "a record";
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 
 #include "engine/core/ref.h"
@@ -12,7 +13,7 @@ namespace engine {
 class SceneObject;
 class Component;
 
-enum class MessageArgumentKind { None, Integer, Float, Text, SceneObject, Component };
+enum class MessageArgumentKind { None, Integer, Float, Text, SceneObject, Component, Record };
 
 std::string_view KindName(MessageArgumentKind kind);
 
@@ -37,6 +38,15 @@ class MessageArgument {
   // A flag is not one of the kinds a message carries.
   MessageArgument(bool) = delete;
 
+  // A plain record (not an engine object) lent to the receivers while the message is delivered;
+  // handlers take it as `R&` and see the sender's own object. Named routines never take one.
+  template <class R>
+  static MessageArgument Lend(R& record) {
+    MessageArgument argument;
+    argument.value_ = LentRecord{&typeid(R), &record};
+    return argument;
+  }
+
   MessageArgumentKind kind() const { return static_cast<MessageArgumentKind>(value_.index()); }
 
   // Each read expects the matching kind (see kind()).
@@ -45,6 +55,12 @@ class MessageArgument {
   const std::string& text() const { return std::get<std::string>(value_); }
   const Ref<SceneObject>& sceneObject() const { return std::get<ObjectRef>(value_).ref; }
   const Ref<Component>& component() const { return std::get<ComponentRef>(value_).ref; }
+  // The lent record when it is an R; nullptr otherwise.
+  template <class R>
+  R* record() const {
+    const LentRecord* lent = std::get_if<LentRecord>(&value_);
+    return lent && *lent->type == typeid(R) ? static_cast<R*>(lent->record) : nullptr;
+  }
   // The plain value (int, float or std::string) when the argument holds one of that type.
   template <class V>
   const V* Get() const {
@@ -58,7 +74,11 @@ class MessageArgument {
   struct ComponentRef {
     Ref<Component> ref;
   };
-  std::variant<std::monostate, int, float, std::string, ObjectRef, ComponentRef> value_;
+  struct LentRecord {
+    const std::type_info* type;
+    void* record;
+  };
+  std::variant<std::monostate, int, float, std::string, ObjectRef, ComponentRef, LentRecord> value_;
 };
 
 }  // namespace engine

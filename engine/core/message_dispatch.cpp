@@ -23,9 +23,11 @@ bool Deliver(const SceneObject& object, std::string_view name, const MessageArgu
     received = true;
     bool accepted = true;
     CallGameCode(fmt::format("Message {}", name), component, [&] { accepted = message->call(*component, argument); });
-    if (!accepted && message->parameter == argument.kind()) {
+    if (!accepted && argument.kind() == MessageArgumentKind::Component && message->parameter == argument.kind()) {
       Log::Error("Message \"{}\" of {} takes another kind of component than {}", name, *component,
                  argument.component());
+    } else if (!accepted && message->parameter == argument.kind()) {
+      Log::Error("Message \"{}\" of {} takes another kind of record", name, *component);
     } else if (!accepted) {
       Log::Error("Message \"{}\" of {} takes {} but was sent {}", name, *component, KindName(message->parameter),
                  KindName(argument.kind()));

@@ -104,6 +104,43 @@ TEST_F(MessageTest, BroadcastReachesDescendantsAndUpwardsReachesParents) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Message \"Widen\" has no receiver on Child (SceneObject)"));
 }
 
+struct Hit {
+  int amount = 0;
+};
+struct Heal {};
+
+// Takes a lent record and writes into it.
+class Target : public Behaviour {
+  ENGINE_COMPONENT(Target)
+
+ public:
+  static void RegisterMembers(MemberTable& table) { table.RegisterMessage("TakeHit", &Target::TakeHit); }
+  void TakeHit(Hit& hit) {
+    seen.push_back(&hit);
+    hit.amount -= 1;
+  }
+  std::vector<const Hit*> seen;
+};
+
+TEST_F(MessageTest, ALentRecordReachesEveryReceiverAsTheSendersOwnObject) {
+  SceneObject& child = CreateObject("Child", object.transform());
+  auto& first = object.AddComponent<Target>();
+  auto& second = child.AddComponent<Target>();
+  Hit hit{10};
+  object.BroadcastMessage("TakeHit", MessageArgument::Lend(hit));
+  EXPECT_THAT(first.seen, ElementsAre(&hit));
+  EXPECT_THAT(second.seen, ElementsAre(&hit));
+  EXPECT_EQ(hit.amount, 8);
+
+  Heal heal;
+  object.SendMessage("TakeHit", MessageArgument::Lend(heal));
+  object.SendMessage("TakeHit", 3);
+  EXPECT_EQ(first.seen.size(), 1u);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Message \"TakeHit\" of Panel (Target) takes another kind of record",
+                          "Message \"TakeHit\" of Panel (Target) takes a record but was sent an integer"));
+}
+
 TEST_F(MessageTest, KindNamesGiveTextFormsAndExactKindChecks) {
   EXPECT_EQ(ToText(screen), "Panel (Screen)");
   EXPECT_EQ(ToText(Ref<Screen>()), "");

@@ -44,7 +44,7 @@ void Manager::Awake() {
   if ((terrain = engine::Terrain::activeTerrain())) {
     tdata = terrain->terrainData();
     tpos = terrain->GetPosition();
-    tres = tdata ? tdata->samplesX() : 0;
+    tres = tdata ? tdata->heightmapResolution() : 0;
   }
   treeLayer = 1 << (treeLayer % 32);
 }

@@ -18,6 +18,12 @@ class CreatureCollisionTest : public CreatureTest {
     manager.blood = engine::CreateTemplate("Blood", [](engine::SceneObject&) {});
   }
 
+  // A creature that knows the manager before it starts, so hits bleed without a step.
+  TestSpecies& Add(const std::string& name, engine::Vector3 position) {
+    TestSpecies& creature = AddCreature(name, position);
+    creature.main = manager;
+    return creature;
+  }
   // A collider on a part of `owner` (a child object of that name) touching at `contact` with the
   // given normal, as the engine would report it.
   engine::Collider& Part(Creature& owner, const char* name) {
@@ -57,8 +63,8 @@ TEST_F(CreatureCollisionTest, DamageComesFromTheMassRatioWithinTenToAHundred) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.part) + " " + std::to_string(c.attackerMass));
-    TestSpecies& victim = AddCreature("Victim", {0.0f, 0.0f, 5.0f});
-    TestSpecies& attacker = AddCreature("Attacker", {0.0f, 0.0f, 7.0f});
+    TestSpecies& victim = Add("Victim", {0.0f, 0.0f, 5.0f});
+    TestSpecies& attacker = Add("Attacker", {0.0f, 0.0f, 7.0f});
     victim.Herbivorous = c.herbivore;
     attacker.BaseMass = c.attackerMass;
     attacker.OnAttack = true;
@@ -70,8 +76,8 @@ TEST_F(CreatureCollisionTest, DamageComesFromTheMassRatioWithinTenToAHundred) {
 }
 
 TEST_F(CreatureCollisionTest, AHitPlaysThePainAndThePartsSoundThenWaitsForTheReaction) {
-  TestSpecies& victim = AddCreature("Victim", {0.0f, 0.0f, 5.0f});
-  TestSpecies& attacker = AddCreature("Attacker", {0.0f, 0.0f, 7.0f});
+  TestSpecies& victim = Add("Victim", {0.0f, 0.0f, 5.0f});
+  TestSpecies& attacker = Add("Attacker", {0.0f, 0.0f, 7.0f});
   attacker.OnAttack = true;
   attacker.HeadPos = {0.0f, 3.0f, 7.0f};
   engine::Collider& head = Part(attacker, "head");
@@ -99,8 +105,8 @@ TEST_F(CreatureCollisionTest, AJawPullsTheBodyInAndOtherPartsPushItAway) {
   } cases[] = {{"jaw", -1.0f}, {"head", 1.0f}, {"tail", 1.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.part);
-    TestSpecies& victim = AddCreature("Victim", {0.0f, 0.0f, 5.0f});
-    TestSpecies& attacker = AddCreature("Attacker", {0.0f, 0.0f, 7.0f});
+    TestSpecies& victim = Add("Victim", {0.0f, 0.0f, 5.0f});
+    TestSpecies& attacker = Add("Attacker", {0.0f, 0.0f, 7.0f});
     runtime.Step();
     attacker.OnAttack = true;
     attacker.BaseMass = 8.0f;
@@ -112,8 +118,8 @@ TEST_F(CreatureCollisionTest, AJawPullsTheBodyInAndOtherPartsPushItAway) {
 }
 
 TEST_F(CreatureCollisionTest, ADeadCreatureBleedsButTakesNoDamageAndAnEatenCarcassIsPushed) {
-  TestSpecies& corpse = AddCreature("Corpse", {0.0f, 0.0f, 5.0f});
-  TestSpecies& eater = AddCreature("Eater", {0.0f, 0.0f, 7.0f});
+  TestSpecies& corpse = Add("Corpse", {0.0f, 0.0f, 5.0f});
+  TestSpecies& eater = Add("Eater", {0.0f, 0.0f, 7.0f});
   corpse.IsDead = true;
   corpse.Health = 0.0f;
   eater.IsConstrained = true;
@@ -137,7 +143,7 @@ TEST_F(CreatureCollisionTest, BloodScalesWithTheSizeClassAndGoesAfterFiveSeconds
   } cases[] = {{Creature::CreatureSize::TINY, 0.7853982f},
                {Creature::CreatureSize::SMALL, 1.5707964f},
                {Creature::CreatureSize::GIANT, 6.2831855f}};
-  TestSpecies& creature = AddCreature("Bleeder", {0.0f, 0.0f, 5.0f});
+  TestSpecies& creature = Add("Bleeder", {0.0f, 0.0f, 5.0f});
   for (const auto& c : cases) {
     creature.creatureSize = c.size;
     creature.SpawnBlood(contact);
@@ -161,8 +167,8 @@ TEST_F(CreatureCollisionTest, APlayerDrivenAttackStartsABattleOrAContest) {
                {"Ovi", false, "Battle", "ToFlee"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theirs);
-    TestSpecies& rider = AddCreature("Rider", {0.0f, 0.0f, 5.0f});
-    TestSpecies& other = AddCreature("Other", {0.0f, 0.0f, 7.0f});
+    TestSpecies& rider = Add("Rider", {0.0f, 0.0f, 5.0f});
+    TestSpecies& other = Add("Other", {0.0f, 0.0f, 7.0f});
     runtime.Step();
     rider.useAI = false;
     rider.OnAttack = true;
@@ -179,7 +185,7 @@ TEST_F(CreatureCollisionTest, APlayerDrivenAttackStartsABattleOrAContest) {
 }
 
 TEST_F(CreatureCollisionTest, ATouchedObstacleIsRememberedForAvoidanceUnlessItIsTheTarget) {
-  TestSpecies& creature = AddCreature("Walker", {0.0f, 0.0f, 5.0f});
+  TestSpecies& creature = Add("Walker", {0.0f, 0.0f, 5.0f});
   engine::SceneObject& rock = engine::CreateObject("Rock");
   auto& collider = rock.AddComponent<engine::BoxCollider>();
   Touch(creature, collider);
@@ -194,7 +200,7 @@ TEST_F(CreatureCollisionTest, ATouchedObstacleIsRememberedForAvoidanceUnlessItIs
 }
 
 TEST_F(CreatureCollisionTest, RealContactsReachTheSpeciesAndTheirEndClearsTheMemory) {
-  TestSpecies& creature = AddCreature("Walker", {0.0f, 0.0f, 5.0f});
+  TestSpecies& creature = Add("Walker", {0.0f, 0.0f, 5.0f});
   creature.sceneObject().AddComponent<engine::BoxCollider>();
   engine::SceneObject& rock = engine::CreateObject("Rock");
   rock.transform().SetPosition({0.0f, 0.0f, 5.5f});

@@ -75,9 +75,12 @@ inline engine::AnimatorControllerPtr CreatureController() {
 
 class CreatureTest : public test_support::EngineTest {
  protected:
-  CreatureTest() {
-    engine::Tags::Add(std::string(Creature::kTag));
-    runtime.SetFrameStep(0.02);
+  CreatureTest() { Prepare(); }
+
+  // A fresh runtime for the next case of a table.
+  void Restart() {
+    RestartRuntime();
+    Prepare();
   }
 
   // The main camera at the origin looking along +z, with the manager; `configure` sets the
@@ -126,6 +129,13 @@ class CreatureTest : public test_support::EngineTest {
     creature.skin = {"SkinA", "SkinB", "SkinC"};
     creature.eyes = {"Eyes0", "Eyes1"};
     return creature;
+  }
+
+ private:
+  // One fixed step per frame.
+  void Prepare() {
+    engine::Tags::Add(std::string(Creature::kTag));
+    runtime.SetFrameStep(0.02);
   }
 };
 

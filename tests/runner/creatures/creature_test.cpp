@@ -121,10 +121,11 @@ TEST_F(CreatureStatusTest, AStillCreatureLosesATenthOfHealthEachHalfSecond) {
   TestSpecies& creature = Started();
   const float before = creature.Health;
   const int steps = StepsToNextTick(creature);
-  // loopTick 0.5 s of 0.02 s steps: the timer passes it on the 26th step, the tick is the next.
-  EXPECT_EQ(steps, 27);
+  // loopTick 0.5 s of 0.02 s steps: the float sum of 25 steps lies just past it, so the tick
+  // comes on the 26th step, every 0.52 s.
+  EXPECT_EQ(steps, 26);
   EXPECT_NEAR(before - creature.Health, 0.1f, 1e-5f);
-  EXPECT_EQ(StepsToNextTick(creature), 27);
+  EXPECT_EQ(StepsToNextTick(creature), 26);
   EXPECT_FLOAT_EQ(creature.Stamina, 100.0f);
   EXPECT_FLOAT_EQ(creature.Nutrition, 100.0f);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/physics/terrain.h"
 #include "runner/creatures/creature.h"
 #include "tests/runner/creatures/creature_scene.h"
@@ -114,6 +115,7 @@ TEST_F(ManagerTest, RemovingACreatureKeepsTheSelectionOnAListedOne) {
   } cases[] = {{2, 2, 1}, {1, 0, 0}, {0, 0, 0}, {0, 2, 0}, {2, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.selected << " " << c.removed);
+    Restart();
     creatures.clear();
     Manager& manager = WithThree();
     manager.selected = c.selected;

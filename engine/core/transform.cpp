@@ -67,6 +67,12 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   }
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  const Quaternion turn = AngleAxis(degrees, axis);
+  SetPosition(point + turn * (position() - point));
+  SetRotation(turn * rotation());
+}
+
 Vector3 Transform::TransformPoint(const Vector3& point) const {
   return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
 }

@@ -43,6 +43,9 @@ class Transform final : public Component {
 
   void Translate(const Vector3& translation, Space relativeTo = Space::Self);
   void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+  // Turns the object by `degrees` about the world axis through the world point: its position
+  // swings round the point and its rotation turns with it. A zero axis leaves it as it is.
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
   Vector3 TransformPoint(const Vector3& point) const;
   Vector3 InverseTransformPoint(const Vector3& point) const;

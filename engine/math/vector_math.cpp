@@ -63,6 +63,17 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + 
 
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 
+namespace {
+
+// An axis that turns `direction` towards `toward`; any perpendicular one when they are opposite.
+Vector3 TurnAxis(const Vector3& direction, const Vector3& toward) {
+  const Vector3 axis = glm::cross(direction, toward);
+  if (glm::length(axis) >= kZeroLength) return glm::normalize(axis);
+  return glm::normalize(glm::cross(direction, std::fabs(direction.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0)));
+}
+
+}  // namespace
+
 Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
   const float length_a = glm::length(a);
   const float length_b = glm::length(b);
@@ -72,12 +83,22 @@ Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
   const float angle = std::acos(Clamp(glm::dot(direction_a, direction_b), -1.0f, 1.0f));
   const float length = LerpUnclamped(length_a, length_b, t);
   if (angle < 1e-6f) return direction_a * length;
-  Vector3 axis = glm::cross(direction_a, direction_b);
-  if (glm::length(axis) < kZeroLength) {
-    // Opposite directions: any perpendicular axis turns one into the other.
-    axis = glm::cross(direction_a, std::fabs(direction_a.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+  return glm::angleAxis(angle * t, TurnAxis(direction_a, direction_b)) * direction_a * length;
+}
+
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float max_radians, float max_magnitude_delta) {
+  const float length_current = glm::length(current);
+  const float length_target = glm::length(target);
+  if (length_current < kZeroLength || length_target < kZeroLength) {
+    return MoveTowards(current, target, max_magnitude_delta);
   }
-  return glm::angleAxis(angle * t, glm::normalize(axis)) * direction_a * length;
+  const Vector3 direction_current = current / length_current;
+  const Vector3 direction_target = target / length_target;
+  const float angle = std::acos(Clamp(glm::dot(direction_current, direction_target), -1.0f, 1.0f));
+  const float turn = max_radians >= 0.0f ? std::fmin(max_radians, angle) : std::fmax(max_radians, angle - kPi);
+  const float length = MoveTowards(length_current, length_target, max_magnitude_delta);
+  if (turn == angle) return direction_target * length;
+  return glm::angleAxis(turn, TurnAxis(direction_current, direction_target)) * direction_current * length;
 }
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float max_distance) {

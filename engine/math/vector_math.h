@@ -34,6 +34,11 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
 Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float max_distance);
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float max_distance);
+// Turns the direction of `current` towards that of `target` by at most max_radians (a negative
+// turn goes away from it, at most to the opposite direction) and moves its length towards the
+// target's by at most max_magnitude_delta. When either is (nearly) zero there is no direction to
+// turn, and the vector moves towards the target by at most max_magnitude_delta.
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float max_radians, float max_magnitude_delta);
 
 // The critically damped smoothing of scalar_math.h, on the vector as a whole.
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smooth_time, float max_speed,

@@ -2,7 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/math/vector.h"
-#include "engine/ui/text_anchor.h"
+#include "engine/text/text_anchor.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/text_anchor.h"
+#include "engine/text/text_anchor.h"
 
 namespace engine {
 

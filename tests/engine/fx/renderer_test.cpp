@@ -8,6 +8,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/line_renderer.h"
+#include "engine/fx/skinned_mesh_renderer.h"
+#include "engine/fx/text_mesh.h"
 #include "engine/fx/trail_renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -67,6 +69,67 @@ TEST_F(RendererTest, WorldBoundsFollowTheObject) {
   Bounds world = renderer.bounds();
   EXPECT_EQ(world.center, (Vector3{1, 2, 3}));
   EXPECT_EQ(world.Size(), (Vector3{4, 2, 8}));
+}
+
+TEST_F(RendererTest, SkinnedMeshesAreSeenBoundedAndFoundLikeOtherRenderers) {
+  CreateObject("Eye").AddComponent<Camera>();
+  SceneObject& body = CreateObject("Raptor");
+  body.transform().SetPosition({0, 0, 10});
+  SceneObject& skin = CreateObject("Skin");
+  skin.transform().SetParent(body.transform(), false);
+  auto& skinned = skin.AddComponent<SkinnedMeshRenderer>();
+  skinned.localBounds = Bounds({0, 1, 0}, {1, 2, 3});
+  auto hide = std::make_shared<Material>("Hide");
+  skinned.SetSharedMaterials({hide, std::make_shared<Material>("Eyes")});
+  CreateObject("Saddle").transform().SetParent(body.transform());
+  body.transform().Find("Saddle")->sceneObject().AddComponent<MeshRenderer>();
+  runtime.Step();
+
+  EXPECT_TRUE(skinned.isVisible());
+  EXPECT_EQ(skinned.bounds().center, (Vector3{0, 1, 10}));
+  EXPECT_EQ(skinned.bounds().extents, (Vector3{0.5f, 1, 1.5f}));
+  EXPECT_EQ(skinned.sharedMaterials().size(), 2u);
+  EXPECT_EQ(skinned.material()->name, "Hide (Instance)");
+  EXPECT_EQ(hide->name, "Hide");
+  // Searches for skinned meshes find them apart from plain meshes; both are renderers.
+  EXPECT_EQ(body.GetComponentsInChildren<SkinnedMeshRenderer>().size(), 1u);
+  EXPECT_EQ(body.GetComponentsInChildren<Renderer>().size(), 2u);
+
+  skinned.SetEnabled(false);
+  runtime.Step();
+  EXPECT_FALSE(skinned.isVisible());
+  SceneObject& copy = Instantiate(body);
+  Ref<SkinnedMeshRenderer> copied = copy.GetComponentInChildren<SkinnedMeshRenderer>(true);
+  ASSERT_TRUE(copied);
+  EXPECT_FALSE(copied->enabled());
+  EXPECT_EQ(copied->localBounds.extents, (Vector3{0.5f, 1, 1.5f}));
+}
+
+TEST_F(RendererTest, ATextMeshIsDrawnByTheMeshRendererOnItsObject) {
+  SceneObject& label = CreateObject("Score");
+  auto& text = label.AddComponent<TextMesh>();
+  text.text = "1,250";
+  text.fontSize = 12;
+  text.anchor = TextAnchor::MiddleCenter;
+  Ref<MeshRenderer> renderer = text.renderer();
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(label.GetComponents<MeshRenderer>().size(), 1u);
+  renderer->sortingLayerName = "Foreground";
+  renderer->sortingOrder = 7;
+
+  SceneObject& copy = Instantiate(label);
+  Ref<TextMesh> copiedText = copy.GetComponent<TextMesh>();
+  ASSERT_TRUE(copiedText);
+  EXPECT_EQ(copiedText->text, "1,250");
+  EXPECT_EQ(copiedText->anchor, TextAnchor::MiddleCenter);
+  // The copy brings its renderer along and does not add a second one.
+  EXPECT_EQ(copy.GetComponents<MeshRenderer>().size(), 1u);
+  EXPECT_EQ(copiedText->renderer()->sortingLayerName, "Foreground");
+  EXPECT_EQ(copiedText->renderer()->sortingOrder, 7);
+
+  SceneObject& drawn = CreateObject("Drawn");
+  auto& own = drawn.AddComponent<MeshRenderer>();
+  EXPECT_EQ(drawn.AddComponent<TextMesh>().renderer().get(), &own);
 }
 
 using LineRendererTest = test_support::EngineTest;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 // What the animation phase steps: animators and legacy animations.
 class Animated {
  public:
@@ -27,7 +29,15 @@ class AnimationModule final : public RuntimeModule {
   void Add(Animated& animated);
   void Remove(Animated& animated);
 
+  // Whether a camera saw a renderer under the object (the object included) at the last render
+  // point. Drawing sits above animation, so the module that draws answers it once it exists;
+  // until then no renderer has been enabled and nothing is seen.
+  using VisibilityQuery = bool (*)(const SceneObject& object);
+  void SetVisibilityQuery(VisibilityQuery query) { visibility_ = query; }
+  bool IsSeen(const SceneObject& object) const { return visibility_ && visibility_(object); }
+
  private:
+  VisibilityQuery visibility_ = nullptr;
   std::vector<Animated*> animated_;
   // What this frame steps: events may enable or disable components while it runs.
   std::vector<Animated*> stepping_;

@@ -1,11 +1,13 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/animation_events.h"
-#include "engine/core/call_game_code.h"
+#include "engine/core/call_on_components.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/vector_format.h"
 #include "engine/math/scalar_math.h"
 
 namespace engine {
@@ -19,7 +21,8 @@ Animator::Animator(const Animator& other)
       updateMode(other.updateMode),
       cullingMode(other.cullingMode),
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
-      controller_(other.controller_) {}
+      controller_(other.controller_),
+      pose_(other.pose_) {}
 
 void Animator::SetController(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
@@ -196,29 +199,88 @@ Ref<Transform> Animator::FindBone(std::string_view name) const {
 }
 
 void Animator::Evaluate(float seconds) {
-  if (!machine_) return;
-  float step = seconds * speed;
-  machine_->Advance(step);
-  // The events point into the controller; keep it while game code may swap it.
-  AnimatorControllerPtr playing = controller_;
-  eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
+  const bool unseen =
+      cullingMode != AnimatorCullingMode::AlwaysAnimate && !AnimationModule::Current().IsSeen(sceneObject());
+  if (unseen && cullingMode == AnimatorCullingMode::CullCompletely) {
+    deltaPosition_ = velocity_ = Vector3{0.0f};
+    rootPosition_ = transform().position();
+    return;
+  }
+  if (machine_) {
+    float step = seconds * speed;
+    machine_->Advance(step);
+    // The events point into the controller; keep it while game code may swap it.
+    AnimatorControllerPtr playing = controller_;
+    eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
+    MoveRoot(step);
+    DeliverAnimationEvents(*this, eventsToSend_);
+    CallOnComponents(sceneObject(), "OnAnimatorMove", [](Component& component) { component.OnAnimatorMove(); });
+  }
+  if (unseen) return;
+  pose_.Bind(avatar, *this);
+  pose_.Apply();
+  RunIkPasses();
+}
 
+void Animator::MoveRoot(float step) {
   Vector3 local = machine_->layers().empty() ? Vector3{0.0f} : machine_->layers().front().rootVelocity();
   velocity_ = transform().rotation() * local;
   deltaPosition_ = velocity_ * step;
-  if (applyRootMotion) transform().SetPosition(transform().position() + deltaPosition_);
-  DeliverAnimationEvents(*this, eventsToSend_);
-  // By index: a handler may add components.
-  const auto& components = sceneObject().components();
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component* component = components[i].get();
-    CallGameCode("OnAnimatorMove", component, [component] { component->OnAnimatorMove(); });
+  rootPosition_ = transform().position() + deltaPosition_;
+  if (applyRootMotion) transform().SetPosition(rootPosition_);
+}
+
+void Animator::RunIkPasses() {
+  if (!machine_) return;
+  const AnimatorControllerPtr playing = controller_;
+  for (std::size_t layer = 0; layer < playing->layers.size(); ++layer) {
+    if (!playing->layers[layer].ikPass) continue;
+    lookAt_ = LookAtGoal{};
+    lookAtPositionSet_ = false;
+    inIkPass_ = true;
+    const int index = static_cast<int>(layer);
+    CallOnComponents(sceneObject(), "OnAnimatorIK", [index](Component& component) { component.OnAnimatorIK(index); });
+    inIkPass_ = false;
+    if (!isHuman() || !lookAtPositionSet_) continue;
+    Ref<Transform> body = GetBoneTransform(HumanBodyBones::Spine);
+    if (!body) body = GetBoneTransform(HumanBodyBones::Chest);
+    if (!body) body = GetBoneTransform(HumanBodyBones::UpperChest);
+    ApplyLookAt(lookAt_, transform(),
+                {body, GetBoneTransform(HumanBodyBones::Head), GetBoneTransform(HumanBodyBones::LeftEye),
+                 GetBoneTransform(HumanBodyBones::RightEye)});
   }
+}
+
+bool Animator::InIkPass(std::string_view operation) const {
+  if (!inIkPass_) Log::Warning("{}: {} is only heard inside OnAnimatorIK", *this, operation);
+  return inIkPass_;
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
+  if (!InIkPass("SetLookAtWeight")) return;
+  auto unit = [](float value) { return std::isnan(value) ? 0.0f : Clamp01(value); };
+  lookAt_.weight = unit(weight);
+  lookAt_.bodyWeight = unit(bodyWeight);
+  lookAt_.headWeight = unit(headWeight);
+  lookAt_.eyesWeight = unit(eyesWeight);
+  lookAt_.clampWeight = unit(clampWeight);
+}
+
+void Animator::SetLookAtPosition(const Vector3& position) {
+  if (!InIkPass("SetLookAtPosition")) return;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+    Log::Warning("{}: SetLookAtPosition of {}, which is not a point", *this, position);
+    return;
+  }
+  lookAt_.position = position;
+  lookAtPositionSet_ = true;
 }
 
 void Animator::Animate(float gameSeconds, float realSeconds) {
   Evaluate(updateMode == AnimatorUpdateMode::UnscaledTime ? realSeconds : gameSeconds);
 }
+
+void Animator::Start() { pose_.Bind(avatar, *this); }
 
 void Animator::OnEnable() {
   if (resetOnEnable_) SetController(controller_);

@@ -9,6 +9,8 @@
 #include "engine/anim/animation_module.h"
 #include "engine/anim/animator_state_machine.h"
 #include "engine/anim/human_body_bones.h"
+#include "engine/anim/look_at.h"
+#include "engine/anim/skeleton_pose.h"
 #include "engine/anim/string_to_hash.h"
 #include "engine/core/behaviour.h"
 
@@ -31,14 +33,19 @@ struct NameOrId {
 };
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+// What an animator does while no renderer under its object was seen by a camera at the last
+// render point: everything, everything but posing and the look-at pass, or nothing at all (its
+// states, events and root motion stand still).
 enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
 // Plays a controller's state machine on its object in the animation phase, on game time ×
-// `speed` (real time in UnscaledTime mode). Events of the motions passed are sent as named
-// messages to the object's components; each step then moves the object by the root motion when
-// `applyRootMotion` is on and calls OnAnimatorMove on its components. Parameter and state
-// mistakes (unknown names, wrong types, no controller) are warnings logged, answered with zero.
-// Play and CrossFade take effect at once. Disabling resets states and parameters unless
+// `speed` (real time in UnscaledTime mode). One step: events of the motions passed are sent as
+// named messages to the object's components; the object moves by the root motion when
+// `applyRootMotion` is on and OnAnimatorMove runs on its components; the avatar's bones go back
+// to their rest pose; then, for each layer marked for it, OnAnimatorIK(layer) runs on the
+// components and the look-at they set turns a humanoid's head and upper body. Parameter and
+// state mistakes (unknown names, wrong types, no controller) are warnings logged, answered with
+// zero. Play and CrossFade take effect at once. Disabling resets states and parameters unless
 // `keepAnimatorStateOnDisable`.
 class Animator final : public Behaviour, public Animated {
   ENGINE_COMPONENT(Animator)
@@ -100,11 +107,23 @@ class Animator final : public Behaviour, public Animated {
   // The root motion of the last step, in world space, and its speed.
   Vector3 deltaPosition() const { return deltaPosition_; }
   Vector3 velocity() const { return velocity_; }
+  // Where the last step's root motion takes the object: its position before that step plus
+  // deltaPosition(), which an OnAnimatorMove receiver reads to place the body itself.
+  Vector3 rootPosition() const { return rootPosition_; }
+
+  // Heard only inside OnAnimatorIK, and only for that layer's pass; each pass starts at weight
+  // 0 with no point, and turns nothing until it is given one. Weights are clamped to 0..1 (NaN
+  // reads 0); a generic avatar does not turn.
+  void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
+                       float clampWeight = 0.5f);
+  void SetLookAtPosition(const Vector3& position);
 
   // One evaluation of `seconds` (before `speed`), as the animation phase runs it.
   void Evaluate(float seconds);
   void Animate(float gameSeconds, float realSeconds) override;
 
+  // Takes the avatar's rest pose, before the first frame's updates can move a bone.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -115,6 +134,11 @@ class Animator final : public Behaviour, public Animated {
   const AnimatorLayerPlayback* Layer(int layer, std::string_view operation) const;
   void Report(ParameterAccess access, const NameOrId& parameter, std::string_view type) const;
   void Fade(const NameOrId& state, float seconds, bool normalized, int layer, float normalizedTime);
+  // Whether the culling mode lets this step do that much while no renderer under it is seen.
+  bool Culled(AnimatorCullingMode from) const;
+  void MoveRoot(float step);
+  void RunIkPasses();
+  bool InIkPass(std::string_view operation) const;
 
   AnimatorControllerPtr controller_;
   std::optional<AnimatorStateMachine> machine_;
@@ -122,6 +146,11 @@ class Animator final : public Behaviour, public Animated {
   std::vector<const AnimationEvent*> eventsToSend_;
   Vector3 deltaPosition_{0.0f};
   Vector3 velocity_{0.0f};
+  Vector3 rootPosition_{0.0f};
+  SkeletonPose pose_;
+  LookAtGoal lookAt_;
+  bool lookAtPositionSet_ = false;
+  bool inIkPass_ = false;
   bool resetOnEnable_ = true;  // the first enable starts from the defaults
 };
 

@@ -59,6 +59,7 @@ struct AnimatorControllerLayer {
   std::vector<AnimatorState> states;
   std::string defaultState;                             // empty: the first state
   std::vector<AnimatorTransition> anyStateTransitions;  // tried before the current state's
+  bool ikPass = false;                                  // each step calls OnAnimatorIK(layer)
 };
 
 // A state-machine asset shared by every animator that plays it.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/data_asset.h"
 
@@ -36,10 +37,13 @@ enum class HumanBodyBones {
   Jaw,
 };
 
-// Which child transform (by name) plays each bone of a model.
+// The transforms (by name, under the animator's object) that make up a model's skeleton: those
+// `skeleton` lists plus, for a humanoid, the one that plays each mapped bone. The animator poses
+// exactly these.
 struct Avatar final : DataAsset {
   bool isHuman = false;
   std::map<HumanBodyBones, std::string> boneNames;
+  std::vector<std::string> skeleton;
 };
 
 }  // namespace engine

@@ -1,25 +1,12 @@
 #include "engine/fx/camera.h"
 
-#include "engine/core/call_game_code.h"
+#include "engine/core/call_on_components.h"
 #include "engine/core/find.h"
 #include "engine/fx/display.h"
 #include "engine/fx/fx_module.h"
 #include "engine/fx/screen.h"
 
 namespace engine {
-namespace {
-
-// Calls a render hook on each component of the object; by index, as a hook may add components.
-template <class Hook>
-void CallOnComponents(const SceneObject& object, std::string_view what, Hook hook) {
-  const auto& components = object.components();
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component* component = components[i].get();
-    CallGameCode(what, component, [&] { hook(*component); });
-  }
-}
-
-}  // namespace
 
 Vector2 Camera::TargetSize() const {
   if (targetTexture) return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/anim/animation_module.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -18,6 +19,17 @@
 #include "engine/math/numeric_conversion.h"
 
 namespace engine {
+namespace {
+
+bool AnyRendererSeenUnder(const SceneObject& object) {
+  return std::ranges::any_of(object.GetComponentsInChildren<Renderer>(),
+                             [](const Ref<Renderer>& renderer) { return renderer->isVisible(); });
+}
+
+}  // namespace
+
+// Every renderer enables through this module, so the query is in place before any can be seen.
+FxModule::FxModule() { AnimationModule::Current().SetVisibilityQuery(&AnyRendererSeenUnder); }
 
 FxModule& FxModule::Current() { return Runtime::Current().Module<FxModule>(); }
 

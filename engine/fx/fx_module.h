@@ -22,9 +22,11 @@ class VirtualCamera;
 // game time unless one asks for real time). At the render point, after LateUpdate: each camera
 // brain places its camera at its live virtual camera, renderers learn whether any camera sees
 // them, every enabled camera renders in depth order (ties in the order they were enabled),
-// and trails record where their objects ended the frame.
+// and trails record where their objects ended the frame. It answers the animators' culling
+// question from those visibilities.
 class FxModule final : public RuntimeModule {
  public:
+  FxModule();
   static FxModule& Current();
 
   void OnBeforeUpdate() override;

@@ -107,6 +107,41 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectOnlyWhenApplied) {
   EXPECT_NEAR(object.transform().position().x, 0.5f, 1e-5f);
 }
 
+// Places its body where the root motion takes it, as a navigation-driven actor does.
+class BodyPlacer final : public Behaviour {
+  ENGINE_COMPONENT(BodyPlacer)
+
+ public:
+  BodyPlacer() = default;
+
+  bool place = true;
+
+  void OnAnimatorMove() override {
+    if (place) transform().SetPosition(GetComponent<Animator>()->rootPosition());
+  }
+};
+
+TEST_F(AnimatorTest, RootPositionIsThePositionPlusTheStepsMotion) {
+  BodyPlacer& placer = object.AddComponent<BodyPlacer>();
+  object.transform().SetPosition({1.0f, 0.0f, 0.0f});
+  object.transform().SetRotation(FromEuler(0.0f, 90.0f, 0.0f));
+  animator->Play("Open");
+  runtime.StepFrames(2);
+  EXPECT_NEAR(object.transform().position().x, 1.5f, 1e-5f);
+
+  placer.place = false;
+  runtime.Step();
+  EXPECT_NEAR(object.transform().position().x, 1.5f, 1e-5f);
+  EXPECT_NEAR(animator->rootPosition().x, 1.75f, 1e-5f);
+  EXPECT_NEAR(animator->deltaPosition().x, 0.25f, 1e-5f);
+
+  animator->applyRootMotion = true;  // the animator moves it first; the receiver reads the same point
+  placer.place = true;
+  runtime.Step();
+  EXPECT_NEAR(object.transform().position().x, 1.75f, 1e-5f);
+  EXPECT_EQ(animator->rootPosition(), object.transform().position());
+}
+
 TEST_F(AnimatorTest, FollowsGameTimeUnlessUnscaled) {
   Time::SetTimeScale(0.0f);
   runtime.StepFrames(4);

@@ -20,6 +20,8 @@ engine::Transform* ChildOf(engine::Transform* parent, int index = 0) {
 
 }  // namespace
 
+void Creature::RegisterMembers(engine::MemberTable& table) { table.RegisterMessage("SetScale", &Creature::SetScale); }
+
 void Creature::Start() {
   if (useAI) {
     anchor_ = transform().parent();
@@ -50,7 +52,7 @@ void Creature::SetAI(bool UseAI) {
 void Creature::SetMaterials(int bodyindex, int eyesindex) {
   bodyTexture = static_cast<Skin>(bodyindex);
   eyesTexture = static_cast<Eyes>(eyesindex);
-  for (const engine::Ref<engine::Renderer>& renderer : rend) {
+  for (const engine::Ref<engine::SkinnedMeshRenderer>& renderer : rend) {
     if (!renderer) continue;
     const std::vector<engine::MaterialPtr>& materials = renderer->materials();
     if (!materials.empty() && bodyindex >= 0 && static_cast<std::size_t>(bodyindex) < skin.size()) {
@@ -90,4 +92,3 @@ void Creature::Attack() {
 }
 
 void Creature::OnCollisionExit(const engine::Collision&) { collisionObject = {}; }
-

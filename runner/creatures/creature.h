@@ -14,7 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_event.h"
 #include "engine/core/scene_object.h"
-#include "engine/fx/renderer.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/math/vector.h"
 #include "engine/physics/rigidbody.h"
 
@@ -42,8 +42,22 @@ class Creature : public engine::Behaviour {
   enum class Skin { SkinA = 0, SkinB = 1, SkinC = 2 };
   // An index into `eyes`.
   enum class Eyes {
-    Type0, Type1, Type2, Type3, Type4, Type5, Type6, Type7,
-    Type8, Type9, Type10, Type11, Type12, Type13, Type14, Type15
+    Type0,
+    Type1,
+    Type2,
+    Type3,
+    Type4,
+    Type5,
+    Type6,
+    Type7,
+    Type8,
+    Type9,
+    Type10,
+    Type11,
+    Type12,
+    Type13,
+    Type14,
+    Type15
   };
   enum class PathType { Walk = 0, Run = 1 };
   enum class TargetAction { None = 0, Sleep = 1, Eat = 2, Drink = 3 };
@@ -115,7 +129,7 @@ class Creature : public engine::Behaviour {
   engine::Ref<engine::Animator> anm;
   // [0] the voice, [1] the body's sounds.
   std::vector<engine::Ref<engine::AudioSource>> source;
-  std::vector<engine::Ref<engine::Renderer>> rend;
+  std::vector<engine::Ref<engine::SkinnedMeshRenderer>> rend;
   // Texture names.
   std::vector<std::string> skin;
   std::vector<std::string> eyes;
@@ -208,6 +222,9 @@ class Creature : public engine::Behaviour {
   // Player-driven creatures take no input in this game: it does nothing.
   void GetUserInputs(int idle1, int idle2, int idle3, int idle4, int eat, int drink, int sleep, int rise);
   void Attack();
+
+  // "SetScale" (the scene manager's scale slider sends it).
+  static void RegisterMembers(engine::MemberTable& table);
 
   void Start() override;
   void OnCollisionExit(const engine::Collision& collision) override;

@@ -51,8 +51,9 @@ engine::Ref<Creature> CreatureTouching(const engine::Collision& col) {
 void Creature::SpawnBlood(engine::Vector3 position) {
   if (!main || !main->blood) return;
   engine::SceneObject& effect = engine::Instantiate(main->blood, position, engine::FromEuler(-90.0f, 0.0f, 0.0f));
-  const float scale = creatureSize == CreatureSize::TINY ? std::numbers::pi_v<float> / 4.0f
-                                                         : static_cast<float>(creatureSize) * std::numbers::pi_v<float> / 2.0f;
+  const float scale = creatureSize == CreatureSize::TINY
+                          ? std::numbers::pi_v<float> / 4.0f
+                          : static_cast<float>(creatureSize) * std::numbers::pi_v<float> / 2.0f;
   effect.transform().SetLocalScale(engine::Vector3(scale));
   engine::Destroy(effect, kBloodSeconds);
 }
@@ -92,8 +93,8 @@ void Creature::ManageCollision(const engine::Collision& col, float, float,
   }
 
   if (lastHit == 0.0f && other->OnAttack) {
-    const float base = engine::Clamp((other->BaseMass * other->DamageMultiplier) / (BaseMass * ArmorMultiplier), 10.0f,
-                                     100.0f);
+    const float base =
+        engine::Clamp((other->BaseMass * other->DamageMultiplier) / (BaseMass * ArmorMultiplier), 10.0f, 100.0f);
     const BodyPart part = PartNamed(col.collider().sceneObject().name());
     if (part != BodyPart::Root) {
       if (body && !IsInWater) {

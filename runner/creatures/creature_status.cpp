@@ -25,7 +25,8 @@ void Change(float& need, float by) { need = engine::Clamp(need + by, 0.0f, 100.0
 void Creature::StatusUpdate() {
   if (!useAI) MirrorHealthToProfile();
   IsVisible = false;
-  for (const engine::Ref<engine::Renderer>& renderer : rend) IsVisible = IsVisible || (renderer && renderer->isVisible());
+  for (const engine::Ref<engine::SkinnedMeshRenderer>& renderer : rend)
+    IsVisible = IsVisible || (renderer && renderer->isVisible());
   if (!Cull()) return;
   ReadAnimationFrame();
   if (Health <= 0.0f) {
@@ -42,9 +43,9 @@ void Creature::MirrorHealthToProfile() const {
 }
 
 bool Creature::Cull() {
-  const bool farAndUnseen =
-      main && !main->RealtimeGame &&
-      glm::distance(transform().position(), main->transform().position()) > kCullDistance && !IsVisible;
+  const bool farAndUnseen = main && !main->RealtimeGame &&
+                            glm::distance(transform().position(), main->transform().position()) > kCullDistance &&
+                            !IsVisible;
   IsActive = !farAndUnseen;
   if (!anm) return IsActive;
   if (farAndUnseen) {

@@ -56,8 +56,9 @@ engine::Ref<Creature> Manager::SelectedCreature() const {
 }
 
 bool Manager::RemoveCreature(const engine::SceneObject& creature) {
-  const auto found = std::find_if(creaturesList.begin(), creaturesList.end(),
-                                  [&](const engine::Ref<engine::SceneObject>& entry) { return entry.get() == &creature; });
+  const auto found =
+      std::find_if(creaturesList.begin(), creaturesList.end(),
+                   [&](const engine::Ref<engine::SceneObject>& entry) { return entry.get() == &creature; });
   if (found == creaturesList.end()) return false;
   const auto index = static_cast<int>(found - creaturesList.begin());
   creaturesList.erase(found);

@@ -14,6 +14,7 @@
 #include "engine/physics/height_field.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/terrain.h"
+#include "engine/ui/gui_handler.h"
 
 class Creature;
 
@@ -22,7 +23,7 @@ class Creature;
 // camera rig a viewer of the creatures (free flight, following one, or watching from a point)
 // and draws a screen menu to browse, inspect, spawn and remove them. Creatures made as copies
 // before it wakes are destroyed then, so spawn them after.
-class Manager : public engine::Behaviour {
+class Manager : public engine::Behaviour, public engine::IGuiHandler {
   ENGINE_COMPONENT(Manager)
 
  public:
@@ -61,8 +62,10 @@ class Manager : public engine::Behaviour {
   engine::Vector3 tpos{0.0f};
   int tres = 0;
 
+  // The open menu tab (-1 none) and the spawn browser (-2 closed, -1 open).
   int toolBarTab = -1;
   int addCreatureTab = -2;
+  engine::Vector2 scroll{0.0f};
   float vx = 0.0f;
   float vy = 0.0f;
   float vz = 25.0f;
@@ -93,6 +96,8 @@ class Manager : public engine::Behaviour {
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
+  // The screen menu, drawn only while the cursor is free.
+  void OnGUI() override;
 
  private:
   void CountFrames();
@@ -103,4 +108,9 @@ class Manager : public engine::Behaviour {
   void WatchFromPoint(const Creature& creature);
   void FollowCreature(const Creature& creature);
   void FlyFree();
+  void DrawCameraBar(const Creature& creature);
+  void DrawToolbar();
+  void DrawCreatureList();
+  void DrawOptions();
+  void DrawCreaturePanel(Creature& creature);
 };

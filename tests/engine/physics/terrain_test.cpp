@@ -1,3 +1,5 @@
+#include "engine/physics/terrain.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/physics/detail_map.h"
-#include "engine/physics/terrain.h"
 #include "engine/physics/terrain_collider.h"
 #include "tests/engine/physics/scene_fixture.h"
 
@@ -58,8 +59,7 @@ float OnTriangles(const Ground& ground, float x, float z) {
   const float h10 = ground.height(x0 + 2, z0);
   const float h01 = ground.height(x0, z0 + 2);
   const float h11 = ground.height(x0 + 2, z0 + 2);
-  return u + v <= 1.0f ? h00 + u * (h10 - h00) + v * (h01 - h00)
-                       : h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
+  return u + v <= 1.0f ? h00 + u * (h10 - h00) + v * (h01 - h00) : h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
 }
 
 Vector3 NormalOf(const Ground& ground, float x, float z) {
@@ -68,8 +68,9 @@ Vector3 NormalOf(const Ground& ground, float x, float z) {
 }
 
 // Samples (corners and edges included) and points inside cells, on both sides of the diagonals.
-const Vector2 kPoints[] = {{0, 0},     {16, 12},  {16, 0},     {6, 8},    {2, 12},  {1, 1},  {0.5f, 1.25f},
-                           {1.5f, 1.75f}, {7.1f, 3.3f}, {13.9f, 11.2f}, {15.5f, 0.4f}, {0, 5},  {9.2f, 12}};
+const Vector2 kPoints[] = {{0, 0},        {16, 12},      {16, 0},       {6, 8},       {2, 12},
+                           {1, 1},        {0.5f, 1.25f}, {1.5f, 1.75f}, {7.1f, 3.3f}, {13.9f, 11.2f},
+                           {15.5f, 0.4f}, {0, 5},        {9.2f, 12}};
 
 class TerrainTest : public SceneTest {
  protected:

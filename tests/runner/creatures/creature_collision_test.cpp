@@ -57,8 +57,8 @@ TEST_F(CreatureCollisionTest, DamageComesFromTheMassRatioWithinTenToAHundred) {
     const char* part;
     float damage;
   } cases[] = {
-      {4.0f, false, "jaw", 10.0f},  {20.0f, false, "jaw", 20.0f},    {500.0f, false, "jaw1", 100.0f},
-      {20.0f, true, "head", 2.0f},  {20.0f, true, "jaw", 20.0f},     {20.0f, false, "head", 20.0f},
+      {4.0f, false, "jaw", 10.0f},  {20.0f, false, "jaw", 20.0f}, {500.0f, false, "jaw1", 100.0f},
+      {20.0f, true, "head", 2.0f},  {20.0f, true, "jaw", 20.0f},  {20.0f, false, "head", 20.0f},
       {20.0f, true, "tail3", 2.0f}, {20.0f, false, "root", 0.0f},
   };
   for (const auto& c : cases) {
@@ -162,9 +162,8 @@ TEST_F(CreatureCollisionTest, APlayerDrivenAttackStartsABattleOrAContest) {
     bool otherCanAttack;
     const char* mine;
     const char* theirs;
-  } cases[] = {{"Rex", false, "Contest", "Contest"},
-               {"Ovi", true, "Battle", "Battle"},
-               {"Ovi", false, "Battle", "ToFlee"}};
+  } cases[] = {
+      {"Rex", false, "Contest", "Contest"}, {"Ovi", true, "Battle", "Battle"}, {"Ovi", false, "Battle", "ToFlee"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theirs);
     TestSpecies& rider = Add("Rider", {0.0f, 0.0f, 5.0f});

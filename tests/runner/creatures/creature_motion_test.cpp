@@ -115,8 +115,8 @@ TEST_F(CreatureMotionTest, GroundHoldingPullsByAtMostTheSizeAndSteepSlopesPushOf
     EXPECT_NEAR(creature.body->velocity().y, c.lift, 1e-5f);
     EXPECT_EQ(creature.behaviorCount, c.slides ? 0 : 300);
     runtime.Step();
-    const engine::Vector3 slide = c.slides ? engine::Vector3(c.normal.x, -c.normal.y, c.normal.z) * 64.0f * 0.02f
-                                           : engine::Vector3(0.0f);
+    const engine::Vector3 slide =
+        c.slides ? engine::Vector3(c.normal.x, -c.normal.y, c.normal.z) * 64.0f * 0.02f : engine::Vector3(0.0f);
     EXPECT_NEAR(creature.body->velocity().x, slide.x, 1e-4f);
     EXPECT_NEAR(creature.body->velocity().z, slide.z, 1e-4f);
   }

@@ -7,12 +7,12 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/collision.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/tags.h"
 #include "engine/fx/camera.h"
-#include "engine/fx/renderer.h"
+#include "engine/fx/skinned_mesh_renderer.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "runner/creatures/creature.h"
 #include "runner/creatures/manager.h"
@@ -111,9 +111,10 @@ class CreatureTest : public test_support::EngineTest {
     object.transform().SetLocalScale(engine::Vector3(scale));
     engine::SceneObject& model = engine::CreateObject("Rex", object.transform());
     engine::CreateObject("Withers", model.transform()).transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
     renderer.localBounds = engine::Bounds(engine::Vector3(0.0f), engine::Vector3(2.0f, 4.0f, 6.0f));
-    renderer.SetSharedMaterials({std::make_shared<engine::Material>("Body"), std::make_shared<engine::Material>("Eyes")});
+    renderer.SetSharedMaterials(
+        {std::make_shared<engine::Material>("Body"), std::make_shared<engine::Material>("Eyes")});
     auto& body = object.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
     auto& animator = object.AddComponent<engine::Animator>();

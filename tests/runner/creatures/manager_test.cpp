@@ -45,7 +45,8 @@ TEST_F(ManagerTest, WakingListsCreaturesAndPlayersDestroysEarlyClonesAndTakesThe
   SceneObject& ground = engine::CreateObject("Ground");
   ground.transform().SetPosition({-50.0f, 2.0f, -50.0f});
   auto& terrain = ground.AddComponent<engine::Terrain>();
-  terrain.SetTerrainData(std::make_shared<engine::HeightField>(3, 3, std::vector<float>(9, 0.0f), engine::Vector2(100.0f)));
+  terrain.SetTerrainData(
+      std::make_shared<engine::HeightField>(3, 3, std::vector<float>(9, 0.0f), engine::Vector2(100.0f)));
   const Ref<SceneObject> early = clone.sceneObject();
 
   Manager& manager = AddManager([](Manager& m) {

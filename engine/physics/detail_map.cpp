@@ -21,8 +21,9 @@ DetailMap::DetailMap(int resolutionX, int resolutionZ, int layerCount)
   if (layerCount_ < 0) {
     throw std::invalid_argument("a detail map cannot have fewer than no layers");
   }
-  counts_.assign(
-      static_cast<size_t>(resolutionX_) * static_cast<size_t>(resolutionZ_) * static_cast<size_t>(layerCount_), 0);
+  counts_.assign(static_cast<size_t>(resolutionX_) * static_cast<size_t>(resolutionZ_) *
+                     static_cast<size_t>(layerCount_),
+                 0);
 }
 
 int DetailMap::Count(int x, int z, int layer) const { return Holds(x, z, layer) ? counts_[IndexOf(x, z, layer)] : 0; }

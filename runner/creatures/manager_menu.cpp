@@ -54,7 +54,9 @@ void Manager::OnGUI() {
     DrawToolbar();
   }
   if (ShowGUI && creature) DrawCreaturePanel(*creature);
-  if (ShowFPS) Gui::Label({static_cast<float>(engine::Screen::width()) - 100.0f, 0.0f, 100.0f, kRow}, fmt::format("Fps : {}", fps));
+  if (ShowFPS)
+    Gui::Label({static_cast<float>(engine::Screen::width()) - 100.0f, 0.0f, 100.0f, kRow},
+               fmt::format("Fps : {}", fps));
 }
 
 void Manager::DrawCameraBar(const Creature& creature) {

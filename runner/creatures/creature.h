@@ -223,6 +223,18 @@ class Creature : public engine::Behaviour {
   void GetUserInputs(int idle1, int idle2, int idle3, int idle4, int eat, int drink, int sleep, int rise);
   void Attack();
 
+  // The animation operations through which every decision reaches the animator. The idle
+  // numbers are the species' "Idle" values of up to four idle animations (0 or less: none).
+  void anmStop();
+  void anmWalk(int rndMove, int rndIdle, int idle1, int idle2, int idle3, int idle4);
+  void AnmRun(int rndMove);
+  void AnmIdles(int rndIdle, int idle1, int idle2, int idle3, int idle4);
+  // Eating, drinking and sleeping restore their need a little at each step they play.
+  void AnmEat(int rndMove, int eat, int rndIdle, int idle1, int idle2, int idle3, int idle4);
+  void AnmDrink(int drink);
+  void AnmSleep(int sleep);
+  void AnmTurn(Vect type);
+
   // "SetScale" (the scene manager's scale slider sends it).
   static void RegisterMembers(engine::MemberTable& table);
 
@@ -241,6 +253,9 @@ class Creature : public engine::Behaviour {
   // The dead body's countdown; answers nothing, the step ends after it.
   void CountDownCorpse();
   void TickNeeds();
+  bool FliesInTheAir() const { return CanFly && !IsOnGround; }
+  // "Pitch" toward the target: its elevation from the body as a fraction of a right angle.
+  void PitchTowardTarget();
 
   engine::Ref<engine::Transform> anchor_;
 };

@@ -60,10 +60,11 @@ class TestSpecies : public Creature {
 inline engine::AnimatorControllerPtr CreatureController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int}, {"Idle", Type::Int}, {"Attack", Type::Bool}, {"Pitch", Type::Float}};
+  controller->parameters = {
+      {"Move", Type::Int}, {"Idle", Type::Int}, {"Attack", Type::Bool}, {"Pitch", Type::Float}, {"Turn", Type::Float}};
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
-  for (const char* name : {"Rex|Idle1A", "Rex|Walk"}) {
+  for (const char* name : {"Rex|Idle1A", "Rex|Walk", "Rex|SitIdle"}) {
     engine::AnimatorState state;
     state.name = name;
     state.motion = std::make_shared<engine::AnimationClip>(name, 1.0f, true);

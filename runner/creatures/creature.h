@@ -208,8 +208,8 @@ class Creature : public engine::Behaviour {
   // and the needs' tick.
   void StatusUpdate();
   void SpawnBlood(engine::Vector3 position);
-  // The reaction to each fixed step of a contact; pitch_max and crouch_max are the species'
-  // limits, passed along for its own posture.
+  // The reaction to each fixed step of a contact. The species pass their posture limits
+  // (pitch_max, crouch_max) too; the reaction itself does not read them.
   void ManageCollision(const engine::Collision& col, float pitch_max, float crouch_max,
                        const std::vector<engine::Ref<engine::AudioSource>>& sources, const engine::AudioClipPtr& pain,
                        const engine::AudioClipPtr& Hit_jaw, const engine::AudioClipPtr& Hit_head,

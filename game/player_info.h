@@ -53,6 +53,9 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
   std::int32_t actionEarnings = 0;
   std::int32_t slotEarnings = 0;
   std::int32_t currentRound = 0;
+  // The life a player-driven character shows on the stat meters; the character writes both.
+  std::int32_t health = 0;
+  std::int32_t maxHealth = 0;
   std::int32_t payLinesIndex = 15;
   std::int32_t betAmountIndex = 3;
   bool hasOptedToReview = false;

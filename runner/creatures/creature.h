@@ -1,0 +1,261 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_state_info.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/component_type.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_event.h"
+#include "engine/core/scene_object.h"
+#include "engine/fx/skinned_mesh_renderer.h"
+#include "engine/math/vector.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+class Collision;
+}
+namespace SolvaneGames::Managers {
+class PlayerManager;
+}
+
+class Manager;
+
+// The base of every animal of the runner mode. A species derives from it and drives it: each
+// fixed step it calls StatusUpdate first, then the physics operations by its animation state;
+// nothing here is virtual. Autonomous creatures (useAI) pick their own goals; a player-driven one
+// mirrors its health into the player's profile. A bone, renderer, clip or audio source that the
+// template leaves empty skips the step that needs it.
+class Creature : public engine::Behaviour {
+  ENGINE_COMPONENT(Creature)
+
+ public:
+  enum class CreatureSize { TINY = 0, SMALL = 1, MEDIUM = 2, LARGE = 3, GIANT = 4 };
+  // The leg-placement solver a species uses.
+  enum class IkType { None = 0, Convex = 1, Quad = 2, Flying = 3, SmBiped = 4, LgBiped = 5 };
+  enum class Skin { SkinA = 0, SkinB = 1, SkinC = 2 };
+  // An index into `eyes`.
+  enum class Eyes {
+    Type0,
+    Type1,
+    Type2,
+    Type3,
+    Type4,
+    Type5,
+    Type6,
+    Type7,
+    Type8,
+    Type9,
+    Type10,
+    Type11,
+    Type12,
+    Type13,
+    Type14,
+    Type15
+  };
+  enum class PathType { Walk = 0, Run = 1 };
+  enum class TargetAction { None = 0, Sleep = 1, Eat = 2, Drink = 3 };
+  enum class TargetType { Enemy = 0, Friend = 1 };
+  enum class Vect { forward = 0, strafe = 1, backward = 2, zero = 3 };
+
+  // One waypoint of a guided path; a priority of 100 always wins over the creature's own goals.
+  struct _PathEditor {
+    engine::Ref<engine::SceneObject> _Waypoint;
+    PathType _PathType = PathType::Walk;
+    TargetAction _TargetAction = TargetAction::None;
+    int _Priority = 0;
+  };
+  // An object the creature treats as enemy or friend; a range of 0 is unlimited.
+  struct _TargetEditor {
+    engine::Ref<engine::SceneObject> _Object;
+    TargetType _TargetType = TargetType::Enemy;
+    int MaxRange = 0;
+  };
+
+  static constexpr std::string_view kTag = "Creature";
+  static constexpr float enemyMaxRange = 50.0f;
+  static constexpr float waterMaxRange = 200.0f;
+  static constexpr float foodMaxRange = 200.0f;
+  static constexpr float friendMaxRange = 200.0f;
+  static constexpr float preyMaxRange = 200.0f;
+
+  // Configuration, set on the species' templates.
+  bool useAI = true;
+  std::vector<_PathEditor> PathEditor;
+  int nextPath = 0;
+  std::vector<_TargetEditor> TargetEditor;
+  CreatureSize creatureSize = CreatureSize::MEDIUM;
+  int creatureScore = 100;
+  Skin bodyTexture = Skin::SkinA;
+  Eyes eyesTexture = Eyes::Type0;
+  bool isInvincible = false;
+  float Health = 100.0f;
+  float maxHealth = 100.0f;
+  float Hydration = 100.0f;
+  float Nutrition = 100.0f;
+  float Stamina = 100.0f;
+  float DamageMultiplier = 1.0f;
+  float ArmorMultiplier = 1.0f;
+  float AnimSpeed = 1.0f;
+  float loopTick = 0.5f;
+  engine::Vector3 laneLimits{1.0f, 0.0f, 10.0f};
+  float moveSpeedModifier = 0.665f;
+  bool alwaysRun = false;
+  bool Herbivorous = false;
+  bool CanAttack = false;
+  bool CanHeadAttack = false;
+  bool CanTailAttack = false;
+  bool CanWalk = false;
+  bool CanJump = false;
+  bool CanFly = false;
+  bool CanSwim = false;
+  bool LowAltitude = false;
+  bool CanInvertBody = false;
+  float BaseMass = 1.0f;
+  float Ang_T = 0.025f;
+  float Crouch_Max = 0.0f;
+  float Yaw_Max = 0.0f;
+  float Pitch_Max = 0.0f;
+  // Raised when health reaches 0 and by species while their death plays: listeners must take
+  // repeated calls.
+  engine::SceneEvent<> onDeath;
+  engine::Ref<engine::Rigidbody> body;
+  engine::Ref<engine::Animator> anm;
+  // [0] the voice, [1] the body's sounds.
+  std::vector<engine::Ref<engine::AudioSource>> source;
+  std::vector<engine::Ref<engine::SkinnedMeshRenderer>> rend;
+  // Texture names.
+  std::vector<std::string> skin;
+  std::vector<std::string> eyes;
+  engine::Ref<engine::Transform> Head;
+  engine::Ref<Manager> main;
+
+  // State, worked on by the status tick, the behaviour and the species.
+  engine::AnimatorStateInfo AnimatorStateInfo;
+  bool IsActive = false;
+  bool IsVisible = false;
+  bool IsDead = false;
+  bool IsOnGround = false;
+  bool IsOnWater = false;
+  bool IsInWater = false;
+  bool IsConstrained = false;
+  bool IsOnLevitation = false;
+  bool OnAttack = false;
+  bool OnJump = false;
+  bool OnCrouch = false;
+  bool OnReset = false;
+  bool OnInvert = false;
+  bool OnHeadMove = false;
+  bool OnAutoLook = false;
+  bool OnTailAttack = false;
+  int rndX = 0;
+  int rndY = 0;
+  int rndMove = 0;
+  int rndIdle = 0;
+  float loop = 0.0f;
+  std::string behavior;
+  std::string species;
+  engine::Ref<engine::SceneObject> targetObject;
+  engine::Ref<engine::SceneObject> collisionObject;
+  engine::Vector3 HeadPos{0.0f};
+  engine::Vector3 posCOL{0.0f};
+  // Zero means the creature has no goal.
+  engine::Vector3 targetPosition{0.0f};
+  engine::Vector3 lookTarget{0.0f};
+  engine::Vector3 boxscale{0.0f};
+  engine::Vector3 normal{0.0f, 1.0f, 0.0f};
+  engine::Quaternion angTGT{1.0f, 0.0f, 0.0f, 0.0f};
+  engine::Quaternion normAng{1.0f, 0.0f, 0.0f, 0.0f};
+  float currframe = 0.0f;
+  float lastframe = -1.0f;
+  float lastHit = 0.0f;
+  float crouch = 0.0f;
+  float spineX = 0.0f;
+  float spineY = 0.0f;
+  float headX = 0.0f;
+  float headY = 0.0f;
+  float pitch = 0.0f;
+  float roll = 0.0f;
+  float reverse = 0.0f;
+  float posY = 0.0f;
+  float waterY = 0.0f;
+  float withersSize = 0.0f;
+  float size = 1.0f;
+  float speed = 0.0f;
+  int behaviorCount = 0;
+  float distTGT = 0.0f;
+  float delta = 0.0f;
+  float actionDist = 0.0f;
+  float angleAdd = 0.0f;
+  float avoidDelta = 0.0f;
+  float avoidAdd = 0.0f;
+  engine::Ref<SolvaneGames::Managers::PlayerManager> playerManager;
+
+  // The parent object of an autonomous creature, taken when it starts.
+  const engine::Ref<engine::Transform>& anchor() const { return anchor_; }
+  int nutritionalValue() const { return static_cast<int>(creatureSize) * 5; }
+
+  void SetAI(bool UseAI);
+  void SetMaterials(int bodyindex, int eyesindex);
+  void SetScale(float resize);
+  // First thing in each fixed step: profile mirror, visibility, culling, animation frame, death
+  // and the needs' tick.
+  void StatusUpdate();
+  void SpawnBlood(engine::Vector3 position);
+  // The reaction to each fixed step of a contact. The species pass their posture limits
+  // (pitch_max, crouch_max) too; the reaction itself does not read them.
+  void ManageCollision(const engine::Collision& col, float pitch_max, float crouch_max,
+                       const std::vector<engine::Ref<engine::AudioSource>>& sources, const engine::AudioClipPtr& pain,
+                       const engine::AudioClipPtr& Hit_jaw, const engine::AudioClipPtr& Hit_head,
+                       const engine::AudioClipPtr& Hit_tail);
+  // The new health; nothing changes while invincible.
+  float Damage(float amount, float clampMin, float clampMax);
+  void ApplyGravity(float multiplier);
+  void ApplyYPos();
+  void Move(engine::Vector3 dir, float force, bool jump);
+  // Player-driven creatures take no input in this game: it does nothing.
+  void GetUserInputs(int idle1, int idle2, int idle3, int idle4, int eat, int drink, int sleep, int rise);
+  void Attack();
+
+  // The animation operations through which every decision reaches the animator. The idle
+  // numbers are the species' "Idle" values of up to four idle animations (0 or less: none).
+  void anmStop();
+  void anmWalk(int rndMove, int rndIdle, int idle1, int idle2, int idle3, int idle4);
+  void AnmRun(int rndMove);
+  void AnmIdles(int rndIdle, int idle1, int idle2, int idle3, int idle4);
+  // Eating, drinking and sleeping restore their need a little at each step they play.
+  void AnmEat(int rndMove, int eat, int rndIdle, int idle1, int idle2, int idle3, int idle4);
+  void AnmDrink(int drink);
+  void AnmSleep(int sleep);
+  void AnmTurn(Vect type);
+
+  // "SetScale" (the scene manager's scale slider sends it).
+  static void RegisterMembers(engine::MemberTable& table);
+
+  void Start() override;
+  void OnCollisionExit(const engine::Collision& collision) override;
+
+ protected:
+  Creature() = default;
+  Creature(const Creature&) = default;
+
+ private:
+  void MirrorHealthToProfile() const;
+  // Answers whether the creature is still active this step.
+  bool Cull();
+  void ReadAnimationFrame();
+  // The dead body's countdown; answers nothing, the step ends after it.
+  void CountDownCorpse();
+  void TickNeeds();
+  bool FliesInTheAir() const { return CanFly && !IsOnGround; }
+  // "Pitch" toward the target: its elevation from the body as a fraction of a right angle.
+  void PitchTowardTarget();
+
+  engine::Ref<engine::Transform> anchor_;
+};

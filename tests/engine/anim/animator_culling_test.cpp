@@ -49,7 +49,8 @@ class AnimatorCullingTest : public test_support::EngineTest {
     auto controller = std::make_shared<AnimatorController>();
     AnimatorState walk;
     walk.name = "Walk";
-    walk.motion = std::make_shared<AnimationClip>("walk", 1.0f, true, std::vector<AnimationEvent>{{0.5f, "Footstep", {}}});
+    walk.motion =
+        std::make_shared<AnimationClip>("walk", 1.0f, true, std::vector<AnimationEvent>{{0.5f, "Footstep", {}}});
     walk.rootVelocity = Vector3{0.0f, 0.0f, 2.0f};
     controller->layers.push_back(AnimatorControllerLayer{"Base Layer", 1.0f, {walk}, "", {}});
     auto avatar = std::make_shared<Avatar>();

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/core/log.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/rotation.h"
@@ -128,9 +128,10 @@ TEST_F(LookAtTest, OnlyLayersMarkedForItGetThePassAndOnlyThePassIsHeard) {
   runtime.Step();
   EXPECT_NEAR(Heading(*head), 0.0f, 0.01f);  // the point given outside the pass never counted
   EXPECT_EQ(log.Texts(LogLevel::Warning),
-            (std::vector<std::string>{"Guard (Animator): SetLookAtWeight is only heard inside OnAnimatorIK",
-                                      "Guard (Animator): SetLookAtPosition is only heard inside OnAnimatorIK",
-                                      "Guard (Animator): SetLookAtPosition of (Infinity, 0.00, 0.00), which is not a point"}));
+            (std::vector<std::string>{
+                "Guard (Animator): SetLookAtWeight is only heard inside OnAnimatorIK",
+                "Guard (Animator): SetLookAtPosition is only heard inside OnAnimatorIK",
+                "Guard (Animator): SetLookAtPosition of (Infinity, 0.00, 0.00), which is not a point"}));
 }
 
 TEST_F(LookAtTest, AGenericAvatarDoesNotTurn) {

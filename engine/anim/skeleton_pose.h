@@ -14,8 +14,8 @@ class Component;
 class Transform;
 
 // The rest pose of an avatar's bones under an animator's object: each bone's local placement when
-// the animator started, or when it first stepped with an avatar given later. Clips carry no bone curves, so posing puts every bone back to rest and
-// turns that game code adds after the animation step never pile up from frame to frame.
+// the animator started, or when it first stepped with an avatar given later. Clips carry no bone curves, so posing puts
+// every bone back to rest and turns that game code adds after the animation step never pile up from frame to frame.
 class SkeletonPose {
  public:
   // Finds the bones of `avatar` among the descendants of `animator`'s object and, for an avatar

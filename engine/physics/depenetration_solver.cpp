@@ -11,7 +11,7 @@ void DepenetrationSolver::Configure(btContactSolverInfo& info) {
 }
 
 btScalar DepenetrationSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
-                                                           const btContactSolverInfo& info) {
+                                                            const btContactSolverInfo& info) {
   for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
     btSolverBody& solverBody = m_tmpSolverBodyPool[i];
     if (solverBody.m_originalBody == nullptr) {

@@ -120,7 +120,9 @@ TEST_F(ParticleCollisionTest, ParticlesMeetWhatTheirModulesAndTheCollidersSay) {
     Box("floor", {0, -6.5f, 0}, {40, 1, 40});
     Steps(64);
     EXPECT_EQ(Struck(), test.struck) << test.name;
-    if (test.struck.empty()) EXPECT_EQ(system.particleCount(), 64) << test.name << ": counted only";
+    if (test.struck.empty()) {
+      EXPECT_EQ(system.particleCount(), 64) << test.name << ": counted only";
+    }
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(DepenetrationTest, OverlappingBodiesSeparateNoFasterThanTheirCap) {
     float overlap;
     bool separate;  // within half a second
   };
-  const Case cases[] = {{0.0f, 0.5f, false}, {0.0f, 0.02f, false}, {-2.0f, 0.5f, false}, {NAN, 0.5f, false},
+  const Case cases[] = {{0.0f, 0.5f, false}, {0.0f, 0.02f, false}, {-2.0f, 0.5f, false},    {NAN, 0.5f, false},
                         {0.75f, 0.5f, true}, {1.5f, 0.5f, true},   {kUnlimited, 0.5f, true}};
   for (const Case& test : cases) {
     RestartScene();

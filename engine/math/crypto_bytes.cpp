@@ -20,6 +20,8 @@ void InitialiseSodiumOnce() {
 }  // namespace
 
 void CryptoBytes::Fill(std::span<std::uint8_t> buffer) {
+  // An empty span may carry no address, which the system generator must not be given.
+  if (buffer.empty()) return;
   if (std::mt19937* seeded = SessionSeed::Entropy()) {
     // Little-endian words, so a seeded session reads the same bytes on every platform.
     for (std::size_t at = 0; at < buffer.size(); at += 4) {

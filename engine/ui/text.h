@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/graphic.h"
 #include "engine/text/text_anchor.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 

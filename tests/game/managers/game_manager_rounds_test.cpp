@@ -126,7 +126,7 @@ TEST_F(RoundTest, PlayerActorWithoutLivesEndsTheRoundOnceAtItsLastDeath) {
   ActorEvents::actorKilled.Raise(&player, nullptr);
   ActorEvents::actorKilled.Raise(&player, nullptr);
 
-  EXPECT_EQ(deaths, 2);
+  EXPECT_EQ(deaths, 1) << "a dead actor ignores a second report";
   EXPECT_EQ(gameOvers, 1);
 }
 

@@ -6,12 +6,15 @@ import json
 import sys
 
 # path, measured benchmark, baseline benchmark, and the target: the measured cost at most `most`
-# times the baseline's, or the baseline at least `least` times the measured cost.
+# times the baseline's, or the baseline at least `least` times the measured cost. A fifth entry
+# names the cases compared instead of the sizes; such a path has no growth to check.
 RATIOS = [
     ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
     ("channel raise per listener", "EventDispatch", "FunctionCallBaseline", {"most": 2.0}),
     ("routine resumption per routine", "RoutineResumption", "CoroutineResumeBaseline", {"most": 4.0}),
     ("pooled get-and-release", "PoolGetAndRelease", "InstantiateAndDestroy", {"least": 10.0}),
+    ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline", {"most": 3.0},
+     ("highest_only:0", "highest_only:1")),
 ]
 SIZES = (1000, 10000)
 MOST_GROWTH = 1.3
@@ -41,8 +44,8 @@ def main(paths):
     def report(text, value, met):
         print(f"{text:<70} {value:7.2f}  {'meets' if met else 'MISSES'}")
 
-    for path, measured, baseline, target in RATIOS:
-        for size in SIZES:
+    for path, measured, baseline, target, *cases in RATIOS:
+        for size in cases[0] if cases else SIZES:
             mine, theirs = costs.get(f"{measured}/{size}"), costs.get(f"{baseline}/{size}")
             if mine is None or theirs is None:
                 continue
@@ -52,7 +55,9 @@ def main(paths):
             else:
                 report(f"{path} at {size}: faster than {baseline} (>= {target['least']:g})", theirs / mine,
                        theirs / mine >= target["least"])
-    for path, measured, _, _ in RATIOS:
+    for path, measured, _, _, *cases in RATIOS:
+        if cases:
+            continue
         small, large = (costs.get(f"{measured}/{size}") for size in SIZES)
         if small is None or large is None:
             continue

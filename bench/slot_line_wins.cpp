@@ -124,27 +124,6 @@ void ReportPerSpin(benchmark::State& state, std::int64_t allocated) {
       static_cast<double>(allocated) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
-void SlotLineWins(benchmark::State& state) {
-  engine::Runtime runtime;
-  const engine::Ref<engine::SceneObject> made = Machine().BuildTemplate();
-  Slot& slot = *engine::Instantiate(made).GetComponent<Slot>();
-  runtime.Step();
-  slot.refs.credits->linesPlayed = static_cast<int>(LineRows().size());
-  slot.refs.compute->payHighestLineWinOnly = state.range(0) != 0;
-  slot.spinWithResult(Columns(), true);
-  for (int frame = 0; frame < 600 && slot.state != SlotState::ready && slot.state != SlotState::playingwins; ++frame) {
-    runtime.Step();
-  }
-  if (slot.state != SlotState::ready && slot.state != SlotState::playingwins) {
-    state.SkipWithError("the machine did not land");
-    return;
-  }
-  const std::int64_t before = allocations.load(std::memory_order_relaxed);
-  for (auto _ : state) benchmark::DoNotOptimize(slot.refs.compute->calculateAllLinesWins());
-  ReportPerSpin(state, allocations.load(std::memory_order_relaxed) - before);
-  if (slot.refs.compute->slotWinSpin.totalWon == 0) state.SkipWithError("the window pays nothing");
-}
-
 // The same rules over plain arrays: symbol indices by reel and row, sets as lists of members.
 struct FlatWin {
   int line = 0;
@@ -227,6 +206,30 @@ FlatSpin FlatEvaluation(bool highestOnly) {
     if (pay > 0) spin.add({-1, static_cast<int>(setIndex), hits, pay});
   }
   return spin;
+}
+
+void SlotLineWins(benchmark::State& state) {
+  engine::Runtime runtime;
+  const engine::Ref<engine::SceneObject> made = Machine().BuildTemplate();
+  Slot& slot = *engine::Instantiate(made).GetComponent<Slot>();
+  runtime.Step();
+  slot.refs.credits->linesPlayed = static_cast<int>(LineRows().size());
+  slot.refs.compute->payHighestLineWinOnly = state.range(0) != 0;
+  slot.spinWithResult(Columns(), true);
+  for (int frame = 0; frame < 600 && slot.state != SlotState::ready && slot.state != SlotState::playingwins; ++frame) {
+    runtime.Step();
+  }
+  if (slot.state != SlotState::ready && slot.state != SlotState::playingwins) {
+    state.SkipWithError("the machine did not land");
+    return;
+  }
+  const std::int64_t before = allocations.load(std::memory_order_relaxed);
+  for (auto _ : state) benchmark::DoNotOptimize(slot.refs.compute->calculateAllLinesWins());
+  ReportPerSpin(state, allocations.load(std::memory_order_relaxed) - before);
+  const int total = slot.refs.compute->slotWinSpin.totalWon;
+  if (total == 0 || total != FlatEvaluation(state.range(0) != 0).total) {
+    state.SkipWithError("the machine and the flat evaluation disagree on the window's pay");
+  }
 }
 
 void FlatArrayBaseline(benchmark::State& state) {

@@ -16,6 +16,8 @@ RATIOS = [
     ("pooled get-and-release", "PoolGetAndRelease", "InstantiateAndDestroy", {"least": 10.0}),
     ("navigation agent step per agent", "CrowdAgents", "RawCrowdAgents", {"most": 2.0, "sizes": (100, 1000)}),
     ("navigation path query", "PathQuery", "RawPathQuery", {"most": 2.0, "sizes": (None,)}),
+    ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline",
+     {"most": 3.0, "sizes": ("highest_only:0", "highest_only:1")}),
 ]
 SIZES = (1000, 10000)
 MOST_GROWTH = 1.3

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "casino/slots/slot.h"
 #include "casino/slots/slot_credits.h"
@@ -33,6 +34,26 @@ engine::Ref<engine::SceneObject> SlotCompute::objectAt(int reelKey, int position
 
 int SlotCompute::symbolAt(int reelKey, int position) const { return SymbolIndexOf(objectAt(reelKey, position)); }
 
+void SlotCompute::readWindow() {
+  const int height = std::max(slot->reelHeight, 0);
+  windowSymbols_.assign(static_cast<std::size_t>(std::max(slot->numberOfReels, 0) * height), -1);
+  for (int key = 0; key < slot->numberOfReels; ++key) {
+    for (int position = 0; position < height; ++position) {
+      windowSymbols_[static_cast<std::size_t>(key * height + position)] = symbolAt(key, position);
+    }
+  }
+}
+
+int SlotCompute::landedSymbol(int reelKey, int position) const {
+  if (reelKey < 0 || reelKey >= slot->numberOfReels || position < 0 || position >= slot->reelHeight) return -1;
+  return windowSymbols_[static_cast<std::size_t>(reelKey * slot->reelHeight + position)];
+}
+
+const std::vector<int>& SlotCompute::paysOf(int setIndex) const {
+  static const std::vector<int> none;
+  return SlotHolds(slot->setPays, setIndex) ? slot->setPays[static_cast<std::size_t>(setIndex)].pays : none;
+}
+
 SlotWinSpin SlotCompute::calculateAllLinesWins() {
   lineResultData.clear();
   slotWinSpin = {};
@@ -47,6 +68,7 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
     slot->logConfigError(SlotErrors::NO_SYMBOLSETS);
     return slotWinSpin;
   }
+  readWindow();
   SlotWinDataPtr best;
   for (int line = 0; line < linesPlayed; ++line) {
     const SlotWinDataPtr win = lineWin(line);
@@ -75,15 +97,14 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   int bestPay = 0;
   int bestSet = 0;
   int bestMatches = 0;
-  std::vector<engine::Ref<engine::SceneObject>> bestSymbols;
+  bestKeys_.clear();
   for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = slot->symbolSets[setIndex];
     if (set.typeofSet == SetsType::scatter) continue;
-    std::vector<engine::Ref<engine::SceneObject>> matched;
-    int matches = 0;
+    matchedKeys_.clear();
     int exact = 0;
     for (std::size_t key = 0; key < positions.size(); ++key) {
-      const int index = symbolAt(static_cast<int>(key), positions[key]);
+      const int index = landedSymbol(static_cast<int>(key), positions[key]);
       const bool wild = SlotHolds(slot->symbolInfo, index) &&
                         slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
       bool isExact = false;
@@ -96,17 +117,16 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
         isMatch = isExact || (wild && std::ranges::any_of(set.symbols, [&](int member) { return member != index; }));
       }
       if (isMatch) {
-        matched.push_back(objectAt(static_cast<int>(key), positions[key]));
-        ++matches;
+        matchedKeys_.push_back(static_cast<int>(key));
         exact += isExact ? 1 : 0;
       } else if (set.typeofSet == SetsType::normal) {
         break;
       }
     }
+    const int matches = static_cast<int>(matchedKeys_.size());
     // Wilds alone pay nothing.
     if (exact == 0 || matches < bestMatches || matches < 1) continue;
-    const auto& pays =
-        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
+    const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
     if (!SlotHolds(pays, matches - 1)) {
       slot->logConfigError(kMissingPay);
       return nullptr;
@@ -116,7 +136,7 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
       bestPay = pay;
       bestSet = static_cast<int>(setIndex);
       bestMatches = matches;
-      bestSymbols = std::move(matched);
+      std::swap(bestKeys_, matchedKeys_);
     }
   }
   if (bestPay < 1) return nullptr;
@@ -124,10 +144,11 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   win->paid = bestPay;
   win->matches = bestMatches;
   win->setIndex = bestSet;
+  win->symbols.reserve(bestKeys_.size());
+  for (const int key : bestKeys_) win->symbols.push_back(objectAt(key, positions[static_cast<std::size_t>(key)]));
   win->setType = slot->symbolSets[static_cast<std::size_t>(bestSet)].typeofSet;
   win->setName =
       SlotHolds(slot->symbolSetNames, bestSet) ? slot->symbolSetNames[static_cast<std::size_t>(bestSet)] : "";
-  win->symbols = std::move(bestSymbols);
   win->readout = engine::ToUpper(std::to_string(bestMatches) + " " + win->setName + " ON LINE " +
                                  std::to_string(lineNumber + 1) + " PAYS " + std::to_string(bestPay));
   return win;
@@ -147,18 +168,14 @@ void SlotCompute::calculateScatterPays() {
   for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = slot->symbolSets[setIndex];
     if (set.typeofSet != SetsType::scatter) continue;
-    auto win = std::make_shared<SlotWinData>(-1);
     int hits = 0;
     for (int key = 0; key < slot->numberOfReels; ++key) {
       for (int position = top; position <= bottom; ++position) {
-        if (std::ranges::find(set.symbols, symbolAt(key, position)) == set.symbols.end()) continue;
-        ++hits;
-        win->symbols.push_back(objectAt(key, position));
+        hits += std::ranges::find(set.symbols, landedSymbol(key, position)) != set.symbols.end() ? 1 : 0;
       }
     }
     if (hits < 1) continue;
-    const auto& pays =
-        SlotHolds(slot->setPays, static_cast<int>(setIndex)) ? slot->setPays[setIndex].pays : std::vector<int>{};
+    const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
     if (static_cast<int>(pays.size()) < hits) {
       slot->logConfigError(SlotErrors::CLAMP_SCATTER);
       return;
@@ -167,6 +184,14 @@ void SlotCompute::calculateScatterPays() {
     const int pay = pays[static_cast<std::size_t>(hits - 1)] * betPerLine();
     GameEvents::Chance::increaseChanceEarnings.Raise(pay);
     if (pay <= 0) continue;
+    auto win = std::make_shared<SlotWinData>(-1);
+    for (int key = 0; key < slot->numberOfReels; ++key) {
+      for (int position = top; position <= bottom; ++position) {
+        if (std::ranges::find(set.symbols, landedSymbol(key, position)) != set.symbols.end()) {
+          win->symbols.push_back(objectAt(key, position));
+        }
+      }
+    }
     win->paid = pay;
     win->matches = hits;
     win->setType = SetsType::scatter;
@@ -183,7 +208,7 @@ void SlotCompute::calculateLinkedSymbols() {
     bool inChain = false;
     int progress = 0;
     for (int position = slot->reelIndent; position < slot->reelHeight - slot->reelIndent; ++position) {
-      const int index = symbolAt(key, position);
+      const int index = landedSymbol(key, position);
       if (!SlotHolds(slot->symbolInfo, index)) continue;
       const SlotSymbolInfo& info = slot->symbolInfo[static_cast<std::size_t>(index)];
       if (!info.linked) continue;

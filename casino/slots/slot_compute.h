@@ -35,7 +35,17 @@ class SlotCompute : public engine::Behaviour {
   void announce(const SlotWinDataPtr& win);
   void calculateScatterPays();
   void calculateLinkedSymbols();
+  // Reads the symbol indices of the landed reels once, for every line and set to look up.
+  void readWindow();
+  // The index read by readWindow; -1 outside the reels.
+  int landedSymbol(int reelKey, int position) const;
   int symbolAt(int reelKey, int position) const;
   engine::Ref<engine::SceneObject> objectAt(int reelKey, int position) const;
+  const std::vector<int>& paysOf(int setIndex) const;
   int betPerLine() const;
+
+  // Kept between spins so that an evaluation allocates only for the wins it makes.
+  std::vector<int> windowSymbols_;
+  std::vector<int> matchedKeys_;
+  std::vector<int> bestKeys_;
 };

@@ -21,7 +21,9 @@ class LookAtTest : public test_support::EngineTest {
     engine::SceneObject& head = engine::CreateObject("Head", object.transform());
     head.transform().SetLocalPosition({0, 1.7f, 0});
     auto controller = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorControllerLayer layer{"Base Layer", 1.0f, {engine::AnimatorState{"Idle"}}, "", {}};
+    engine::AnimatorState idle;
+  idle.name = "Idle";
+  engine::AnimatorControllerLayer layer{"Base Layer", 1.0f, {idle}, "", {}};
     layer.ikPass = true;
     controller->layers.push_back(layer);
     object.AddComponent<engine::Animator>().SetController(controller);

@@ -77,10 +77,15 @@ TEST_F(SlotReelTest, ClampsLimitCopiesPerReelAndInTotalOnlyWithAPerReelClamp) {
       slot.spin(true);
       ASSERT_TRUE(LandWithin(slot, 5.0));
       for (const auto& [key, reel] : slot.reels) {
-        if (perReel) EXPECT_LE(reel->countOf(0), 1);
+        if (perReel) {
+          EXPECT_LE(reel->countOf(0), 1);
+        }
       }
-      if (perReel) EXPECT_LE(slot.getSymbolCountCurrentlyTotal(0), 2);
-      if (!perReel) EXPECT_GT(slot.getSymbolCountCurrentlyTotal(0), 2);
+      if (perReel) {
+        EXPECT_LE(slot.getSymbolCountCurrentlyTotal(0), 2);
+      } else {
+        EXPECT_GT(slot.getSymbolCountCurrentlyTotal(0), 2);
+      }
     }
     engine::Destroy(slot.sceneObject());
     runtime.Step();

@@ -8,6 +8,7 @@
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/social_panel.h"
+#include "content/scenes/video_poker_scene.h"
 #include "content/templates/game_templates.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -55,6 +56,9 @@ constexpr std::array kScenes{
                [](engine::Scene& scene, const BuildContext& context) {
                  BuildDemoOutsideSiteScene(scene, context.deployment);
                }},
+    SceneEntry{
+        kVideoPokerScene, "VideoPoker",
+        [](engine::Scene& scene, const BuildContext& context) { BuildVideoPokerScene(scene, context.templates); }},
 };
 
 }  // namespace
@@ -62,6 +66,7 @@ constexpr std::array kScenes{
 void RegisterBuildList(const Deployment& deployment) {
   auto context = std::make_shared<BuildContext>(BuildContext{deployment, {}});
   context->templates = CreateGameTemplates(context->deployment);
+  RegisterVideoPokerResources();
   for (const SceneEntry& entry : kScenes) {
     const int index = engine::SceneManager::AddToBuildList(
         std::string(entry.name), [context, build = entry.build](engine::Scene& scene) { build(scene, *context); });

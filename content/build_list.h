@@ -16,6 +16,7 @@ enum BuildIndex : int {
   kDemoMessagesScene = 6,
   kDemoShopScene = 7,
   kDemoOutsideSiteScene = 8,
+  kVideoPokerScene = 9,
 };
 
 // The login scene's name, which the splash loads it by.

@@ -19,6 +19,9 @@ inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown)
 inline void SetLabel(const engine::Ref<engine::RichTextLabel>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
+inline void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
 
 // Row lists: the active rows go, an inactive one (a template kept among them) stays.
 inline void DestroyActiveChildren(const engine::Transform& parent) {

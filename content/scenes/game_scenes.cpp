@@ -26,6 +26,8 @@ namespace {
 using SolvaneGames::Managers::GameManager;
 using SolvaneGames::Managers::UIManager;
 
+}  // namespace
+
 UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   auto& uiManager = scene.CreateObject("_UIManager").AddComponent<UIManager>();
   uiManager.sceneLoaderPrefab = templates.sceneLoader;
@@ -36,6 +38,8 @@ UIManager& AddUIManager(engine::Scene& scene, const GameTemplates& templates) {
   UseShellTemplates(uiManager, templates.shell);
   return uiManager;
 }
+
+namespace {
 
 void AddGameOverTrigger(engine::Scene& scene, const GameTemplates& templates) {
   CanvasGroupTransition& hudFade = BuildActionHud(scene, templates.hud);

@@ -8,6 +8,7 @@
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/shell_menu.h"
 #include "content/scenes/ui_kit.h"
+#include "content/scenes/video_poker_scene.h"
 #include "content/templates/rewards_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instantiate.h"
@@ -136,6 +137,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   BuildSettingsPanel(Child(root, "SettingsPanel", false));
   BuildMainMenuAccount(root);
   BuildShellControls(root);
+  BuildVideoPokerButton(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

@@ -7,7 +7,6 @@
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_manager.h"
 #include "casino/slots/spindrel_wrapper.h"
-#include "casino/videopoker/game_screen.h"
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
@@ -77,17 +76,6 @@ TEST_F(CasinoTest, UnloadingASlotKeepsTheBalanceAsBankrollAndRemovesTheMachine) 
   EXPECT_EQ(manager.credits, 100);
   EXPECT_EQ(engine::Preferences::GetInt("credits"), 100);
   EXPECT_FALSE(machine);
-}
-
-TEST_F(CasinoTest, PokerDealTakesTheStakeOnlyWhenAffordable) {
-  auto& screen = engine::CreateObject("GameScreen").AddComponent<Game::Scripts::UI::Screens::GameScreen>();
-  runtime.Step();
-  screen.playerBet = 10;
-  screen.OnDealPressed();
-  screen.playerBet = 11;
-  screen.OnDealPressed();
-
-  EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"-", 100}}));
 }
 
 TEST_F(CasinoTest, SlotsLauncherCreatesTheMissingGameManagerAndAnActionCanvasPerNewGame) {

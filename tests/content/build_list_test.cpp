@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/find.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -17,12 +18,16 @@
 #include "game/managers/ui_manager.h"
 #include "game/managers/user_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/shipped_resources.h"
 
 namespace {
 
 class BuildListTest : public test_support::EngineTest {
  protected:
-  void SetUp() override { content::RegisterBuildList(); }
+  void SetUp() override {
+    engine::Resources::SetFolder(test_support::ShippedResources());
+    content::RegisterBuildList();
+  }
 
   void Load(int buildIndex) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(buildIndex));
@@ -31,10 +36,11 @@ class BuildListTest : public test_support::EngineTest {
 };
 
 // Scenes are loaded from the last to the first: the splash moves on to the login by itself. The
-// backend's demo screens come after the game's scenes.
+// backend's demo screens come after the game's scenes, and the video poker after them.
 TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGameThenTheDemoScreens) {
-  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 9);
-  const std::pair<int, std::string> scenes[] = {{content::kDemoOutsideSiteScene, "DrennicDemoOutsideSite"},
+  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 10);
+  const std::pair<int, std::string> scenes[] = {{content::kVideoPokerScene, "VideoPoker"},
+                                                {content::kDemoOutsideSiteScene, "DrennicDemoOutsideSite"},
                                                 {content::kDemoShopScene, "DrennicDemoShop"},
                                                 {content::kDemoMessagesScene, "DrennicDemoMessages"},
                                                 {content::kDemoMatchScene, "DrennicDemoMatch"},

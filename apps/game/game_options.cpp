@@ -48,6 +48,8 @@ Refusal ReadSecret(std::string& secret, std::string_view value, std::string_view
 }
 
 constexpr double kLongestFrameStep = 1.0;
+// What each named mode adds to the default frame limit: a minute at the default frame step.
+constexpr int kFramesPerMode = 60 * 60;
 
 const Flag kFlags[] = {
     {"--help", "-h", "", "print this usage and exit", nullptr},
@@ -177,10 +179,12 @@ Refusal CombinationProblem(const GameOptions& options) {
 
 ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
   ParsedOptions parsed;
+  bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view text = argv[i];
     const Flag* flag = FindFlag(text);
     if (!flag) return Refuse("unknown flag " + std::string(text), true);
+    framesGiven = framesGiven || flag->name == "--frames";
     if (!flag->apply) return Answer(ParsedOptions::Outcome::ShowUsage);
     std::string_view value;
     if (!flag->value.empty()) {
@@ -191,10 +195,11 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
     if (Refusal refusal = flag->apply(parsed.options, value)) return Refuse(std::move(*refusal));
   }
   if (Refusal problem = CombinationProblem(parsed.options)) return Refuse(std::move(*problem));
+  if (!framesGiven) parsed.options.maxFrames += kFramesPerMode * static_cast<int>(parsed.options.playModes.size());
   return parsed;
 }
 
-std::vector<std::string> KnownPlayModes() { return {}; }
+std::vector<std::string> KnownPlayModes() { return {"poker"}; }
 
 std::string GameUsage() {
   std::string usage = "usage: game [flags]\n";

@@ -13,6 +13,8 @@
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
 #include "apps/game/menu_pilot.h"
+#include "apps/game/mode_pilot.h"
+#include "apps/game/poker_view.h"
 #include "apps/game/resources_folder.h"
 #include "apps/game/session_view.h"
 #include "content/build_list.h"
@@ -91,10 +93,18 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     if (!parsed.ok()) return 2;
     script.emplace(std::move(parsed));
   }
+  std::optional<ModePilot> modes;
+  if (!options.playModes.empty()) {
+    std::vector<std::string> errors;
+    modes = ModePilot::Load(options.playModes, resources, errors);
+    for (const std::string& error : errors) std::fprintf(stderr, "game: %s\n", error.c_str());
+    if (!modes) return 1;
+  }
   content::RegisterBuildList(DeploymentFor(options));
   engine::SceneManager::LoadScene(content::kSplashScene);
 
   SessionView view(stdout);
+  PokerView poker(stdout);
   LoginPilot pilot(options);
   MenuPilot menu;
   FramePacer pacer(options.frameStep, options.realTime);
@@ -102,10 +112,15 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
     runtime.Step();
     view.Observe();
+    poker.Observe();
     if (!script) {
       switch (pilot.Act()) {
         case LoginPilot::Outcome::ReachedMenu:
-          if (menu.Act() == MenuPilot::Outcome::ReachedGame) return 0;
+          if (modes) {
+            if (modes->Act(static_cast<float>(options.frameStep)) == ModePilot::Outcome::Done) return 0;
+          } else if (menu.Act() == MenuPilot::Outcome::ReachedGame) {
+            return 0;
+          }
           break;
         case LoginPilot::Outcome::Failed:
           std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
@@ -117,7 +132,11 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     pacer.Wait(RequestInFlight(runtime));
   }
   if (script) return 0;
-  std::fprintf(stderr, "game: the game scene was not reached in %d frames\n", options.maxFrames);
+  if (modes) {
+    std::fprintf(stderr, "game: the modes were not played through in %d frames\n", options.maxFrames);
+  } else {
+    std::fprintf(stderr, "game: the game scene was not reached in %d frames\n", options.maxFrames);
+  }
   return 1;
 }
 

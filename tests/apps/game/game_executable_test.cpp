@@ -39,8 +39,8 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 // lines headed by their level and the game's own messages.
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
-    EXPECT_TRUE(StartsWithAny(
-        line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ", "leaderboard: ", "bet: "}))
+    EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ",
+                                     "leaderboard: ", "bet: ", "poker: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -102,7 +102,8 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
-      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: none yet\n"},
+      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker\n"},
+      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -152,16 +153,58 @@ TEST_F(GameExecutableTest, TheGuestReachesTheGameSceneFromAnotherFolder) {
 }
 
 TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
-  std::vector<std::string> transcripts;
-  for (const char* device : {"first", "second"}) {
-    const GameRun run = Run({"--backend", peers.Url(peers::kBackendBase), "--data", (home.path() / device).string(),
-                             "--guest-password-file", File("guest-password", kGuestPassword), "--fast", "--seed", "7",
-                             "--frame-step", "0.02"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    transcripts.push_back(run.out);
+  const struct {
+    const char* name;
+    std::vector<std::string> more;
+    std::string_view shown;
+  } cases[] = {
+      {"the login road", {}, "scene: Game"},
+      {"the poker mode", {"--play", "poker"}, "poker: drawn "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> transcripts;
+    for (const char* device : {"first", "second"}) {
+      std::vector<std::string> arguments{"--backend",
+                                         peers.Url(peers::kBackendBase),
+                                         "--data",
+                                         (home.path() / c.name / device).string(),
+                                         "--guest-password-file",
+                                         File("guest-password", kGuestPassword),
+                                         "--fast",
+                                         "--seed",
+                                         "7",
+                                         "--frame-step",
+                                         "0.02"};
+      arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+      const GameRun run = Run(arguments);
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      transcripts.push_back(run.out);
+    }
+    EXPECT_EQ(transcripts[0], transcripts[1]);
+    EXPECT_NE(transcripts[0].find(c.shown), std::string::npos) << transcripts[0];
   }
-  EXPECT_EQ(transcripts[0], transcripts[1]);
-  EXPECT_NE(transcripts[0].find("scene: Game"), std::string::npos) << transcripts[0];
+}
+
+TEST_F(GameExecutableTest, ThePokerModePlaysHandsFromTheMenuAndReturnsToIt) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "poker"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  const auto table = std::find(out.begin(), out.end(), "scene: VideoPoker");
+  ASSERT_NE(table, out.end()) << run.out;
+  EXPECT_EQ(out.back(), "scene: MainMenu") << run.out;
+  EXPECT_EQ(std::find(out.begin(), out.end(), "scene: Game"), out.end()) << run.out;
+  // Each hand: the cards dealt, the holds, the cards drawn, the combination, the win, the credits.
+  const auto count = [&](std::string_view start) {
+    return std::count_if(table, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  for (const std::string_view start :
+       {"poker: dealt ", "poker: held ", "poker: drawn ", "poker: hand ", "poker: WIN: ", "poker: CREDITS: "}) {
+    EXPECT_EQ(count(start), 2) << start << "\n" << run.out;
+  }
+  EXPECT_TRUE(HasLine(out, "poker: BET: 50")) << run.out;
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {

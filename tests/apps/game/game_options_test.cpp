@@ -70,6 +70,14 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
       {{"--frame-step", "0.5"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 0.5); }},
       {{"--frame-step", "1"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 1.0); }},
       {{"--fast"}, [](const GameOptions& o) { EXPECT_FALSE(o.realTime); }},
+      // Without --frames the limit covers each named mode; with it, the frames given count.
+      {{"--play", "poker,poker"},
+       [](const GameOptions& o) {
+         EXPECT_EQ(o.playModes, (std::vector<std::string>{"poker", "poker"}));
+         EXPECT_EQ(o.maxFrames, 3 * 3600);
+       }},
+      {{"--play", "poker", "--frames", "10"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 10); }},
+      {{"--frames", "10", "--play", "poker"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 10); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.empty() ? "no flags" : c.arguments.front());

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A bundled mode's script: the presses a player makes, one line each, and the waits between
+// them. `press PATH` clicks the button of that scene path once it is shown and interactable;
+// `wait SECONDS` lets that much frame time pass; `scene NAME` waits for that scene to be the
+// active one. `#` starts a comment; blank lines are skipped.
+struct PlayStep {
+  enum class Kind { Press, Wait, Scene };
+
+  Kind kind = Kind::Wait;
+  std::string target;  // the button's path or the scene's name
+  float seconds = 0.0F;
+};
+
+struct PlayScript {
+  std::vector<PlayStep> steps;
+  // "line 3: ...", one per bad line; a script with any is not played.
+  std::vector<std::string> errors;
+};
+
+PlayScript ParsePlayScript(std::string_view text);
+
+// Plays the steps in order, one check per frame.
+class PlayScriptPlayer {
+ public:
+  explicit PlayScriptPlayer(std::vector<PlayStep> steps) : steps_(std::move(steps)) {}
+
+  // After each frame; answers whether every step is done.
+  bool Act(float frameTime);
+
+ private:
+  // Whether the current step is done in this frame.
+  bool Done(const PlayStep& step, float frameTime);
+
+  std::vector<PlayStep> steps_;
+  std::size_t next_ = 0;
+  float waited_ = 0.0F;
+};

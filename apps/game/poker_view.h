@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Prints the video poker table's hands as a player sees them: the cards dealt, the cards held
+// when the draw begins, the cards drawn, the combination, the win and the credits.
+class PokerView {
+ public:
+  explicit PokerView(std::FILE* out) : out_(out) {}
+
+  // After each frame.
+  void Observe();
+
+ private:
+  enum class Phase { Betting, Dealt, Drawing };
+
+  void Print(std::string_view text) const;
+
+  std::FILE* out_;
+  Phase phase_ = Phase::Betting;
+  std::string bet_;
+};

@@ -1,9 +1,10 @@
 // Arbitrary text to the reader of the random-number service's grids: it answers nothing or a grid
 // of equal-length rows, and never fails otherwise.
+#include "casino/slots/integer_grid.h"
+
 #include <cstddef>
 #include <cstdint>
 
-#include "casino/slots/integer_grid.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

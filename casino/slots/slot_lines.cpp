@@ -35,8 +35,8 @@ void SlotLines::addRenderers(engine::SceneObject& holder, int n, const std::vect
   if (strokeWidth > 0.0f) addRenderer(holder, n, points, strokeWidth + payLineWidth, strokeColor, strokeColor);
 }
 
-void SlotLines::addRenderer(engine::SceneObject& holder, int n, const std::vector<engine::Vector3>& points,
-                            float width, engine::Color start, engine::Color end) {
+void SlotLines::addRenderer(engine::SceneObject& holder, int n, const std::vector<engine::Vector3>& points, float width,
+                            engine::Color start, engine::Color end) {
   engine::SceneObject& line = engine::CreateObject("Line_" + std::to_string(n), holder.transform());
   auto& renderer = line.AddComponent<engine::LineRenderer>();
   if (!linesShader.empty()) renderer.SetMaterial(std::make_shared<engine::Material>("Line", linesShader));

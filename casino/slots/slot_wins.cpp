@@ -102,7 +102,8 @@ void SlotWins::addWinBox(const engine::Ref<engine::SceneObject>& symbol) {
   if (!symbol || !SlotHolds(slot->winboxPrefabs, index) || !slot->winboxPrefabs[static_cast<std::size_t>(index)]) {
     return;
   }
-  engine::Ref<engine::SceneObject> box = slot->usePool ? slot->getWinboxFromPool(index) : engine::Ref<engine::SceneObject>();
+  engine::Ref<engine::SceneObject> box =
+      slot->usePool ? slot->getWinboxFromPool(index) : engine::Ref<engine::SceneObject>();
   if (!box) {
     engine::SceneObject& copy = engine::Instantiate(slot->winboxPrefabs[static_cast<std::size_t>(index)]);
     copy.transform().SetLocalScale(copy.transform().localScale() * slot->transform().localScale());

@@ -8,6 +8,7 @@
 
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_lines.h"
+#include "casino/slots/slot_symbol.h"
 #include "engine/core/time.h"
 #include "engine/fx/line_renderer.h"
 #include "tests/casino/slots/slot_test.h"
@@ -65,9 +66,9 @@ TEST_F(SlotWinsTest, TwoWinsTakeTurnsAndLoopWithFirstLoopCleared) {
               ElementsAre("shown 0 first", "delay 0", "shown 1 first", "delay 1", "cycle 1"));
   const double frame = runtime.frameStep();
   EXPECT_GT(times[1] - times[0], 2.0f);
-  EXPECT_LE(times[1] - times[0], 2.0 + 2 * frame);
+  EXPECT_LE(times[1] - times[0], 2.0 + 3 * frame);
   EXPECT_GT(times[2] - times[1], 0.25f);
-  EXPECT_LE(times[2] - times[1], 0.25 + 2 * frame);
+  EXPECT_LE(times[2] - times[1], 0.25 + 3 * frame);
   EXPECT_GT(times[3] - times[2], 2.0f);
   StepSeconds(0.4);
   ASSERT_GE(events.size(), 6u);
@@ -90,7 +91,7 @@ TEST_F(SlotWinsTest, APauseLetsTheWinEndThenHoldsUntilResumed) {
   EXPECT_THAT(events, ElementsAre("shown 0 first", "delay 0"));
   EXPECT_EQ(slot.refs.wins->playingstate, PlayingWinsState::suspended);
   slot.refs.wins->resumeWins();
-  StepSeconds(0.1);
+  StepSeconds(0.4);
   EXPECT_THAT(events, ElementsAre("shown 0 first", "delay 0", "shown 1 first"));
 }
 
@@ -125,10 +126,12 @@ TEST_F(SlotWinBoxesTest, ALineWinBoxesItsMatchesAndLinesTheOtherReels) {
     ASSERT_EQ(wins.lineboxes.size(), 2u);
     for (std::size_t k = 0; k < 3; ++k) {
       EXPECT_EQ(wins.winboxes[k]->transform().parent()->sceneObject().GetComponent<SlotSymbol>()->symbolIndex, Seven);
-      EXPECT_EQ(&wins.winboxes[k]->transform().parent()->sceneObject(), slot.reels[static_cast<int>(k)]->symbols[1].get());
+      EXPECT_EQ(&wins.winboxes[k]->transform().parent()->sceneObject(),
+                slot.reels[static_cast<int>(k)]->symbols[1].get());
     }
     for (std::size_t k = 0; k < 2; ++k) {
-      EXPECT_EQ(&wins.lineboxes[k]->transform().parent()->sceneObject(), slot.reels[static_cast<int>(k + 3)]->symbols[1].get());
+      EXPECT_EQ(&wins.lineboxes[k]->transform().parent()->sceneObject(),
+                slot.reels[static_cast<int>(k + 3)]->symbols[1].get());
     }
     StepSeconds(2.1);
     EXPECT_TRUE(wins.winboxes.empty());

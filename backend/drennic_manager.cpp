@@ -1,5 +1,6 @@
 #include "backend/drennic_manager.h"
 
+#include <chrono>
 #include <utility>
 
 #include "backend/json/backend_json_extensions.h"
@@ -11,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/wall_clock.h"
+#include "engine/text/date_time.h"
 #include "engine/net/http_client.h"
 #include "engine/net/uri_reference.h"
 #include "foundation/kit/claim_instance.h"
@@ -161,7 +162,11 @@ void DrennicManager::CancelRequest() { cancelledBelow_ = nextRequest_; }
 engine::Routine DrennicManager::SendRequest(std::string url, engine::WebForm form, WebserviceCallback onComplete) {
   const std::uint64_t number = nextRequest_++;
   waiting_.insert(number);
-  if (!settings.secretKey.empty()) SignForm(form, engine::WallClock::Now().Ticks(), settings.secretKey);
+  // The backend weighs a signature's age against its own clock, so the ticks are the machine's
+  // local time even where the session's wall clock is pinned (a seeded session).
+  if (!settings.secretKey.empty()) {
+    SignForm(form, engine::DateTime::FromLocalTime(std::chrono::system_clock::now()).Ticks(), settings.secretKey);
+  }
   if (settings.logDebugInfo) engine::Log::Info("Sending: {}?{}", url, MaskedFormBody(form));
   const engine::HttpRequest request =
       engine::HttpClient::Current().Post(url, form, {}, {.timeoutSeconds = settings.requestTimeoutSeconds});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "casino/slots/slot.h"
+#include "casino/slots/slot_lines.h"
 #include "casino/slots/slot_wins.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_object.h"
@@ -106,6 +107,7 @@ void SlotCredits::stepLines(int direction) {
     } else {
       slot->decrementedLinesPlayed(linesPlayed);
     }
+    if (slot->refs.lines) slot->refs.lines->displayLines(linesPlayed);
   }
   save();
 }

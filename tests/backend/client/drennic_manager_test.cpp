@@ -1,5 +1,6 @@
 #include "backend/drennic_manager.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/core/wall_clock.h"
 #include "game/events/player_events.h"
 #include "game/managers/user_manager.h"
 #include "tests/backend/client/backend_test.h"
@@ -255,12 +255,13 @@ TEST_F(DrennicManagerTest, WithoutAKeyNothingIsSigned) {
   EXPECT_THAT(LastFieldNames("users.php"), ElementsAre("action", "Id"));
 }
 
-// The ticks are the wall clock's (set back, still within the peer's window); the crc joins the
-// ticks, the session token the form carries (none without "UID"/"UGUID") and the key.
+// The ticks are the machine's local time, even with the wall clock pinned a year back (out of the
+// peer's window); the crc joins the ticks, the session token the form carries (none without
+// "UID"/"UGUID") and the key.
 TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheTokenItCarries) {
   settings.secretKey = "deployment-key";
-  const engine::DateTime setBack = engine::WallClock::Now().AddSeconds(-200);
-  runtime.SetWallClock(setBack);
+  const engine::DateTime before = engine::DateTime::FromLocalTime(std::chrono::system_clock::now());
+  runtime.SetWallClock(before.AddDays(-365));
   StartManager();
   Outcome anonymous;
   User::ResetPassword(7, anonymous.Callback());
@@ -268,8 +269,8 @@ TEST_F(DrennicManagerTest, WithAKeyEveryRequestIsSignedWithTheTokenItCarries) {
   FormFields fields = LastFields("users.php");
   ASSERT_EQ(fields.size(), 4u);
   EXPECT_EQ(fields[2].first, "sig_time");
-  EXPECT_GE(std::stoll(fields[2].second), setBack.Ticks());
-  EXPECT_LT(std::stoll(fields[2].second), setBack.AddSeconds(60).Ticks());
+  EXPECT_GE(std::stoll(fields[2].second), before.Ticks());
+  EXPECT_LT(std::stoll(fields[2].second), before.AddSeconds(60).Ticks());
   EXPECT_THAT(fields[3], Pair("sig_crc", peers::Sha1Hex(fields[2].second + "deployment-key")));
 
   // A local user that is not signed in sends no "UGUID", so a token it still holds signs nothing.

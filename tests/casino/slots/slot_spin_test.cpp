@@ -94,15 +94,16 @@ TEST_F(SlotSpinTest, APaidWinGoesFromTheButtonToTheBalance) {
   slot.spinWithResult({{3, 0, 0}, {3, 0, 0}, {3, 0, 0}});
   ASSERT_TRUE(LandWithin(slot, 5.0));
   EXPECT_EQ(slot.state, SlotState::playingwins);
-  EXPECT_THAT(recorder.Take(), ElementsAre("credits -1", "SpinBegin", "From ready", "To spinning", "ReelLand 1",
-                                           "ReelDoneSpinning 1", "ReelLand 2", "ReelDoneSpinning 2", "ReelLand 3",
-                                           "ReelDoneSpinning 3", "LineWinComputed", "SpinDone 20 1", "From spinning",
-                                           "To playingwins", "BeginCreditWinCountOff 20", "AllWinsComputed 20 x20"));
+  EXPECT_THAT(recorder.Take(),
+              ElementsAre("credits -1", "SpinBegin", "From ready", "To spinning", "ReelLand 1", "ReelDoneSpinning 1",
+                          "ReelLand 2", "ReelDoneSpinning 2", "ReelLand 3", "ReelDoneSpinning 3", "LineWinComputed",
+                          "SpinDone 20 1", "From spinning", "To playingwins", "BeginCreditWinCountOff 20",
+                          "AllWinsComputed 20 x20", "LineWinDisplayed"));
   EXPECT_EQ(profile->credits, 999);
   runtime.AdvanceSeconds(1.9);
   EXPECT_TRUE(recorder.Take().empty()) << "a win of 20 counts up for 2 s";
   runtime.AdvanceSeconds(0.2);
-  EXPECT_THAT(recorder.Take(), ElementsAre("credits +20", "CompletedCreditCountOff 20"));
+  EXPECT_THAT(recorder.Take(), ElementsAre("credits +20", "CompletedCreditCountOff 20", "BeginDelay"));
   EXPECT_EQ(profile->credits, 1019);
 }
 

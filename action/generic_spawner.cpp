@@ -31,9 +31,9 @@ void GenericSpawner::NewSpawn() {
   const int index = engine::Random::Range(0, static_cast<int>(spawnables.size()));
   const engine::Ref<engine::SceneObject>& chosen = spawnables[static_cast<std::size_t>(index)];
   if (!chosen) return;
-  engine::SceneObject& made = engine::Instantiate(chosen, transform().position(), transform().rotation(),
-                                                  spawnAsChild ? engine::Ref<engine::Transform>(transform())
-                                                               : engine::Ref<engine::Transform>());
+  engine::SceneObject& made = engine::Instantiate(
+      chosen, transform().position(), transform().rotation(),
+      spawnAsChild ? engine::Ref<engine::Transform>(transform()) : engine::Ref<engine::Transform>());
   made.SetName(spawnName);
   if (auto body = made.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(spawnIsKinematic);
   // A spawned object does not expire.

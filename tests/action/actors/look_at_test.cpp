@@ -1,7 +1,6 @@
-#include "action/actors/quarn_actor_look_at.h"
-
 #include <gtest/gtest.h>
 
+#include "action/actors/quarn_actor_look_at.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/instantiate.h"
@@ -22,8 +21,8 @@ class LookAtTest : public test_support::EngineTest {
     head.transform().SetLocalPosition({0, 1.7f, 0});
     auto controller = std::make_shared<engine::AnimatorController>();
     engine::AnimatorState idle;
-  idle.name = "Idle";
-  engine::AnimatorControllerLayer layer{"Base Layer", 1.0f, {idle}, "", {}};
+    idle.name = "Idle";
+    engine::AnimatorControllerLayer layer{"Base Layer", 1.0f, {idle}, "", {}};
     layer.ikPass = true;
     controller->layers.push_back(layer);
     object.AddComponent<engine::Animator>().SetController(controller);

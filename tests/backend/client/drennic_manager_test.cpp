@@ -1,8 +1,9 @@
 #include "backend/drennic_manager.h"
 
-#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "backend/social/drennic_platform.h"
 #include "engine/core/log.h"

@@ -184,6 +184,8 @@ TEST_F(ActorTest, AComputerActorForgetsAKilledTargetAndTauntsAboutFourTimesInFiv
 TEST_F(ActorTest, ANewLevelRemovesComputerActorsAndTheLevelsEndStopsTheirDecisions) {
   auto& hero = CreateActor("Hero", Type::PlayerCharacter, Definition("Hero"));
   auto& npc = CreateActor("Brute", Type::NPC, Definition("Brute"));
+  const engine::Ref<QuarnActor> heroRef(hero);
+  const engine::Ref<QuarnActor> npcRef(npc);
   runtime.Step();
   EXPECT_TRUE(npc.isTicking);
   GameEvents::Gameplay::reachLevelEndGoal.Raise();
@@ -191,8 +193,8 @@ TEST_F(ActorTest, ANewLevelRemovesComputerActorsAndTheLevelsEndStopsTheirDecisio
   EXPECT_FALSE(npc.isTicking) << "and stays stopped";
   GameEvents::Gameplay::startNewLevel.Raise(2);
   runtime.Step();
-  EXPECT_FALSE(engine::Ref<QuarnActor>(npc));
-  EXPECT_TRUE(engine::Ref<QuarnActor>(hero));
+  EXPECT_FALSE(npcRef);
+  EXPECT_TRUE(heroRef);
 }
 
 TEST_F(ActorTest, ADecisionLoopStoppedWithItsObjectStartsAgainOnTheNextFrame) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input_event.h"
@@ -12,17 +13,17 @@ namespace engine {
 // here; they become visible together at the next input snapshot, in the order they were queued.
 class InputFeed {
  public:
-  void PressButton(std::string_view name) { Push(ButtonChange{std::string(name), true}); }
-  void ReleaseButton(std::string_view name) { Push(ButtonChange{std::string(name), false}); }
-  void PressKey(KeyCode key) { Push(KeyChange{key, true}); }
-  void ReleaseKey(KeyCode key) { Push(KeyChange{key, false}); }
-  void PressMouseButton(int button) { Push(KeyChange{MouseButtonKey(button), true}); }
-  void ReleaseMouseButton(int button) { Push(KeyChange{MouseButtonKey(button), false}); }
-  void SetAxis(std::string_view name, float value) { Push(AxisChange{std::string(name), value}); }
-  void SetPointer(Vector2 position) { Push(PointerMove{position}); }
-  void Click(Vector2 position) { Push(PointerClick{position}); }
-  void Touch(int fingerId, Vector2 position) { Push(TouchMove{fingerId, position}); }
-  void EndTouch(int fingerId) { Push(TouchEnd{fingerId}); }
+  void PressButton(std::string_view name) { Emplace<ButtonChange>(std::string(name), true); }
+  void ReleaseButton(std::string_view name) { Emplace<ButtonChange>(std::string(name), false); }
+  void PressKey(KeyCode key) { Emplace<KeyChange>(key, true); }
+  void ReleaseKey(KeyCode key) { Emplace<KeyChange>(key, false); }
+  void PressMouseButton(int button) { Emplace<KeyChange>(MouseButtonKey(button), true); }
+  void ReleaseMouseButton(int button) { Emplace<KeyChange>(MouseButtonKey(button), false); }
+  void SetAxis(std::string_view name, float value) { Emplace<AxisChange>(std::string(name), value); }
+  void SetPointer(Vector2 position) { Emplace<PointerMove>(position); }
+  void Click(Vector2 position) { Emplace<PointerClick>(position); }
+  void Touch(int fingerId, Vector2 position) { Emplace<TouchMove>(fingerId, position); }
+  void EndTouch(int fingerId) { Emplace<TouchEnd>(fingerId); }
 
   void Push(InputEvent event) { pending_.push_back(std::move(event)); }
 
@@ -30,6 +31,12 @@ class InputFeed {
   void Clear() { pending_.clear(); }
 
  private:
+  // Builds the change in its place: moving a whole event out of a temporary makes GCC 12 warn
+  // about the inactive alternatives it never reads.
+  template <typename Change, typename... Args>
+  void Emplace(Args&&... args) {
+    pending_.emplace_back(std::in_place_type<Change>, std::forward<Args>(args)...);
+  }
   std::vector<InputEvent> pending_;
 };
 

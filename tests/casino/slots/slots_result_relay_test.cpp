@@ -42,17 +42,21 @@ class SlotsResultRelayTest : public slot_testing::PeersSlotTest {
     return relay;
   }
 
-  std::size_t GridRequests() {
-    return peers.server().Requests(std::string(RandomNumberService::kGridPath)).size();
-  }
+  std::size_t GridRequests() { return peers.server().Requests(std::string(RandomNumberService::kGridPath)).size(); }
 
   bool Landed() const { return slot.state == SlotState::ready || slot.state == SlotState::playingwins; }
   bool Lands() {
     return test_support::StepUntil(runtime, [this] { return Landed(); });
   }
 
-  // The grid the relay logged as received last.
-  std::optional<SlotGrid> Served() const { return slot_testing::LoggedGrid(log, kReceived); }
+  // The one request the relay sent was served, and the machine landed on the grid it logged.
+  void ExpectLandsOnTheServedGrid() {
+    ASSERT_TRUE(Lands());
+    const std::optional<SlotGrid> served = slot_testing::LoggedGrid(log, kReceived);
+    ASSERT_TRUE(served);
+    EXPECT_EQ(slot.getResultArray(), *served);
+    EXPECT_EQ(GridRequests(), 1u);
+  }
 
   Slot& slot;
 };
@@ -62,11 +66,7 @@ TEST_F(SlotsResultRelayTest, ARelayOnSpinBeginSendsInTheSpinsFrameAndTheReelsLan
   slot.spinWaitForResult();
   EXPECT_TRUE(log.HasLine(engine::LogLevel::Info, "Sending URL: " + peers.Url(RandomNumberService::kGridPath)));
   EXPECT_EQ(engine::HttpClient::Current().pendingCount(), 1u);
-  ASSERT_TRUE(Lands());
-  const std::optional<SlotGrid> served = Served();
-  ASSERT_TRUE(served);
-  EXPECT_EQ(slot.getResultArray(), *served);
-  EXPECT_EQ(GridRequests(), 1u);
+  ExpectLandsOnTheServedGrid();
 }
 
 TEST_F(SlotsResultRelayTest, ARelayOnSpinDoneServesTheNextSpinThatWaits) {
@@ -78,11 +78,7 @@ TEST_F(SlotsResultRelayTest, ARelayOnSpinDoneServesTheNextSpinThatWaits) {
   EXPECT_EQ(engine::HttpClient::Current().pendingCount(), 0u);
 
   slot.spinWaitForResult();
-  ASSERT_TRUE(Lands());
-  const std::optional<SlotGrid> served = Served();
-  ASSERT_TRUE(served);
-  EXPECT_EQ(slot.getResultArray(), *served);
-  EXPECT_EQ(GridRequests(), 1u);
+  ExpectLandsOnTheServedGrid();
 }
 
 TEST_F(SlotsResultRelayTest, APlainSpinSendsNothing) {

@@ -61,7 +61,7 @@ engine::Ref<engine::SceneObject> MakeTemplate() {
     config.activeRNG = pRNGs::RngNativeDotNet;
   });
   engine::Ref<engine::SceneObject> made = builder.BuildTemplate();
-  // Named before it wakes: its bet settings are restored under its name.
+  // Inactive, so that each copy is named before it wakes: its bet settings are restored under its name.
   made->SetActive(false);
   return made;
 }
@@ -79,6 +79,7 @@ Slot& BuildGameSlotMachine() {
   engine::SceneObject& machine = engine::Instantiate(MachineTemplate());
   machine.SetName(kGameSlotMachineName);
   machine.GetComponent<SlotCredits>()->persistant = true;
+  // Added to each copy, not to the template: it takes the service's address as the scene is built.
   auto& relay = machine.AddComponent<SolvaneGames::SlotsResultRelay>();
   relay._resultCondition = SolvaneGames::SlotsResultRelay::ResultCondition::OnSpinBegin;
   Slot& slot = *machine.GetComponent<Slot>();

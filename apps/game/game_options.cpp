@@ -72,6 +72,13 @@ const Flag kFlags[] = {
        options.rewardsRoot = value;
        return std::nullopt;
      }},
+    {"--rng", "", "URL", "base address of the random-number service, without a trailing /",
+     [](GameOptions& options, std::string_view value) -> Refusal {
+       if (value.ends_with('/'))
+         return "--rng takes the base address without a trailing /, not \"" + std::string(value) + "\"";
+       options.rngBase = value;
+       return std::nullopt;
+     }},
     {"--user", "", "NAME", "log in as this registered user, not the guest (with --password-file)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.userName = value;

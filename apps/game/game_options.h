@@ -16,6 +16,9 @@ struct GameOptions {
   // The rewards service's base address (production and staging alike); without it the rewards
   // programme's requests fail and its screens show nothing.
   std::string rewardsRoot;
+  // The random-number service's base address, without a trailing "/"; empty keeps the built-in
+  // one.
+  std::string rngBase;
   // A registered player instead of the guest; `registerFirst` creates the account before the
   // login.
   std::string userName;

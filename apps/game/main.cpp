@@ -17,6 +17,7 @@
 #include "apps/game/poker_view.h"
 #include "apps/game/resources_folder.h"
 #include "apps/game/session_view.h"
+#include "casino/slots/solvane_games_rng_provider.h"
 #include "content/build_list.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -100,6 +101,10 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     for (const std::string& error : errors) std::fprintf(stderr, "game: %s\n", error.c_str());
     if (!modes) return 1;
   }
+  SolvaneGamesRNGSettings randomNumbers;
+  if (!options.rngBase.empty()) randomNumbers.baseAddress = options.rngBase;
+  // Before the scenes are built: their result relays take the service's address when made.
+  SolvaneGamesRNGProvider::Configure(randomNumbers);
   content::RegisterBuildList(DeploymentFor(options));
   engine::SceneManager::LoadScene(content::kSplashScene);
 

@@ -114,12 +114,24 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 
   // One line per flag.
-  const std::vector<std::string_view> flags{"--help",        "--backend URL",        "--guest-password-file FILE",
-                                            "--rewards URL", "--user NAME",          "--password-file FILE",
-                                            "--register",    "--remote-config URL",  "--signing-key-file FILE",
-                                            "--data DIR",    "--resources DIR",      "--input FILE",
-                                            "--frames N",    "--frame-step SECONDS", "--fast",
-                                            "--seed N",      "--play NAME[,NAME...]"};
+  const std::vector<std::string_view> flags{"--help",
+                                            "--backend URL",
+                                            "--guest-password-file FILE",
+                                            "--rewards URL",
+                                            "--rng URL",
+                                            "--user NAME",
+                                            "--password-file FILE",
+                                            "--register",
+                                            "--remote-config URL",
+                                            "--signing-key-file FILE",
+                                            "--data DIR",
+                                            "--resources DIR",
+                                            "--input FILE",
+                                            "--frames N",
+                                            "--frame-step SECONDS",
+                                            "--fast",
+                                            "--seed N",
+                                            "--play NAME[,NAME...]"};
   const std::vector<std::string> lines = Run({"--help"}).OutLines();
   EXPECT_EQ(lines.size(), flags.size() + 1);
   for (const std::string_view flag : flags) {

@@ -42,6 +42,7 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
        [](const GameOptions& o) {
          EXPECT_TRUE(o.backendRoot.empty());
          EXPECT_TRUE(o.rewardsRoot.empty());
+         EXPECT_TRUE(o.rngBase.empty());
          EXPECT_TRUE(o.guestPassword.empty());
          EXPECT_TRUE(o.signingKey.empty());
          EXPECT_TRUE(o.resourcesFolder.empty());
@@ -54,6 +55,8 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
       {{"--guest-password-file", secret}, [](const GameOptions& o) { EXPECT_EQ(o.guestPassword, "first-line"); }},
       {{"--rewards", "http://127.0.0.1:9/rewards/"},
        [](const GameOptions& o) { EXPECT_EQ(o.rewardsRoot, "http://127.0.0.1:9/rewards/"); }},
+      {{"--rng", "http://127.0.0.1:9/rng"},
+       [](const GameOptions& o) { EXPECT_EQ(o.rngBase, "http://127.0.0.1:9/rng"); }},
       {{"--user", "Ann", "--password-file", secret},
        [](const GameOptions& o) {
          EXPECT_EQ(o.userName, "Ann");
@@ -108,6 +111,9 @@ TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--backend"}, "--backend needs a value", true},
       {{"--data", "--fast"}, "--data needs a value", true},
       {{"--rewards"}, "--rewards needs a value", true},
+      {{"--rng", "http://127.0.0.1:9/rng/"},
+       "--rng takes the base address without a trailing /, not \"http://127.0.0.1:9/rng/\"",
+       false},
       {{"--frames", "0"}, "--frames takes a whole number above 0, not \"0\"", false},
       {{"--frames", "-3"}, "--frames takes a whole number above 0, not \"-3\"", false},
       {{"--frames", "1.5"}, "--frames takes a whole number above 0, not \"1.5\"", false},

@@ -16,16 +16,18 @@
 
 namespace slot_testing {
 
-// A player with a balance, and a machine made from a builder's template.
-class SlotTest : public test_support::EngineTest {
+// A player with a balance, and a machine made from a builder's template, on an engine test
+// fixture (with the loopback peers or without).
+template <class Fixture>
+class SlotTestOn : public Fixture {
  protected:
-  SlotTest() {
+  SlotTestOn() {
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
     profile = &managers.AddComponent<SolvaneGames::PlayerInfo>();
     profile->credits = 1000;
     managers.AddComponent<SolvaneGames::Managers::PlayerManager>().playerInfo = profile;
   }
-  ~SlotTest() override { engine::Preferences::Close(); }
+  ~SlotTestOn() override { engine::Preferences::Close(); }
 
   // Three reels of five rows (one indent row at each end), four sprite symbols of 1 × 1, and
   // three sevens on the top row of the window paying 20 per credit.
@@ -47,14 +49,14 @@ class SlotTest : public test_support::EngineTest {
     engine::SceneObject& machine = engine::Instantiate(made);
     machine.SetName("Slot");
     machine.SetActive(true);
-    runtime.Step();
+    this->runtime.Step();
     return *machine.GetComponent<Slot>();
   }
 
   // Steps frames until the machine is back to `ready`, at most `seconds` of game time.
   bool LandWithin(Slot& slot, double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += runtime.frameStep()) {
-      runtime.Step();
+    for (double waited = 0.0; waited < seconds; waited += this->runtime.frameStep()) {
+      this->runtime.Step();
       if (slot.state == SlotState::ready || slot.state == SlotState::playingwins) return true;
     }
     return false;
@@ -62,5 +64,8 @@ class SlotTest : public test_support::EngineTest {
 
   SolvaneGames::PlayerInfo* profile = nullptr;
 };
+
+using SlotTest = SlotTestOn<test_support::EngineTest>;
+using PeersSlotTest = SlotTestOn<test_support::PeersEngineTest>;
 
 }  // namespace slot_testing

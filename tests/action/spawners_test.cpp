@@ -218,7 +218,9 @@ TEST_F(RemoveOnPlatformTest, OnlyTheAndroidFlagRemovesAnObject) {
     const engine::Ref<engine::SceneObject> handle(object);
     runtime.Step();
     ASSERT_EQ(static_cast<bool>(handle), alive);
-    if (alive) EXPECT_EQ(handle->activeSelf(), active);
+    if (alive) {
+      EXPECT_EQ(handle->activeSelf(), active);
+    }
   }
 }
 

@@ -125,6 +125,7 @@ class FlyTextReactionTest : public DamageReactionsTest {
       auto& fly = root.AddComponent<FlyText>();
       fly.duration = 100;
       fly.textMesh = root.AddComponent<engine::RichTextLabel>();
+      fly.colorOverTime.SetKeys({{engine::Color::White(), 0.0f}, {engine::Color::White(), 1.0f}}, {{1.0f, 0.0f}});
     });
     engine::SceneObject& object = engine::CreateObject("Target");
     object.transform().SetPosition({1, 2, 3});
@@ -159,10 +160,15 @@ TEST_F(FlyTextReactionTest, AtMostMaxPerSecondTextsRiseAndTheHitsBetweenAreSumme
   for (const auto& text : texts) shown += Shown(text);
   EXPECT_EQ(shown, 41 * 3) << "nothing lost between texts";
   EXPECT_EQ(texts[0]->textMesh->text, "-3");
-  EXPECT_EQ(texts[0]->textMesh->color, engine::Color(1, 0, 0, 1));
-  EXPECT_EQ(texts[0]->transform().position(), engine::Vector3(1.5f, 3, 3));
-  EXPECT_EQ(texts[1]->transform().position(), engine::Vector3(0.5f, 3, 3)) << "the scatter flips";
-  EXPECT_EQ(texts[0]->transform().parent(), nullptr);
+  // Across the offset, then flipped to the other side of it; each rises from there.
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const engine::Vector3 at = texts[i]->transform().position();
+    EXPECT_EQ(at.x, i % 2 == 0 ? 1.5f : 0.5f);
+    EXPECT_GE(at.y, 3.0f);
+    EXPECT_EQ(at.z, 3.0f);
+    EXPECT_EQ(texts[i]->transform().parent(), nullptr);
+  }
 }
 
 TEST_F(FlyTextReactionTest, ACriticalHitIsEmphasizedAndAnUntypedOneOrTheGameRecordShowsNothing) {
@@ -179,6 +185,8 @@ TEST_F(FlyTextReactionTest, ACriticalHitIsEmphasizedAndAnUntypedOneOrTheGameReco
   EXPECT_EQ(made->textMesh->text, "-1,234");
   EXPECT_EQ(made->textMesh->fontSize, 12);
   EXPECT_TRUE(made->GetComponent<engine::Animator>()->enabled());
+  runtime.Step();
+  EXPECT_EQ(made->textMesh->color, engine::Color(1, 0, 0, 1)) << "the gradient takes the colour";
 }
 
 }  // namespace

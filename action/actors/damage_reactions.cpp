@@ -34,8 +34,9 @@ void IDestructible::OnDestruction(engine::Ref<QuarnActor> /*destroyer*/) { engin
 void IDeathRagdoll::OnDestruction(engine::Ref<QuarnActor> destroyer) {
   if (!ragdollObject) return;
   Ragdoll& made = engine::Instantiate(ragdollObject, transform().position(), transform().rotation());
-  const engine::Vector3 away =
-      destroyer ? engine::Normalized(transform().position() - destroyer->transform().position()) : engine::Vector3(0.0f);
+  const engine::Vector3 away = destroyer
+                                   ? engine::Normalized(transform().position() - destroyer->transform().position())
+                                   : engine::Vector3(0.0f);
   made.ApplyForce({away.x * force, force * (away.y + lift), away.z * force});
 }
 

@@ -202,8 +202,10 @@ struct PlatformCase {
 
 TEST_F(RemoveOnPlatformTest, OnlyTheAndroidFlagRemovesAnObject) {
   const PlatformCase cases[] = {
-      {false, false, false, false, true, true},  {true, false, false, false, false, true},
-      {true, false, false, true, false, false},  {false, true, true, true, true, true},
+      {false, false, false, false, true, true},
+      {true, false, false, false, false, true},
+      {true, false, false, true, false, false},
+      {false, true, true, true, true, true},
   };
   for (const auto& [android, iOS, standalone, destroy, active, alive] : cases) {
     SCOPED_TRACE(testing::Message() << android << iOS << standalone << destroy);

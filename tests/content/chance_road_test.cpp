@@ -62,7 +62,8 @@ class ChanceRoadTest : public test_support::PeersEngineTest {
     GameEvents::Player::scoreIncrease.Add([this](int n) { raised.push_back("score " + std::to_string(n)); });
     GameEvents::Chance::triggerChanceGame.Add([this] { raised.push_back("chance"); });
     ActorEvents::actorKilled.Add([this](engine::Ref<QuarnActor> victim, engine::Ref<QuarnActor> killer) {
-      raised.push_back("killed " + victim->sceneObject().name() + " by " + (killer ? killer->sceneObject().name() : ""));
+      raised.push_back("killed " + victim->sceneObject().name() + " by " +
+                       (killer ? killer->sceneObject().name() : ""));
     });
 
     player = &CreateActor("Hero", QuarnActor::ActorType::PlayerCharacter, [](engine::SceneObject&) {});

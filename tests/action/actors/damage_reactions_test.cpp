@@ -1,10 +1,11 @@
+#include "action/actors/damage_reactions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "action/actor_events.h"
-#include "action/actors/damage_reactions.h"
 #include "action/actors/fly_text_reaction.h"
 #include "action/fly_text.h"
 #include "action/ragdoll.h"

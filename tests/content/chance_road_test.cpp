@@ -29,12 +29,12 @@
 #include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
+#include "tests/action/actors/actor_fixture.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/step_until.h"
 
 namespace {
 
-using KORVEX::Actors::ActorCharacterData;
 using KORVEX::Actors::QuarnActor;
 using peers::RandomNumberService;
 using SolvaneGames::Events::GameEvents;
@@ -45,7 +45,7 @@ using ::testing::ElementsAre;
 constexpr const char* kSevensAcross = "[[0,8,5],[1,8,6],[2,8,7],[3,8,0],[4,8,1]]";
 const SlotGrid kServed{{0, 8, 5}, {1, 8, 6}, {2, 8, 7}, {3, 8, 0}, {4, 8, 1}};
 
-class ChanceRoadTest : public test_support::PeersEngineTest {
+class ChanceRoadTest : public action_testing::ActorTestOn<test_support::PeersEngineTest> {
  protected:
   void SetUp() override {
     SolvaneGamesRNGProvider::Configure({.baseAddress = peers.Url(RandomNumberService::kBase)});
@@ -66,13 +66,14 @@ class ChanceRoadTest : public test_support::PeersEngineTest {
                        (killer ? killer->sceneObject().name() : ""));
     });
 
-    player = &CreateActor("Hero", QuarnActor::ActorType::PlayerCharacter, [](engine::SceneObject&) {});
-    npc = &CreateActor("Brute", QuarnActor::ActorType::NPC, [](engine::SceneObject& object) {
-      object.AddComponent<IncreasePlayerCurrency>();
-      object.AddComponent<IncreaseEnemyKills>();
-      object.AddComponent<IncreasePlayerScore>();
-      object.AddComponent<SpinSlotsOnDeath>();
-    });
+    player = &CreateActor("Hero", QuarnActor::ActorType::PlayerCharacter, Definition("Hero"));
+    npc = &CreateActor("Brute", QuarnActor::ActorType::NPC, Definition("Brute"),
+                       [](engine::SceneObject& object, QuarnActor&) {
+                         object.AddComponent<IncreasePlayerCurrency>();
+                         object.AddComponent<IncreaseEnemyKills>();
+                         object.AddComponent<IncreasePlayerScore>();
+                         object.AddComponent<SpinSlotsOnDeath>();
+                       });
     npc->characterDefinition->resistance = 1;
     npc->characterDefinition->experience = 25;
     slot = &content::BuildGameSlotMachine();
@@ -81,23 +82,6 @@ class ChanceRoadTest : public test_support::PeersEngineTest {
     runtime.Step();
   }
   void TearDown() override { engine::Preferences::Close(); }
-
-  QuarnActor& CreateActor(const std::string& name, QuarnActor::ActorType type,
-                          const std::function<void(engine::SceneObject&)>& build) {
-    engine::SceneObject& object = engine::CreateObject(name);
-    object.SetActive(false);
-    auto& handler = object.AddComponent<KORVEX::Actors::QuarnDamageHandler>();
-    auto& actor = object.AddComponent<QuarnActor>();
-    handler.actor = actor;
-    actor.actorType = type;
-    actor.characterDefinition = std::make_shared<ActorCharacterData>();
-    actor.characterDefinition->name = name;
-    actor.characterDefinition->maxHealth = 100;
-    actor.characterDefinition->health = 100;
-    build(object);
-    object.SetActive(true);
-    return actor;
-  }
 
   std::vector<std::string> Raised() { return std::exchange(raised, {}); }
 

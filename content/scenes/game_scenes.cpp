@@ -3,6 +3,7 @@
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
 #include "content/scenes/action_hud.h"
+#include "content/scenes/game_chance_games.h"
 #include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
 #include "content/scenes/game_slot_machine.h"
@@ -94,7 +95,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
   AddGameOverTrigger(scene, templates);
   AddGameMusic(scene);
-  BuildGameSlotMachine();
+  BindChanceGames(scene, BuildGameSlotMachine());
   StartRoundOnLoad(scene, gameManager);
 }
 

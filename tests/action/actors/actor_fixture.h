@@ -17,8 +17,10 @@
 namespace action_testing {
 
 // Actors built in code: each object is filled while inactive, so the hub finds its siblings and
-// settings when it is created.
-class ActorTest : public test_support::EngineTest {
+// settings when it is created. `Base` is the engine fixture (EngineTest, or PeersEngineTest for
+// tests that talk to the peers).
+template <class Base>
+class ActorTestOn : public Base {
  protected:
   using QuarnActor = KORVEX::Actors::QuarnActor;
   using ActorCharacterData = KORVEX::Actors::ActorCharacterData;
@@ -65,5 +67,7 @@ class ActorTest : public test_support::EngineTest {
     return actor;
   }
 };
+
+using ActorTest = ActorTestOn<test_support::EngineTest>;
 
 }  // namespace action_testing

@@ -38,7 +38,7 @@ float CountStep(float shown, float target, float maxStep) {
 void GameOverScreen::Awake() {
   if (!KORVEX::ClaimInstance(instance_, *this, KORVEX::Refused::Object)) return;
   playerManager = engine::FindObjectOfType<Managers::PlayerManager>();
-  userManager = engine::FindObjectOfType<Managers::UserManager>();
+  userManager = engine::FindObjectOfType<::UserManager>();
   if (!canvasGroupTransition) canvasGroupTransition = GetComponent<::CanvasGroupTransition>();
   SetLabel(accuracyMultiplierValue, MultiplierText(accuracyMultiplier));
   SetLabel(actionEarningsMultiplierValue, MultiplierText(actionEarningsMultiplier));

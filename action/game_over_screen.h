@@ -13,9 +13,10 @@
 #include "engine/ui/text.h"
 #include "foundation/ui/canvas_group_transition.h"
 
+class UserManager;
+
 namespace SolvaneGames::Managers {
 class PlayerManager;
-class UserManager;
 }  // namespace SolvaneGames::Managers
 
 namespace SolvaneGames {
@@ -78,7 +79,7 @@ class GameOverScreen : public engine::Behaviour {
 
  protected:
   engine::Ref<Managers::PlayerManager> playerManager;
-  engine::Ref<Managers::UserManager> userManager;
+  engine::Ref<::UserManager> userManager;
 
  private:
   engine::Routine ProcessGameSummary();

@@ -43,10 +43,10 @@ class PickupItem : public engine::Behaviour {
 
   void Update() override;
   void OnDisable() override;
+  void OnTriggerEnter(engine::Collider& other) override { DoPickupItem(other); }
 
  protected:
   void Start() override { Initialize(); }
-  void OnTriggerEnter(engine::Collider& other) override { DoPickupItem(other); }
 
   // The parent when there is one: what is pooled or destroyed.
   engine::SceneObject& PickupObject() const;

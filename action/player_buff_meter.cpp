@@ -74,7 +74,8 @@ void PlayerBuffMeter::Update() {
   const float target = RemainingShare(timeRemaining_, buffData_->duration);
   const float fill = timeIndicator->fillAmount();
   if (fill == target) return;
-  float next = fill + (target - fill) * std::clamp(engine::Time::deltaTime() * static_cast<float>(lerpSpeed), 0.0f, 1.0f);
+  float next =
+      fill + (target - fill) * std::clamp(engine::Time::deltaTime() * static_cast<float>(lerpSpeed), 0.0f, 1.0f);
   if (std::abs(next - target) < 0.1f) next = target;
   timeIndicator->SetFillAmount(next);
 }

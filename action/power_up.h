@@ -13,8 +13,6 @@ class PowerUp : public PickupItem {
   std::string pickupMessage = "You collected up a {0}";
 
   void Update() override;
-
- protected:
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:

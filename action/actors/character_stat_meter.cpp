@@ -179,7 +179,8 @@ void CharacterStatMeter::MoveMeter(float ratio) {
   const float step = engine::Time::deltaTime() * meterAnimationSpeed;
   switch (progressMeterType) {
     case ProgressMeterType::Image:
-      if (progressMeterImage) progressMeterImage->SetFillAmount(MoveToward(progressMeterImage->fillAmount(), ratio, step));
+      if (progressMeterImage)
+        progressMeterImage->SetFillAmount(MoveToward(progressMeterImage->fillAmount(), ratio, step));
       break;
     case ProgressMeterType::Slider:
       if (progressMeterSlider) progressMeterSlider->SetValue(MoveToward(progressMeterSlider->value(), ratio, step));

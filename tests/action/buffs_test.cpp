@@ -35,7 +35,7 @@ std::shared_ptr<BuffData> Buff(BuffTypes type, int duration, const std::string& 
 class BuffMeterTest : public test_support::EngineTest {
  protected:
   BuffMeterTest() {
-    runtime.SetFrameStep(0.1);
+    runtime.SetFrameStep(0.125);
     meterTemplate = engine::CreateTemplate("BuffMeter", [](engine::SceneObject& root) {
       root.AddComponent<PlayerBuffMeter>().timeIndicator = root.AddComponent<engine::Image>();
     });
@@ -45,16 +45,16 @@ class BuffMeterTest : public test_support::EngineTest {
     poolObject.SetActive(true);
     engine::CreateObject("PoolManager").AddComponent<PoolManager>();
     display = &engine::CreateObject("BuffDisplay").AddComponent<BuffDisplay>();
-    GameEvents::Gameplay::applyBuffEffect.Add([this](const std::shared_ptr<BuffData>& buff) {
-      raised.push_back("tick " + buff->name + " " + Now());
-    });
-    GameEvents::Gameplay::removeBuff.Add([this](const std::shared_ptr<BuffData>& buff) {
-      raised.push_back("remove " + buff->name + " " + Now());
-    });
+    GameEvents::Gameplay::applyBuffEffect.Add(
+        [this](const std::shared_ptr<BuffData>& buff) { raised.push_back("tick " + buff->name + " " + Now()); });
+    GameEvents::Gameplay::removeBuff.Add(
+        [this](const std::shared_ptr<BuffData>& buff) { raised.push_back("remove " + buff->name + " " + Now()); });
     runtime.Step();
+    start = engine::Time::time();
   }
 
-  static std::string Now() { return std::to_string(static_cast<int>(engine::Time::time() * 10.0f + 0.5f)); }
+  // Milliseconds since the fixture was made.
+  std::string Now() const { return std::to_string(static_cast<int>((engine::Time::time() - start) * 1000.0f + 0.5f)); }
 
   // A meter from the pool under the display, started like a collected pick-up would start it.
   PlayerBuffMeter& StartMeter(const std::shared_ptr<BuffData>& buff) {
@@ -70,21 +70,20 @@ class BuffMeterTest : public test_support::EngineTest {
   engine::Ref<engine::SceneObject> meterTemplate;
   BuffDisplay* display = nullptr;
   std::vector<std::string> raised;
+  float start = 0.0f;
 };
 
 TEST_F(BuffMeterTest, ATenSecondBuffTicksElevenTimesThenIsRemovedAndReleased) {
-  const std::string start = Now();
-  ASSERT_EQ(start, "1") << "times below are tenths of a second from the program start";
   PlayerBuffMeter& meter = StartMeter(Buff(BuffTypes::POWER, 10, "Power"));
-  runtime.AdvanceSeconds(10.05);
+  runtime.AdvanceSeconds(10.125);
   EXPECT_TRUE(meter.sceneObject().activeSelf());
-  runtime.AdvanceSeconds(0.2);
+  runtime.AdvanceSeconds(0.125);
 
   std::vector<std::string> expected;
-  for (int second = 0; second <= 10; ++second) expected.push_back("tick Power " + std::to_string(1 + 10 * second));
-  expected.push_back("remove Power 101");
+  for (int second = 0; second <= 10; ++second) expected.push_back("tick Power " + std::to_string(1000 * second));
+  expected.push_back("remove Power 10000");
   EXPECT_EQ(raised, expected);
-  EXPECT_FALSE(meter.sceneObject().activeSelf()) << "released 0.2 s after the removal";
+  EXPECT_FALSE(meter.sceneObject().activeSelf()) << "released in the first frame 0.2 s after the removal";
   EXPECT_EQ(meter.timeRemaining(), -1.0f);
   EXPECT_EQ(meter.timeIndicator->fillAmount(), 1.0f);
   EXPECT_FALSE(meter.buffData());
@@ -93,7 +92,7 @@ TEST_F(BuffMeterTest, ATenSecondBuffTicksElevenTimesThenIsRemovedAndReleased) {
 TEST_F(BuffMeterTest, ADuplicateRefreshesTheRunningMeterWithoutSummingAndDespawnsAtOnce) {
   const auto shield = Buff(BuffTypes::SHIELD, 5, "Shield");
   PlayerBuffMeter& first = StartMeter(shield);
-  runtime.AdvanceSeconds(3.05);
+  runtime.AdvanceSeconds(3.0);
   EXPECT_EQ(first.timeRemaining(), 2.0f);
 
   PlayerBuffMeter& second = StartMeter(shield);
@@ -101,8 +100,8 @@ TEST_F(BuffMeterTest, ADuplicateRefreshesTheRunningMeterWithoutSummingAndDespawn
   EXPECT_EQ(first.timeRemaining(), 5.0f) << "the full duration, not 2 + 5";
   runtime.AdvanceSeconds(1.0);
   EXPECT_EQ(first.timeRemaining(), 4.0f) << "the next tick counts down from the refresh";
-  runtime.AdvanceSeconds(4.3);
-  EXPECT_EQ(std::count(raised.begin(), raised.end(), "remove Shield 91"), 1) << "5 s after the refresh at 3 s";
+  runtime.AdvanceSeconds(4.0);
+  EXPECT_EQ(raised.back(), "remove Shield 8000") << "5 s after the refresh at 3 s";
 }
 
 TEST_F(BuffMeterTest, TwoAssetsOfOneKindRunSideBySideAndHasBuffAnswersTheFirst) {
@@ -118,25 +117,24 @@ TEST_F(BuffMeterTest, TwoAssetsOfOneKindRunSideBySideAndHasBuffAnswersTheFirst) 
 
 TEST_F(BuffMeterTest, TheBarSnapsWithinATenthAndFreezesWithTheTimeScale) {
   PlayerBuffMeter& meter = StartMeter(Buff(BuffTypes::HEALTH, 10));
-  runtime.AdvanceSeconds(2.0);
-  const float settled = meter.timeIndicator->fillAmount();
-  EXPECT_NEAR(settled, 0.8f, 0.02f);
+  meter.lerpSpeed = 1;
+  runtime.AdvanceSeconds(2.5);
+  EXPECT_FLOAT_EQ(meter.timeIndicator->fillAmount(), 0.8f);
   meter.timeIndicator->SetFillAmount(0.75f);
   runtime.Step();
-  EXPECT_FLOAT_EQ(meter.timeIndicator->fillAmount(), meter.timeRemaining() / 10.0f) << "within 0.1: snapped";
+  EXPECT_FLOAT_EQ(meter.timeIndicator->fillAmount(), 0.8f) << "an eighth of the way is within 0.1: snapped";
 
   meter.timeIndicator->SetFillAmount(0.3f);
   engine::Time::SetTimeScale(0.0f);
   runtime.AdvanceSeconds(3.0);
   EXPECT_FLOAT_EQ(meter.timeIndicator->fillAmount(), 0.3f);
-  EXPECT_EQ(std::count_if(raised.begin(), raised.end(), [](const std::string& r) { return r.starts_with("tick"); }),
-            3)
+  EXPECT_EQ(std::count_if(raised.begin(), raised.end(), [](const std::string& r) { return r.starts_with("tick"); }), 3)
       << "no ticks while the time scale is 0";
 }
 
 TEST_F(BuffMeterTest, ABuffOfNoDurationTicksOnceAndItsBarGoesToZero) {
   PlayerBuffMeter& meter = StartMeter(Buff(BuffTypes::CURRENCY, 0, "Coin"));
-  EXPECT_EQ(raised, (std::vector<std::string>{"tick Coin 1", "remove Coin 1"}));
+  EXPECT_EQ(raised, (std::vector<std::string>{"tick Coin 0", "remove Coin 0"}));
   runtime.Step();
   EXPECT_EQ(meter.timeIndicator->fillAmount(), 0.0f);
 }

@@ -53,6 +53,7 @@ TEST_F(CharacterStatMeterTest, AHurtActorsHealthShowsPercentAndPairWhileTheFillM
   meter.SetActor(orc);
   runtime.Step();
   orc.character->health = 37;
+  fill->SetFillAmount(0.0f);
 
   runtime.Step();
   EXPECT_EQ(label->text, "74% (37/50)");

@@ -10,6 +10,7 @@ namespace {
 
 engine::Resettable<std::optional<MersenneTwister>> twister;
 engine::Resettable<RNGManager::RemoteProvider> remoteProvider;
+engine::Resettable<bool> remoteFailed{false};
 
 }  // namespace
 
@@ -26,10 +27,17 @@ std::uint32_t RNGManager::getRandomRange(pRNGs activeRNG, int min, int max) {
       return rng().NextUInt32(static_cast<std::uint32_t>(min), static_cast<std::uint32_t>(max));
     case pRNGs::RngCryptoServiceProvider:
       return static_cast<std::uint32_t>(RNCrypto::GetRandomIntBetween(min, max));
-    case pRNGs::RngSolvaneGamesProvider:
-      return remoteProvider.get() ? static_cast<std::uint32_t>(remoteProvider.get()(min, max)) : 0u;
+    case pRNGs::RngSolvaneGamesProvider: {
+      if (!remoteProvider.get()) return 0u;
+      remoteFailed = false;
+      const int value = remoteProvider.get()(min, max);
+      if (remoteFailed) return getRandomRange(pRNGs::RngNativeDotNet, min, max);
+      return static_cast<std::uint32_t>(value);
+    }
   }
   return 0;
 }
 
 void RNGManager::SetRemoteProvider(RemoteProvider provider) { remoteProvider = std::move(provider); }
+
+void RNGManager::ReportRemoteFailure() { remoteFailed = true; }

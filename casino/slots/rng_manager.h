@@ -20,7 +20,8 @@ class RNGManager : public engine::Behaviour {
   ENGINE_COMPONENT(RNGManager)
 
  public:
-  // Answers an integer from min to max − 1; none is set until the remote provider is.
+  // Answers an integer from min to max − 1, or reports a failed draw (ReportRemoteFailure) while
+  // it answers; none is set until the remote provider is.
   using RemoteProvider = std::function<int(int min, int max)>;
 
   // One sequence for the whole run, shared by every machine: made on first use after each new
@@ -29,8 +30,11 @@ class RNGManager : public engine::Behaviour {
 
   // An integer from the source: from min to max − 1 for the engine's and the cryptographic
   // sources and the remote one, from min to max for the twister (max only for its top output),
-  // 0 for an unknown source or a remote one with no provider.
+  // 0 for an unknown source or a remote one with no provider. A failed remote draw is drawn from
+  // the engine's generator instead, so it never lands as symbol 0.
   static std::uint32_t getRandomRange(pRNGs activeRNG, int min, int max);
 
   static void SetRemoteProvider(RemoteProvider provider);
+  // Called by the remote provider when the value it is answering is no draw.
+  static void ReportRemoteFailure();
 };

@@ -109,13 +109,17 @@ void Slot::spinWithResult(const SlotGrid& result, bool freeSpin) {
 
 void Slot::supplyResultToSpin(const SlotGrid& result) {
   if (!waitingForResult) engine::Log::Error("Call spinWaitForResult first");
-  if (acceptsGrid(result)) {
-    suppliedResult = result;
-  } else {
-    // The reels draw their own symbols instead.
-    suppliedResult.clear();
-    useSuppliedResult = false;
+  if (!acceptsGrid(result)) {
+    endWaitingForResult();
+    return;
   }
+  suppliedResult = result;
+  waitingForResult = false;
+}
+
+void Slot::endWaitingForResult() {
+  suppliedResult.clear();
+  useSuppliedResult = false;
   waitingForResult = false;
 }
 

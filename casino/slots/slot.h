@@ -84,6 +84,8 @@ class Slot : public engine::Behaviour, public SlotConfig {
   void spinWaitForResult(bool freeSpin = false);
   void spinWithResult(const SlotGrid& result, bool freeSpin = false);
   void supplyResultToSpin(const SlotGrid& result);
+  // Ends a wait for a supplied result: the reels draw their own symbols.
+  void endWaitingForResult();
   // Raises the change from the old state, sets it, raises the change to the new one.
   void setState(SlotState newState);
   void resetFrozenPositions();

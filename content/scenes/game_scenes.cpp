@@ -5,6 +5,8 @@
 #include "content/scenes/action_hud.h"
 #include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
+#include "content/scenes/game_slot_machine.h"
+#include "content/scenes/round_start.h"
 #include "content/scenes/splash_canvas.h"
 #include "content/templates/menu_templates.h"
 #include "engine/core/scene_object.h"
@@ -92,6 +94,8 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
   AddGameOverTrigger(scene, templates);
   AddGameMusic(scene);
+  BuildGameSlotMachine();
+  StartRoundOnLoad(scene, gameManager);
 }
 
 }  // namespace content

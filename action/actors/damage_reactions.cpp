@@ -5,6 +5,8 @@
 #include "action/actor_character_data.h"
 #include "action/damage_info.h"
 #include "action/quarn_actor.h"
+#include "action/ragdoll.h"
+#include "engine/core/instantiate.h"
 #include "engine/math/vector_math.h"
 
 namespace KORVEX::Actors {
@@ -28,5 +30,14 @@ void ITakeDamage::OnAttackReceived(SolvaneGames::DamageInfo& damageInfo) {
 }
 
 void IDestructible::OnDestruction(engine::Ref<QuarnActor> /*destroyer*/) { engine::Destroy(sceneObject()); }
+
+void IDeathRagdoll::OnDestruction(engine::Ref<QuarnActor> destroyer) {
+  if (!ragdollObject) return;
+  Ragdoll& made = engine::Instantiate(ragdollObject, transform().position(), transform().rotation());
+  const engine::Vector3 away = destroyer
+                                   ? engine::Normalized(transform().position() - destroyer->transform().position())
+                                   : engine::Vector3(0.0f);
+  made.ApplyForce({away.x * force, force * (away.y + lift), away.z * force});
+}
 
 }  // namespace KORVEX::Actors

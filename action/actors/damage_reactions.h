@@ -5,6 +5,8 @@
 #include "engine/core/ref.h"
 #include "engine/physics/rigidbody.h"
 
+class Ragdoll;
+
 namespace SolvaneGames {
 class DamageInfo;
 }
@@ -70,6 +72,19 @@ class IDestructible : public engine::Behaviour, public I_Destructible {
   ENGINE_COMPONENT(IDestructible)
 
  public:
+  void OnDestruction(engine::Ref<QuarnActor> destroyer) override;
+};
+
+// Leaves a ragdoll in its place, thrown away from the destroyer and lifted.
+class IDeathRagdoll : public engine::Behaviour, public I_Destructible {
+  ENGINE_COMPONENT(IDeathRagdoll)
+
+ public:
+  engine::Ref<Ragdoll> ragdollObject;
+  float force = 0.0f;
+  float lift = 0.0f;
+
+  // Without a destroyer the ragdoll is only lifted.
   void OnDestruction(engine::Ref<QuarnActor> destroyer) override;
 };
 

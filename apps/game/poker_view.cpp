@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "casino/videopoker/game_screen.h"
+#include "casino/videopoker/get_more_screen.h"
+#include "casino/videopoker/registered.h"
 #include "casino/videopoker/screen_manager.h"
+#include "casino/videopoker/timed_bonus_manager.h"
 #include "engine/ui/text.h"
 #include "foundation/utils/scene_object_utils.h"
 
@@ -11,10 +14,17 @@ namespace {
 
 using Game::Scripts::UI::ScreenManager;
 using Game::Scripts::UI::Screens::GameScreen;
+using Game::Scripts::UI::Screens::GetMoreScreen;
 
-std::shared_ptr<GameScreen> Table() {
+template <class Screen>
+std::shared_ptr<Screen> Open() {
   ScreenManager* screens = ScreenManager::Instance();
-  return screens ? std::dynamic_pointer_cast<GameScreen>(screens->GetScreen(GameScreen::kName)) : nullptr;
+  return screens ? std::dynamic_pointer_cast<Screen>(screens->GetScreen(Screen::kName)) : nullptr;
+}
+
+bool BonusReady() {
+  const auto* bonus = Game::Scripts::Registered<Game::Scripts::Monetization::TimedBonusManager>::Find();
+  return bonus && bonus->ReadyToCollect();
 }
 
 std::string TextOf(const GameScreen& table, std::string_view path) {
@@ -57,7 +67,23 @@ std::string Holds(const GameScreen& table) {
 }  // namespace
 
 void PokerView::Observe() {
-  const std::shared_ptr<GameScreen> table = Table();
+  ObserveTable();
+  ObserveBonus();
+}
+
+void PokerView::ObserveBonus() {
+  const bool open = static_cast<bool>(Open<GetMoreScreen>());
+  if (open == bonusOpen_) return;
+  bonusOpen_ = open;
+  if (!open) {
+    Print("timed bonus closed");
+  } else {
+    Print(BonusReady() ? "timed bonus ready to collect" : "timed bonus counting down");
+  }
+}
+
+void PokerView::ObserveTable() {
+  const std::shared_ptr<GameScreen> table = Open<GameScreen>();
   if (!table) {
     phase_ = Phase::Betting;
     bet_.clear();

@@ -4,6 +4,7 @@
 #include "content/build_list.h"
 #include "content/scenes/action_arena.h"
 #include "content/scenes/action_hud.h"
+#include "content/scenes/game_chance_games.h"
 #include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
 #include "content/scenes/game_slot_machine.h"
@@ -95,7 +96,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
   AddGameOverTrigger(scene, templates);
   AddGameMusic(scene);
-  BuildGameSlotMachine();
+  BindChanceGames(scene, BuildGameSlotMachine());
   StartRoundOnLoad(scene, gameManager);
   BuildActionArena(scene, templates.action, player);
 }

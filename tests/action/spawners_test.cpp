@@ -7,6 +7,7 @@
 #include "action/fly_text.h"
 #include "action/generic_spawner.h"
 #include "action/life_time.h"
+#include "action/remove_on_platform.h"
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
@@ -190,6 +191,39 @@ TEST_F(FrustumTest, AnObjectHalfInViewIsKeptAndOneWhollyOutIsReleased) {
   EXPECT_TRUE(straddling->activeSelf());
   EXPECT_FALSE(outside->activeSelf()) << "back in its pool";
   EXPECT_TRUE(straddling->GetComponent<engine::BoxCollider>()->isTrigger());
+}
+
+class RemoveOnPlatformTest : public test_support::EngineTest {};
+
+struct PlatformCase {
+  bool android, iOS, standalone, destroy;
+  bool active, alive;
+};
+
+TEST_F(RemoveOnPlatformTest, OnlyTheAndroidFlagRemovesAnObject) {
+  const PlatformCase cases[] = {
+      {false, false, false, false, true, true},
+      {true, false, false, false, false, true},
+      {true, false, false, true, false, false},
+      {false, true, true, true, true, true},
+  };
+  for (const auto& [android, iOS, standalone, destroy, active, alive] : cases) {
+    SCOPED_TRACE(testing::Message() << android << iOS << standalone << destroy);
+    engine::SceneObject& object = engine::CreateObject("DesktopOnly");
+    object.SetActive(false);
+    auto& remover = object.AddComponent<RemoveOnPlatform>();
+    remover.removeOnAndroid = android;
+    remover.removeOnIOS = iOS;
+    remover.removeOnStandalone = standalone;
+    remover.destroyInsteadOfDeactivate = destroy;
+    object.SetActive(true);
+    const engine::Ref<engine::SceneObject> handle(object);
+    runtime.Step();
+    ASSERT_EQ(static_cast<bool>(handle), alive);
+    if (alive) {
+      EXPECT_EQ(handle->activeSelf(), active);
+    }
+  }
 }
 
 }  // namespace

@@ -205,6 +205,12 @@ TEST_F(GameExecutableTest, ThePokerModePlaysHandsFromTheMenuAndReturnsToIt) {
     EXPECT_EQ(count(start), 2) << start << "\n" << run.out;
   }
   EXPECT_TRUE(HasLine(out, "poker: BET: 50")) << run.out;
+  // The timed-bonus pop-up opens counting down, so collecting pays nothing, and closes again.
+  const auto opened = std::find(table, out.end(), "poker: timed bonus counting down");
+  ASSERT_NE(opened, out.end()) << run.out;
+  EXPECT_EQ(std::find(table, out.end(), "poker: timed bonus ready to collect"), out.end()) << run.out;
+  ASSERT_NE(std::next(opened), out.end()) << run.out;
+  EXPECT_EQ(*std::next(opened), "poker: timed bonus closed") << run.out;
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {

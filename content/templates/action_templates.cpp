@@ -134,7 +134,7 @@ void BuildFighter(engine::SceneObject& root, const std::string& name, float maxH
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.SetIsKinematic(true);
   root.AddComponent<engine::CapsuleCollider>();
-  root.AddComponent<KORVEX::Actors::QuarnFactions>().factions = {{faction, -100}};
+  root.AddComponent<KORVEX::Actors::QuarnFactions>().primaryFaction = {faction, 100};
   auto& handler = root.AddComponent<KORVEX::Actors::QuarnDamageHandler>();
   auto& actor = root.AddComponent<QuarnActor>();
   handler.actor = actor;

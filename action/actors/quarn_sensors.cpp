@@ -30,8 +30,8 @@ std::vector<engine::Ref<QuarnActor>>& QuarnSensors::ScanForVisibleActors(
   visible.clear();
   if (!visualMidpoint) return visible;
   ++queryCount;
-  const auto colliders = engine::Physics::OverlapSphere(visualMidpoint->position(), static_cast<float>(viewRadius),
-                                                        actorLayers);
+  const auto colliders =
+      engine::Physics::OverlapSphere(visualMidpoint->position(), static_cast<float>(viewRadius), actorLayers);
   for (const engine::Ref<engine::Collider>& collider : colliders) {
     if (!collider) continue;
     const engine::Ref<QuarnActor> seen = collider->sceneObject().GetComponent<QuarnActor>();

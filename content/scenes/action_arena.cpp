@@ -7,13 +7,17 @@
 #include "action/actor_character_data.h"
 #include "action/actors/character_stat_meter.h"
 #include "action/actors/quarn_damage_dealer.h"
+#include "action/actors/quarn_factions.h"
 #include "action/advanced_spawner.h"
 #include "action/buff_display.h"
 #include "action/quarn_actor.h"
 #include "action/quarn_damage_handler.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/log.h"
 #include "engine/core/tags.h"
-#include "engine/physics/capsule_collider.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/canvas.h"
@@ -54,8 +58,10 @@ void BuildStrike(engine::SceneObject& player, QuarnActor& actor) {
   dealer.damageInfo->owner = actor;
 }
 
-void BuildPlayerCharacter(engine::SceneObject& player) {
+void BuildPlayerCharacter(engine::SceneObject& player, const ActionTemplates& templates) {
   player.SetActive(false);
+  player.SetLayer(kPlayerLayer);
+  player.AddComponent<KORVEX::Actors::QuarnFactions>().primaryFaction = {templates.playerFaction, 100};
   player.AddComponent<Player>();
   player.AddComponent<PlayerController>();
   player.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
@@ -69,7 +75,10 @@ void BuildPlayerCharacter(engine::SceneObject& player) {
   // The hit box projectiles stick to.
   engine::SceneObject& body = Child(player, "Body");
   body.SetTag("LocalPlayer");
-  body.AddComponent<engine::CapsuleCollider>();
+  body.SetLayer(kPlayerLayer);
+  auto& hitBox = body.AddComponent<engine::BoxCollider>();
+  hitBox.SetSize({0.8f, 2.0f, 0.8f});
+  hitBox.SetCenter({0.0f, 1.0f, 0.0f});
   BuildStrike(player, actor);
   player.SetActive(true);
 }
@@ -102,8 +111,22 @@ engine::SceneObject& BuildLootCrate(engine::Scene& scene, const ActionTemplates&
   crate.SetActive(false);
   crate.transform().SetPosition({3.0f, 0.0f, 3.0f});
   crate.AddComponent<AdvancedSpawner>()._spawnableObjects = {{templates.healthLoot, 1.0f},
-                                                            {templates.shieldLoot, 1.0f}};
+                                                             {templates.shieldLoot, 1.0f}};
   return crate;
+}
+
+void BuildFloor(engine::Scene& scene) {
+  engine::SceneObject& floor = scene.CreateObject("ArenaFloor");
+  floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
+  floor.AddComponent<engine::BoxCollider>().SetSize({2.0f * kArenaRadius + 6.0f, 1.0f, 2.0f * kArenaRadius + 6.0f});
+}
+
+// The walkable mesh is baked from the floor once the scene's colliders are in the world.
+void BakeArenaMesh() {
+  engine::NavMeshBuildSettings settings;
+  settings.cellSize = 0.2f;
+  engine::Physics::SyncTransforms();
+  if (!engine::NavMesh::BakeFromColliders(settings)) engine::Log::Error("The arena's navigation mesh did not bake");
 }
 
 // A countdown of no length, whose start comes once the scene's objects (the pool manager
@@ -111,13 +134,15 @@ engine::SceneObject& BuildLootCrate(engine::Scene& scene, const ActionTemplates&
 void OpenArena(engine::Scene& scene, std::vector<engine::Ref<engine::SceneObject>> spawners) {
   auto& opening = scene.CreateObject("_ArenaOpening").AddComponent<KORVEX::QuarnTimer>();
   opening.timeStartEvent.Bind([spawners = std::move(spawners)] {
+    BakeArenaMesh();
     for (const engine::Ref<engine::SceneObject>& spawner : spawners) {
       if (spawner) spawner->SetActive(true);
     }
   });
 }
 
-CharacterStatMeter& HudMeter(engine::SceneObject& hud, const std::string& name, CharacterStatMeter::CharacterStats stat) {
+CharacterStatMeter& HudMeter(engine::SceneObject& hud, const std::string& name,
+                             CharacterStatMeter::CharacterStats stat) {
   engine::SceneObject& object = Child(hud, name, false);
   auto& bar = object.AddComponent<engine::Image>();
   bar.type = engine::Image::Type::Filled;
@@ -150,7 +175,8 @@ void BuildPlayerHud(engine::Scene& scene) {
 
 void BuildActionArena(engine::Scene& scene, const ActionTemplates& templates, engine::SceneObject& player) {
   if (!engine::Tags::IsDefined("LocalPlayer")) engine::Tags::Add("LocalPlayer");
-  BuildPlayerCharacter(player);
+  BuildPlayerCharacter(player, templates);
+  BuildFloor(scene);
   engine::SceneObject& pools = scene.CreateObject("_ArenaPools");
   AddPool(pools, templates.raider, 4);
   AddPool(pools, templates.brute, 4);

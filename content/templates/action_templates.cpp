@@ -1,10 +1,16 @@
 #include "content/templates/action_templates.h"
 
 #include <string>
+#include <vector>
 
 #include "action/actor_character_data.h"
+#include "action/actors/actor_ability.h"
 #include "action/actors/character_stat_meter.h"
+#include "action/actors/quarn_animator.h"
+#include "action/actors/quarn_combatant.h"
 #include "action/actors/quarn_factions.h"
+#include "action/actors/quarn_navigator.h"
+#include "action/actors/quarn_sensors.h"
 #include "action/game_over_screen.h"
 #include "action/kill_rewards.h"
 #include "action/pickup_item.h"
@@ -12,10 +18,14 @@
 #include "action/quarn_damage_handler.h"
 #include "content/build_list.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/layer_mask.h"
 #include "engine/fx/renderer.h"
-#include "engine/physics/capsule_collider.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/canvas.h"
@@ -77,6 +87,12 @@ void BuildGameOverScreen(engine::SceneObject& root) {
   screen.gameOverScreenFinished.Bind(back, &SolvaneGames::MainMenuButton::OnButtonDown);
 }
 
+std::shared_ptr<KORVEX::Actors::FactionDefinition> Faction(const std::string& name) {
+  auto faction = std::make_shared<KORVEX::Actors::FactionDefinition>();
+  faction->name = name;
+  return faction;
+}
+
 std::shared_ptr<BuffData> LootBuff(BuffTypes type, int valuePerTick, const std::string& name) {
   auto buff = std::make_shared<BuffData>();
   buff->name = name;
@@ -120,10 +136,62 @@ void BuildOverheadMeter(engine::SceneObject& fighter) {
   meter.fadeOutCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
 }
 
+// Idle and Run carry the tag "Locomotion" and Run moves the root forward; "Attack" (tag "Interact")
+// plays for a second on its trigger.
+std::shared_ptr<engine::AnimatorController> FighterMotions() {
+  using Type = engine::AnimatorControllerParameterType;
+  using Mode = engine::AnimatorConditionMode;
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters = {{"Speed", Type::Float}, {"Attack", Type::Trigger}, {"Respawn", Type::Trigger}};
+  engine::AnimatorState idle{"Idle", "Locomotion",          nullptr,
+                             1.0f,   engine::Vector3(0.0f), {{"Run", {{Mode::Greater, "Speed", 0.1f}}}}};
+  engine::AnimatorState run{
+      "Run", "Locomotion", nullptr, 1.0f, engine::Vector3(0.0f, 0.0f, 4.0f), {{"Idle", {{Mode::Less, "Speed", 0.1f}}}}};
+  engine::AnimatorTransition back{"Idle", {}, true, 1.0f};
+  engine::AnimatorState attack{"Attack", "Interact", nullptr, 1.0f, engine::Vector3(0.0f), {back}};
+  engine::AnimatorTransition toAttack{"Attack", {{Mode::If, "Attack", 0.0f}}};
+  controller->layers.push_back(
+      engine::AnimatorControllerLayer{"Base Layer", 1.0f, {idle, run, attack}, "", {toAttack}});
+  return controller;
+}
+
+std::shared_ptr<KORVEX::Actors::ActorAbility> Claws() {
+  auto claws = std::make_shared<KORVEX::Actors::ActorAbility>();
+  claws->name = "Claws";
+  claws->damageType = SolvaneGames::DamageType::Slash;
+  claws->damageMin = 4;
+  claws->damageMax = 8;
+  claws->range = {0.0f, 2.0f};
+  KORVEX::Actors::AnimatorParameter trigger;
+  trigger.parameterType = KORVEX::Actors::AnimatorParameter::ParameterTypes::Trigger;
+  trigger.parameterName = "Attack";
+  claws->animationTriggers = {trigger};
+  return claws;
+}
+
+// The parts that let a fighter see, choose its enemies, walk the arena's mesh and strike.
+void BuildFighterMind(engine::SceneObject& root, const std::vector<KORVEX::Actors::ActorFaction>& enemies) {
+  root.AddComponent<engine::NavMeshAgent>();
+  root.AddComponent<KORVEX::Actors::QuarnNavigator>();
+  auto& skeleton = root.AddComponent<engine::Animator>();
+  skeleton.SetController(FighterMotions());
+  skeleton.applyRootMotion = false;
+  root.AddComponent<KORVEX::Actors::QuarnAnimator>();
+  engine::SceneObject& eyes = Child(root, "Eyes");
+  eyes.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+  auto& sensors = root.AddComponent<KORVEX::Actors::QuarnSensors>();
+  sensors.actorLayers = kFighterLayers;
+  sensors.visualMidpoint = eyes.transform();
+  root.GetComponent<KORVEX::Actors::QuarnFactions>()->otherFactions = enemies;
+  root.AddComponent<KORVEX::Actors::QuarnCombatant>().combatAbilities.push_back({Claws(), {}});
+}
+
 // A computer-controlled fighter of one faction, paying its killer credits, a kill, score and
 // chance spins.
-void BuildFighter(engine::SceneObject& root, const std::string& name, float maxHealth,
-                  const std::shared_ptr<KORVEX::Actors::FactionDefinition>& faction) {
+void BuildFighter(engine::SceneObject& root, const std::string& name, float maxHealth, int layer,
+                  const std::shared_ptr<KORVEX::Actors::FactionDefinition>& faction,
+                  const std::vector<KORVEX::Actors::ActorFaction>& enemies) {
+  root.SetLayer(layer);
   auto definition = std::make_shared<ActorCharacterData>();
   definition->name = name;
   definition->maxHealth = maxHealth;
@@ -133,7 +201,9 @@ void BuildFighter(engine::SceneObject& root, const std::string& name, float maxH
   definition->premiumCurrency = 5;
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.SetIsKinematic(true);
-  root.AddComponent<engine::CapsuleCollider>();
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.SetSize({0.8f, 2.0f, 0.8f});
+  box.SetCenter({0.0f, 1.0f, 0.0f});
   root.AddComponent<KORVEX::Actors::QuarnFactions>().primaryFaction = {faction, 100};
   auto& handler = root.AddComponent<KORVEX::Actors::QuarnDamageHandler>();
   auto& actor = root.AddComponent<QuarnActor>();
@@ -141,11 +211,14 @@ void BuildFighter(engine::SceneObject& root, const std::string& name, float maxH
   actor.actorType = QuarnActor::ActorType::NPC;
   actor.characterDefinition = definition;
   actor.removeTime = 5.0f;
+  actor.maxActiveDistance = 100.0f;
+  actor.socialRange = 0;
   root.AddComponent<IncreasePlayerCurrency>();
   root.AddComponent<IncreaseEnemyKills>();
   root.AddComponent<IncreasePlayerScore>();
   root.AddComponent<SpinSlotsOnDeath>();
   BuildOverheadMeter(root);
+  BuildFighterMind(root, enemies);
 }
 
 }  // namespace
@@ -159,14 +232,18 @@ ActionTemplates CreateActionTemplates() {
   templates.shieldLoot = engine::CreateTemplate("ShieldLoot", [](engine::SceneObject& root) {
     BuildLoot(root, "Shield", LootBuff(BuffTypes::SHIELD, 2, "Shielding"));
   });
-  auto raiders = std::make_shared<KORVEX::Actors::FactionDefinition>();
-  raiders->name = "Raiders";
-  auto brutes = std::make_shared<KORVEX::Actors::FactionDefinition>();
-  brutes->name = "Brutes";
-  templates.raider =
-      engine::CreateTemplate("Raider", [&](engine::SceneObject& root) { BuildFighter(root, "Raider", 30, raiders); });
-  templates.brute =
-      engine::CreateTemplate("Brute", [&](engine::SceneObject& root) { BuildFighter(root, "Brute", 60, brutes); });
+  engine::LayerMask::SetLayerName(kRaiderLayer, "Raiders");
+  engine::LayerMask::SetLayerName(kBruteLayer, "Brutes");
+  engine::LayerMask::SetLayerName(kPlayerLayer, "Player");
+  auto raiders = Faction("Raiders");
+  auto brutes = Faction("Brutes");
+  templates.playerFaction = Faction("Player");
+  templates.raider = engine::CreateTemplate("Raider", [&](engine::SceneObject& root) {
+    BuildFighter(root, "Raider", 30, kRaiderLayer, raiders, {{templates.playerFaction, -100}, {brutes, -50}});
+  });
+  templates.brute = engine::CreateTemplate("Brute", [&](engine::SceneObject& root) {
+    BuildFighter(root, "Brute", 60, kBruteLayer, brutes, {{templates.playerFaction, -100}, {raiders, -50}});
+  });
   return templates;
 }
 

@@ -62,12 +62,14 @@ TEST_F(ActionArenaTest, EveryLookupFindsThePlayersCharacter) {
 
 TEST_F(ActionArenaTest, TheArenaOpensWithBothFactionsAndLootFromThePools) {
   GuestInTheArena();
+  runtime.StepFrames(90);
   std::set<std::string> fighters;
   int computerActors = 0;
   for (const engine::Ref<QuarnActor>& actor : engine::FindObjectsOfType<QuarnActor>()) {
     if (actor->isPlayerCharacter()) continue;
     ++computerActors;
     fighters.insert(actor->character->name);
+    EXPECT_EQ(actor->readinessState, QuarnActor::ReadinessStates::Aggro) << "each fighter has picked an enemy";
     EXPECT_TRUE(actor->GetComponentInChildren<KORVEX::Actors::CharacterStatMeter>());
   }
   EXPECT_EQ(computerActors, 4);
@@ -81,7 +83,8 @@ TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTh
   SolvaneGames::Events::GameEvents::Gameplay::gameOver.Raise();
   runtime.Step();
   ASSERT_TRUE(SolvaneGames::GameOverScreen::instance());
-  ASSERT_TRUE(StepUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
+  ASSERT_TRUE(
+      StepUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
   EXPECT_TRUE(Reaches(content::kMainMenuScene));
 }
 

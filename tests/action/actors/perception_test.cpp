@@ -52,10 +52,8 @@ TEST_F(PerceptionTest, TheMostHostileVisibleEnemyIsTakenWhicheverWayTheQueryList
   Scan(second);
   EXPECT_EQ(first.combatant->targetInfo.actor, engine::Ref<QuarnActor>(fierceSecond));
   EXPECT_EQ(second.combatant->targetInfo.actor, engine::Ref<QuarnActor>(fierceFirst));
-  EXPECT_EQ(first.combatant->visibleEnemyActors,
-            (std::vector<engine::Ref<QuarnActor>>{fierceSecond, mildFirst}));
-  EXPECT_EQ(second.combatant->visibleEnemyActors,
-            (std::vector<engine::Ref<QuarnActor>>{fierceFirst, mildSecond}));
+  EXPECT_EQ(first.combatant->visibleEnemyActors, (std::vector<engine::Ref<QuarnActor>>{fierceSecond, mildFirst}));
+  EXPECT_EQ(second.combatant->visibleEnemyActors, (std::vector<engine::Ref<QuarnActor>>{fierceFirst, mildSecond}));
   EXPECT_EQ(first.readinessState, Readiness::Aggro);
 }
 
@@ -137,9 +135,8 @@ TEST_F(PerceptionTest, FactionListsAreSearchedByNameFirstMatchWinning) {
 class AlertTest : public PerceptionTest {
  protected:
   void SetUp() override {
-    leader = &CreateNpc("Leader", red, {0, 0, 0}, 0.0f, {}, [](engine::SceneObject&, QuarnActor& hub) {
-      hub.socialRange = 10;
-    });
+    leader = &CreateNpc("Leader", red, {0, 0, 0}, 0.0f, {},
+                        [](engine::SceneObject&, QuarnActor& hub) { hub.socialRange = 10; });
     near = &CreateNpc("Near", red, {4, 0, 0});
     far = &CreateNpc("Far", red, {14, 0, 0});
     stranger = &CreateNpc("Stranger", blue, {0, 0, 6});

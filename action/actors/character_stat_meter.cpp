@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "action/actor_character_data.h"
+#include "action/actors/meter_fade.h"
 #include "action/quarn_actor.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_object.h"
@@ -150,17 +151,8 @@ void CharacterStatMeter::WorldSpaceStep() {
     if (fadeInTime > 0.0f && canvasGroup) canvasGroup->alpha = 1.0f;
   } else if (!fadedOut_) {
     fadedOut_ = true;
-    fadeOut_ = StartRoutine(FadeOut());
+    StartRoutine(FadeMeterOut(canvas, canvasGroup, fadeOutCurve, fadeOutTime));
   }
-}
-
-engine::Routine CharacterStatMeter::FadeOut() {
-  if (canvas) canvas->SetEnabled(true);
-  for (float elapsed = 0.0f; elapsed < fadeOutTime; elapsed += engine::Time::deltaTime()) {
-    if (canvasGroup) canvasGroup->alpha = fadeOutCurve.Evaluate(elapsed / fadeOutTime);
-    co_await engine::NextFrame();
-  }
-  if (canvas) canvas->SetEnabled(false);
 }
 
 void CharacterStatMeter::UpdateMeter() {

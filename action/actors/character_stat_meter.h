@@ -102,9 +102,7 @@ class CharacterStatMeter : public engine::Behaviour {
   void WorldSpaceStep();
   void UpdateMeter();
   void MoveMeter(float ratio);
-  engine::Routine FadeOut();
 
-  engine::RoutineHandle fadeOut_;
   // One fade-out per death: set when it starts, cleared once the actor lives again.
   bool fadedOut_ = false;
 };

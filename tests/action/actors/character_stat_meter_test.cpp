@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/instantiate.h"
+#include "engine/fx/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
@@ -131,6 +132,29 @@ TEST_F(CharacterStatMeterTest, TheMeterLooksOnItsOwnObjectItsParentsAndChildrenB
   CharacterStatMeter& meter = CreateMeter(Stats::Health, &carrier.transform());
   runtime.Step();
   EXPECT_EQ(meter.actor.get(), &carrier);
+}
+
+TEST_F(CharacterStatMeterTest, ADeadActorsWorldMeterFadesOutOnceAndAFadeRunningGoesOn) {
+  engine::SceneObject& eye = engine::CreateObject("MainCamera");
+  eye.SetTag("MainCamera");
+  eye.AddComponent<engine::Camera>();
+  QuarnActor& orc = CreateActor("Orc", QuarnActor::ActorType::NPC, Definition("Orc", 50));
+  CharacterStatMeter& meter = CreateMeter(Stats::Health);
+  meter.SetActor(orc);
+  meter.fadeOutTime = 1.0f;
+  meter.fadeOutCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  runtime.Step();
+  orc.character->health = 20;
+  runtime.Step();
+  EXPECT_TRUE(meter.canvas->enabled()) << "a hurt living actor's meter shows";
+
+  orc.readinessState = QuarnActor::ReadinessStates::Dead;
+  runtime.AdvanceSeconds(0.5);
+  EXPECT_TRUE(meter.canvas->enabled()) << "still fading: a new frame does not restart it";
+  runtime.AdvanceSeconds(0.7);
+  EXPECT_FALSE(meter.canvas->enabled());
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_FALSE(meter.canvas->enabled()) << "one fade-out per death";
 }
 
 }  // namespace

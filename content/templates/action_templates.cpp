@@ -18,6 +18,7 @@
 #include "action/quarn_damage_handler.h"
 #include "content/build_list.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
@@ -137,7 +138,7 @@ void BuildOverheadMeter(engine::SceneObject& fighter) {
 }
 
 // Idle and Run carry the tag "Locomotion" and Run moves the root forward; "Attack" (tag "Interact")
-// plays for a second on its trigger.
+// swings for a second on its trigger.
 std::shared_ptr<engine::AnimatorController> FighterMotions() {
   using Type = engine::AnimatorControllerParameterType;
   using Mode = engine::AnimatorConditionMode;
@@ -148,7 +149,13 @@ std::shared_ptr<engine::AnimatorController> FighterMotions() {
   engine::AnimatorState run{
       "Run", "Locomotion", nullptr, 1.0f, engine::Vector3(0.0f, 0.0f, 4.0f), {{"Idle", {{Mode::Less, "Speed", 0.1f}}}}};
   engine::AnimatorTransition back{"Idle", {}, true, 1.0f};
-  engine::AnimatorState attack{"Attack", "Interact", nullptr, 1.0f, engine::Vector3(0.0f), {back}};
+  // The strike lands halfway through the swing.
+  auto swing = std::make_shared<engine::AnimationClip>(
+      "Swing", 1.0f, false,
+      std::vector<engine::AnimationEvent>{{0.1f, "AnimationEventAbilityStart", {}},
+                                          {0.5f, "AnimationEventAbilityActivate", {}},
+                                          {0.9f, "AnimationEventAbilityEnd", {}}});
+  engine::AnimatorState attack{"Attack", "Interact", swing, 1.0f, engine::Vector3(0.0f), {back}};
   engine::AnimatorTransition toAttack{"Attack", {{Mode::If, "Attack", 0.0f}}};
   controller->layers.push_back(
       engine::AnimatorControllerLayer{"Base Layer", 1.0f, {idle, run, attack}, "", {toAttack}});

@@ -18,6 +18,7 @@
 #include "action/quarn_damage_handler.h"
 #include "engine/core/find.h"
 #include "engine/core/member_table.h"
+#include "engine/core/tags.h"
 #include "engine/core/time.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/skinned_mesh_renderer.h"
@@ -43,6 +44,9 @@ std::string WithoutClone(std::string name) {
   for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
   return name;
 }
+
+// The tag of the player's object that auto-targeting actors take as their target.
+constexpr std::string_view kLocalPlayerTag = "LocalPlayer";
 
 // A distance limit of -1 or less reaches as far as the camera sees.
 void ReachFarClip(float& distance, float farClip) {
@@ -245,7 +249,43 @@ engine::Routine QuarnActor::DecisionLoop() {
       if (self) self->isTicking = false;
     }
   } clear{this};
-  while (!isDead()) co_await engine::Seconds(reactionTime.Draw());
+  while (!isDead()) {
+    // No decision is taken without all three.
+    if (!combatant || !animator || !navigator) {
+      co_await engine::NextFrame();
+      continue;
+    }
+    co_await engine::Seconds(reactionTime.Draw());
+    if (!isDead() && distanceToLocalPlayer < maxActiveDistance) Decide();
+  }
+}
+
+void QuarnActor::Decide() {
+  if (!combatant || !navigator) return;
+  ++decisionCount;
+  if (combatant->autoTargetTag.empty()) {
+    combatant->ScanForVisibleActors();
+  } else if (!combatant->HasTarget()) {
+    const auto player = engine::Tags::IsDefined(kLocalPlayerTag) ? engine::FindWithTag(kLocalPlayerTag) : nullptr;
+    if (const auto actor = player ? player->GetComponent<QuarnActor>() : nullptr) {
+      combatant->SetTarget({actor, &actor->transform()});
+    }
+  }
+  if (combatant->HasTarget()) {
+    activeTargetInfo = combatant->targetInfo;
+  } else if (navigator->targetInfo().transform) {
+    activeTargetInfo = navigator->targetInfo();
+  } else {
+    activeTargetInfo.Reset();
+  }
+  if (!HaveActiveTarget()) return;
+  if (readinessState == ReadinessStates::Alert) {
+    const engine::Vector3 at = activeTargetInfo.transform->position();
+    const auto& agent = navigator->navMeshAgent;
+    if (!agent || !engine::NearlyEqual(agent->destination(), at)) navigator->SetDestination(at);
+  } else if (readinessState == ReadinessStates::Aggro) {
+    combatant->PersueAndAttack();
+  }
 }
 
 void QuarnActor::Update() {
@@ -332,7 +372,7 @@ void QuarnActor::OnPlayerScoreIncrease(int points) {
 
 void QuarnActor::OnDamageDealt(SolvaneGames::DamageInfo& damage) {
   if (isDead() || isPlayerCharacter() || !damageHandler || damage.targetHandler != damageHandler) return;
-  if (combatant) combatant->OnHit(damage);
+  if (combatant) combatant->EventActorAttacked(damage);
 }
 
 void QuarnActor::OnActorKilled(engine::Ref<QuarnActor> victim, engine::Ref<QuarnActor> killer) {

@@ -87,6 +87,8 @@ class QuarnActor : public engine::Behaviour {
   int instanceID = 0;
   float distanceToLocalPlayer = 0.0f;
   float distanceToActiveTarget = 0.0f;
+  // Decisions the loop has taken, for measuring how often actors think.
+  std::int64_t decisionCount = 0;
 
   engine::Ref<engine::Rigidbody> rigidBody;
   engine::Ref<QuarnAnimator> animator;
@@ -151,6 +153,8 @@ class QuarnActor : public engine::Behaviour {
   void ScaleByDifficulty();
   void StartDecisionLoop();
   engine::Routine DecisionLoop();
+  // One decision: find a target, take it as the active one, and go for it.
+  void Decide();
   void SetActionState();
   void ProcessActionState();
   float RoamingSpeed() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "action/actors/meter_fade.h"
 #include "engine/core/find.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
@@ -72,11 +73,7 @@ engine::Routine PlayerInfoMeter::Fade(bool skip, float duration) {
     if (canvasGroup) canvasGroup->alpha = 1.0f;
     co_return;
   }
-  for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::deltaTime()) {
-    if (canvasGroup) canvasGroup->alpha = fadeOutCurve.Evaluate(elapsed / duration);
-    co_await engine::NextFrame();
-  }
-  if (canvas) canvas->SetEnabled(false);
+  co_await FadeMeterOut(canvas, canvasGroup, fadeOutCurve, duration);
 }
 
 }  // namespace KORVEX::Actors

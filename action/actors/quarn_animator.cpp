@@ -16,6 +16,7 @@ void QuarnAnimator::Awake() {
     return;
   }
   actor = GetComponent<QuarnActor>();
+  layerName = animator->GetLayerName(0);
 }
 
 void QuarnAnimator::SetAnimationParameter(const AnimatorParameter& entry, float blendValue, int layer) {
@@ -71,6 +72,36 @@ bool QuarnAnimator::IsCurrentStateTag(std::string_view tag, int layer) const {
 
 void QuarnAnimator::Reset() {
   if (animator) animator->SetTrigger("spawnReset");
+}
+
+void QuarnAnimator::SetTrigger(engine::NameOrId parameter) {
+  if (animator) animator->SetTrigger(parameter);
+}
+
+void QuarnAnimator::SetBool(engine::NameOrId parameter, bool value) {
+  if (animator) animator->SetBool(parameter, value);
+}
+
+bool QuarnAnimator::GetBool(engine::NameOrId parameter) const { return animator && animator->GetBool(parameter); }
+
+void QuarnAnimator::SetInteger(engine::NameOrId parameter, int value) {
+  if (animator) animator->SetInt(parameter, value);
+}
+
+float QuarnAnimator::GetInteger(engine::NameOrId parameter) const {
+  return animator ? static_cast<float>(animator->GetInt(parameter)) : 0.0f;
+}
+
+void QuarnAnimator::SetFloat(engine::NameOrId parameter, float value) {
+  if (animator) animator->SetFloat(parameter, value);
+}
+
+void QuarnAnimator::SetFloat(engine::NameOrId parameter, float value, float dampTime, float deltaTime) {
+  if (animator) animator->SetFloat(parameter, value, dampTime, deltaTime);
+}
+
+float QuarnAnimator::GetFloat(engine::NameOrId parameter) const {
+  return animator ? animator->GetFloat(parameter) : 0.0f;
 }
 
 }  // namespace KORVEX::Actors

@@ -61,6 +61,9 @@ class QuarnAnimator : public engine::Behaviour {
 
   engine::Ref<engine::Animator> animator;
   engine::Ref<QuarnActor> actor;
+  const int moveSpeedHash = engine::Animator::StringToHash("moveSpeed");
+  // The name of the skeletal animator's layer 0, read when created.
+  std::string layerName;
 
   void SetAnimationParameter(const AnimatorParameter& entry, float blendValue, int layer);
   // Every Always entry in order, then one of the Random entries, all on layer 0.
@@ -68,6 +71,16 @@ class QuarnAnimator : public engine::Behaviour {
   bool IsCurrentStateName(std::string_view name, int layer) const;
   bool IsCurrentStateTag(std::string_view tag, int layer) const;
   void Reset();
+
+  // Forwards to the skeletal animator (nothing, or 0, without one).
+  void SetTrigger(engine::NameOrId parameter);
+  void SetBool(engine::NameOrId parameter, bool value);
+  bool GetBool(engine::NameOrId parameter) const;
+  void SetInteger(engine::NameOrId parameter, int value);
+  float GetInteger(engine::NameOrId parameter) const;
+  void SetFloat(engine::NameOrId parameter, float value);
+  void SetFloat(engine::NameOrId parameter, float value, float dampTime, float deltaTime);
+  float GetFloat(engine::NameOrId parameter) const;
 
   void Awake() override;
 };

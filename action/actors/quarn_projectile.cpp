@@ -23,6 +23,8 @@ void QuarnProjectile::FixedUpdate() {
 }
 
 void QuarnProjectile::Launch(float launchVelocity) {
+  // An ability launches its projectile in the frame it creates it, before the projectile starts.
+  if (!rigidbody) rigidbody = GetComponent<engine::Rigidbody>();
   if (launchVelocity == 0.0f || !rigidbody) return;
   rigidbody->AddForce(transform().forward() * launchVelocity);
 }

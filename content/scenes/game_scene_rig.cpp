@@ -14,7 +14,7 @@
 
 namespace content {
 
-void BuildOrbitCamera(engine::Scene& scene, engine::SceneObject& mainCamera) {
+engine::SceneObject& BuildOrbitCamera(engine::Scene& scene, engine::SceneObject& mainCamera) {
   mainCamera.AddComponent<engine::CameraBrain>();
   engine::SceneObject& player = scene.CreateObject("Player");
   player.SetTag("Player");
@@ -23,6 +23,7 @@ void BuildOrbitCamera(engine::Scene& scene, engine::SceneObject& mainCamera) {
   rig.AddComponent<KORVEX::VirtualCameraShake>();
   rig.AddComponent<KORVEX::UberCamera::UberCamera>();
   rig.AddComponent<KORVEX::UberCamera::UberCameraMotor>().target._focusTarget = player.transform();
+  return player;
 }
 
 void BuildWindowSystem(engine::Scene& scene, const WindowTemplates& templates) {

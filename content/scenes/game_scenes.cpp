@@ -2,6 +2,7 @@
 
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
+#include "content/scenes/action_arena.h"
 #include "content/scenes/action_hud.h"
 #include "content/scenes/game_chance_games.h"
 #include "content/scenes/game_music.h"
@@ -82,14 +83,14 @@ void BuildMainMenuScene(engine::Scene& scene, const GameTemplates& templates) {
 }
 
 void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
-  AddUIManager(scene, templates);
+  AddUIManager(scene, templates).gameOverScreenPrefab = templates.action.gameOverScreen;
   auto& gameManager = scene.CreateObject("_GameManager").AddComponent<GameManager>();
   gameManager.loginSceneIndex = kLoginScene;
   gameManager.mainMenuSceneIndex = kMainMenuScene;
   engine::SceneObject& camera = scene.CreateObject("MainCamera");
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
-  BuildOrbitCamera(scene, camera);
+  engine::SceneObject& player = BuildOrbitCamera(scene, camera);
   BuildWindowSystem(scene, templates.windows);
   scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
   scene.CreateObject("_Difficulty").AddComponent<GameDifficulty>();
@@ -97,6 +98,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   AddGameMusic(scene);
   BindChanceGames(scene, BuildGameSlotMachine());
   StartRoundOnLoad(scene, gameManager);
+  BuildActionArena(scene, templates.action, player);
 }
 
 }  // namespace content

@@ -62,6 +62,7 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.musicMixer = CreateMusicMixer();
   templates.menus = CreateMenuTemplates();
   templates.hud = CreateHudTemplates();
+  templates.action = CreateActionTemplates();
   templates.rewards = CreateRewardsTemplates(templates.menus);
   templates.windows = CreateWindowTemplates();
   templates.shell = CreateShellTemplates();

@@ -4,6 +4,7 @@
 
 #include "content/scenes/deployment.h"
 #include "content/scenes/shell_menu.h"
+#include "content/templates/action_templates.h"
 #include "content/templates/hud_templates.h"
 #include "content/templates/menu_templates.h"
 #include "content/templates/rewards_templates.h"
@@ -30,6 +31,7 @@ struct GameTemplates {
   engine::Ref<engine::SceneObject> purchaseCanvas;
   MenuTemplates menus;
   HudTemplates hud;
+  ActionTemplates action;
   engine::Ref<engine::SceneObject> mainMenu;
   RewardsTemplates rewards;
   WindowTemplates windows;

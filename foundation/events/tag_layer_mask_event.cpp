@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "action/layer_extensions.h"
 #include "engine/core/time.h"
-#include "engine/physics/layer_mask.h"
 
 namespace KORVEX {
 
@@ -11,7 +11,7 @@ bool TagMask::IsInTagMask(std::string_view tag) const {
   return m_tags.empty() || std::find(m_tags.begin(), m_tags.end(), tag) != m_tags.end();
 }
 
-bool TagLayerMaskEvent::IsObjectOnLayer(int layer) const { return engine::IsLayerInMask(layer, layerMask); }
+bool TagLayerMaskEvent::IsObjectOnLayer(int layer) const { return LayerExtensions::IsLayerInMask(layerMask, layer); }
 
 void TagLayerMaskEvent::OnEnable() { timer_ = 0.0f; }
 

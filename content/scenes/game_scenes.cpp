@@ -5,6 +5,7 @@
 #include "content/scenes/action_hud.h"
 #include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
+#include "content/scenes/game_slot_hud.h"
 #include "content/scenes/game_slot_machine.h"
 #include "content/scenes/round_start.h"
 #include "content/scenes/splash_canvas.h"
@@ -95,6 +96,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   AddGameOverTrigger(scene, templates);
   AddGameMusic(scene);
   BuildGameSlotMachine();
+  BuildGameSlotHud(scene, gameManager);
   StartRoundOnLoad(scene, gameManager);
 }
 

@@ -40,7 +40,7 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
     EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ",
-                                     "leaderboard: ", "bet: ", "poker: "}))
+                                     "leaderboard: ", "bet: ", "poker: ", "slots: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -160,6 +160,7 @@ TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
   } cases[] = {
       {"the login road", {}, "scene: Game"},
       {"the poker mode", {"--play", "poker"}, "poker: drawn "},
+      {"the slots mode", {"--play", "slots"}, "slots: grid "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,6 +206,26 @@ TEST_F(GameExecutableTest, ThePokerModePlaysHandsFromTheMenuAndReturnsToIt) {
     EXPECT_EQ(count(start), 2) << start << "\n" << run.out;
   }
   EXPECT_TRUE(HasLine(out, "poker: BET: 50")) << run.out;
+}
+
+TEST_F(GameExecutableTest, TheSlotsModeSpinsTheGameScenesMachineFromTheMenuAndReturnsToIt) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "slots"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  const auto game = std::find(out.begin(), out.end(), "scene: Game");
+  ASSERT_NE(game, out.end()) << run.out;
+  EXPECT_EQ(out.back(), "scene: MainMenu") << run.out;
+  const auto count = [&](std::string_view start) {
+    return std::count_if(game, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  // Each spin: its bet, three rows of the window, the total won, the level and the balance.
+  EXPECT_EQ(count("slots: spin bet "), 4) << run.out;
+  EXPECT_EQ(count("slots: grid "), 12) << run.out;
+  for (const std::string_view start : {"slots: won ", "slots: level ", "slots: balance "})
+    EXPECT_EQ(count(start), 4) << start << "\n" << run.out;
+  EXPECT_TRUE(HasLine(out, "slots: spin bet 1 on 2 lines")) << run.out;
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {

@@ -29,9 +29,9 @@ TEST_F(LevelingTest, TheCurveBeginsLevelLAtLMinusOneSquaredTimesTheBase) {
     float fraction;
   };
   Leveling& leveling = AddLeveling(0);
-  for (const Case& c : {Case{0, 1, 0, 50, 0.0f}, Case{49, 1, 0, 50, 0.98f}, Case{50, 2, 50, 200, 0.0f},
-                        Case{199, 2, 50, 200, 0.99333f}, Case{200, 3, 200, 450, 0.0f},
-                        Case{10000, 15, 9800, 11250, 200.0f / 1450.0f}}) {
+  for (const Case& c :
+       {Case{0, 1, 0, 50, 0.0f}, Case{49, 1, 0, 50, 0.98f}, Case{50, 2, 50, 200, 0.0f}, Case{199, 2, 50, 200, 0.99333f},
+        Case{200, 3, 200, 450, 0.0f}, Case{10000, 15, 9800, 11250, 200.0f / 1450.0f}}) {
     SCOPED_TRACE(c.experience);
     leveling.currentXP = c.experience;
     EXPECT_EQ(leveling.GetLevel(), c.level);

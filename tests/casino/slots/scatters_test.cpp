@@ -65,8 +65,8 @@ TEST_F(ScattersTest, TenThousandFramesAddAboutFortyNineStepsAndWriteTheKeysEvery
     if (replay.Range(1, 10000) > 9950) ++expected[static_cast<std::size_t>(replay.Range(0, 3))];
   }
   EXPECT_EQ(scatters.scatters, expected);
-  const int steps = (scatters.scatters[0] - before[0]) + (scatters.scatters[1] - before[1]) +
-                    (scatters.scatters[2] - before[2]);
+  const int steps =
+      (scatters.scatters[0] - before[0]) + (scatters.scatters[1] - before[1]) + (scatters.scatters[2] - before[2]);
   EXPECT_GE(steps, 30);
   EXPECT_LE(steps, 70);
 }

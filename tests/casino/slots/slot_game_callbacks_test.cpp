@@ -20,8 +20,8 @@
 namespace slot_testing {
 namespace {
 
-using ::testing::ElementsAre;
 using SolvaneGames::SlotGameEvents;
+using ::testing::ElementsAre;
 
 enum Symbol { Cherry, Bell, Bar, Seven, Star };
 
@@ -95,10 +95,9 @@ TEST_F(SlotGameCallbacksTest, NineteenChannelsAreHeardInTheirOrderAndTheOthersAr
   EXPECT_THAT(names,
               ElementsAre("OnSlotStateChangeTo", "OnSlotStateChangeFrom", "OnSpinBegin", "OnSpinInsufficentCredits",
                           "OnSpinSnap", "OnSpinDone", "OnSpinDoneNoWins", "OnReelLand", "OnLineWinComputed",
-                          "OnLineWinDisplayed", "OnAllWinsComputed", "OnScatterSymbolHit",
-                          "OnAnticipationScatterBegin", "OnScatterSymbolLanded", "OnWinDisplayedCycle",
-                          "OnLinkedSymbolLanded", "OnBeginCreditWinCountOff", "OnCompletedCreditCountOff",
-                          "OnSymbolReturningToPool"));
+                          "OnLineWinDisplayed", "OnAllWinsComputed", "OnScatterSymbolHit", "OnAnticipationScatterBegin",
+                          "OnScatterSymbolLanded", "OnWinDisplayedCycle", "OnLinkedSymbolLanded",
+                          "OnBeginCreditWinCountOff", "OnCompletedCreditCountOff", "OnSymbolReturningToPool"));
 
   Slot& slot = Machine(ThreeReels());
   const std::vector<int> before = Listeners();
@@ -141,8 +140,8 @@ TEST_F(SlotGameCallbacksTest, ASixStarJackpotPaysTheSecondCounterAndRestartsIt) 
   SlotWinSpin totals;
   Slot::OnAllWinsComputed.Add([&totals](SlotWinSpin spin, int) { totals = spin; });
 
-  slot.spinWithResult({{Star, Cherry, Star}, {Star, Bell, Star}, {Star, Bar, Star}, {Bell, Cherry, Bar},
-                       {Bar, Bell, Cherry}});
+  slot.spinWithResult(
+      {{Star, Cherry, Star}, {Star, Bell, Star}, {Star, Bar, Star}, {Bell, Cherry, Bar}, {Bar, Bell, Cherry}});
   ASSERT_TRUE(LandWithin(slot, 5.0));
   ASSERT_EQ(wins.size(), 1u);
   EXPECT_EQ(wins[0]->matches, 6);

@@ -154,7 +154,7 @@ TEST_F(SlotHudTest, TheSampleReadoutsArePlainAndEmptyTheWinLineWhileSpinning) {
 }
 
 TEST_F(SlotHudTest, TheButtonsFollowTheMachineStateAndTheBalance) {
-  const auto add = [](engine::SceneObject& object, auto* kind) -> auto& {
+  const auto add = [](engine::SceneObject & object, auto* kind) -> auto& {
     using Kind = std::remove_pointer_t<decltype(kind)>;
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>();
@@ -167,7 +167,9 @@ TEST_F(SlotHudTest, TheButtonsFollowTheMachineStateAndTheBalance) {
   spin.stopSprite = "stop";
   BetButton& bet = add(engine::CreateObject("Bet"), static_cast<BetButton*>(nullptr));
   MaxBetButton& maxBet = add(engine::CreateObject("MaxBet"), static_cast<MaxBetButton*>(nullptr));
-  const auto sprite = [](const engine::Behaviour& look) { return look.sceneObject().GetComponent<engine::Image>()->sprite; };
+  const auto sprite = [](const engine::Behaviour& look) {
+    return look.sceneObject().GetComponent<engine::Image>()->sprite;
+  };
 
   profile->credits = 90;
   runtime.Step();

@@ -4,6 +4,7 @@
 // shared generator is seeded again before every frame in both cases, so each frame draws the same
 // values: a seed is chosen for which the counters stay, and one for which one of them grows.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "bench/per_item.h"
 #include "casino/slots/scatters.h"

@@ -37,9 +37,7 @@ class SlotGameCallbacks : public engine::Behaviour, public SlotHookDefaults {
     SlotHookDefaults::OnScatterSymbolLanded(symbol, count);
   }
   virtual void OnScatterSymbolHit(SlotScatterHitData hit) { SlotHookDefaults::OnScatterSymbolHit(hit); }
-  virtual void OnAnticipationScatterBegin(SlotScatterHitData hit) {
-    SlotHookDefaults::OnAnticipationScatterBegin(hit);
-  }
+  virtual void OnAnticipationScatterBegin(SlotScatterHitData hit) { SlotHookDefaults::OnAnticipationScatterBegin(hit); }
   virtual void OnLinkedSymbolLanded(int reel, std::string linkName) {
     SlotHookDefaults::OnLinkedSymbolLanded(reel, linkName);
   }

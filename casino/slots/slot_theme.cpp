@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "engine/fx/renderer.h"
 #include "engine/fx/particle_system.h"
+#include "engine/fx/renderer.h"
 #include "engine/fx/text_mesh.h"
 #include "engine/ui/image.h"
 
@@ -26,7 +26,9 @@ void ParticleShare::Update() {
 
 void ParticleShare::OnDisable() {
   for (const engine::Ref<engine::SceneObject>& emitter : emitters) {
-    if (const auto particles = emitter ? emitter->GetComponent<engine::ParticleSystem>() : engine::Ref<engine::ParticleSystem>()) particles->Clear();
+    if (const auto particles =
+            emitter ? emitter->GetComponent<engine::ParticleSystem>() : engine::Ref<engine::ParticleSystem>())
+      particles->Clear();
   }
 }
 

@@ -52,8 +52,7 @@ void SlotsView::Observe() {
   state_ = slot->state;
   const engine::Ref<SlotCredits> credits = slot->refs.credits;
   if (!Turning(was) && Turning(state_) && credits) {
-    Print("spin bet " + std::to_string(credits->betPerLine) + " on " + std::to_string(credits->linesPlayed) +
-          " lines");
+    Print("spin bet " + std::to_string(credits->betPerLine) + " on " + std::to_string(credits->linesPlayed) + " lines");
   }
   if (!Turning(was) || Turning(state_)) return;
 
@@ -70,7 +69,8 @@ void SlotsView::Observe() {
   }
   const engine::Ref<Scatters> scatters = engine::FindObjectOfType<Scatters>();
   if (jackpot && scatters) Print("jackpot counters " + Counters(*scatters));
-  if (credits) Print("won " + std::to_string(slot->refs.compute ? slot->refs.compute->slotWinSpin.totalWonAdjusted : 0));
+  if (credits)
+    Print("won " + std::to_string(slot->refs.compute ? slot->refs.compute->slotWinSpin.totalWonAdjusted : 0));
   if (const engine::Ref<Leveling> leveling = engine::FindObjectOfType<Leveling>())
     Print("level " + std::to_string(leveling->GetLevel()) + " (" + std::to_string(leveling->currentXP) + " xp)");
   if (credits) Print("balance " + std::to_string(credits->totalCredits()));

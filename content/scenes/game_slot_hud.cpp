@@ -99,7 +99,8 @@ void BuildButtons(engine::SceneObject& hud, SlotGameGUI& gui, const engine::Ref<
   MachineButton<SpinButton>(hud, "SpinButton", gui, [slot] {
     if (slot) slot->spin();
   }).stopSprite = "SpinButtonStop";
-  MachineButton<BetButton>(hud, "BetButton", gui, WithCredits(slot, [](SlotCredits& credits) { credits.incBetPerLine(); }));
+  MachineButton<BetButton>(hud, "BetButton", gui,
+                           WithCredits(slot, [](SlotCredits& credits) { credits.incBetPerLine(); }));
   MachineButton<BetButton>(hud, "LinesButton", gui,
                            WithCredits(slot, [](SlotCredits& credits) { credits.incLinesPlayed(); }));
   MachineButton<MaxBetButton>(hud, "MaxBetButton", gui,

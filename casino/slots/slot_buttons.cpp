@@ -14,44 +14,29 @@ void SlotStateButton::Show(const std::string& sprite) const {
   if (const auto image = sceneObject().GetComponent<engine::Image>()) image->sprite = sprite;
 }
 
-void SlotStateButton::SetInteractable(bool interactable) const {
+void SlotStateButton::Show(const std::string& sprite, bool interactable) const {
+  Show(sprite);
   if (button) button->SetInteractable(interactable);
 }
 
+bool SlotStateButton::Idle() const { return slot->state == SlotState::ready || slot->state == SlotState::playingwins; }
+
 void SpinButton::Update() {
   if (!slot) return;
-  switch (slot->state) {
-    case SlotState::ready:
-    case SlotState::playingwins:
-      Show(enabledSprite);
-      SetInteractable(slot->refs.credits && slot->refs.credits->canPlaceBet());
-      break;
-    case SlotState::spinning:
-      Show(stopSprite);
-      break;
-    case SlotState::snapping:
-      Show(disabledSprite);
-      SetInteractable(false);
-      break;
-    case SlotState::dirty:
-      break;
+  if (Idle()) {
+    Show(enabledSprite, slot->refs.credits && slot->refs.credits->canPlaceBet());
+  } else if (slot->state == SlotState::spinning) {
+    Show(stopSprite);
+  } else if (slot->state == SlotState::snapping) {
+    Show(disabledSprite, false);
   }
 }
 
 void BetStateButton::Update() {
   if (!slot) return;
-  switch (slot->state) {
-    case SlotState::ready:
-    case SlotState::playingwins:
-      Show(enabledSprite);
-      SetInteractable(true);
-      break;
-    case SlotState::spinning:
-    case SlotState::snapping:
-      Show(disabledSprite);
-      SetInteractable(false);
-      break;
-    case SlotState::dirty:
-      break;
+  if (Idle()) {
+    Show(enabledSprite, true);
+  } else if (slot->state == SlotState::spinning || slot->state == SlotState::snapping) {
+    Show(disabledSprite, false);
   }
 }

@@ -24,11 +24,14 @@ class SlotStateButton : public engine::Behaviour {
 
  protected:
   void Show(const std::string& sprite) const;
-  void SetInteractable(bool interactable) const;
+  void Show(const std::string& sprite, bool interactable) const;
+  // Ready, or showing wins; `slot` is live.
+  bool Idle() const;
 };
 
 // Spinning shows the stop look (a press then stops the reels early); snapping disables it; ready
-// and showing wins, it is available while the balance covers the bet.
+// and showing wins, it is available while the balance covers the bet. A state with no machine
+// step (dirty) leaves it as it is.
 class SpinButton : public SlotStateButton {
   ENGINE_COMPONENT(SpinButton)
 

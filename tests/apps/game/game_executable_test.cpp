@@ -102,8 +102,8 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
-      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker\n"},
-      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker\n"},
+      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots\n"},
+      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());

@@ -6,9 +6,9 @@ import json
 import sys
 
 # path, measured benchmark, baseline benchmark, and the target: the measured cost at most `most`
-# times the baseline's, or the baseline at least `least` times the measured cost. `sizes` names the
-# arguments compared where they are not SIZES (None: a case without argument); such paths have no
-# growth target.
+# times the baseline's, or the baseline at least `least` times the measured cost; a path with neither
+# is reported without a target. `sizes` names the arguments compared where they are not SIZES (None:
+# a case without argument); such paths have no growth target.
 RATIOS = [
     ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
     ("channel raise per listener", "EventDispatch", "FunctionCallBaseline", {"most": 2.0}),
@@ -18,6 +18,10 @@ RATIOS = [
     ("navigation path query", "PathQuery", "RawPathQuery", {"most": 2.0, "sizes": (None,)}),
     ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline",
      {"most": 3.0, "sizes": ("highest_only:0", "highest_only:1")}),
+    ("spinning frame with unchanged jackpot counters", "SpinningFrameWithScatters", "SpinningFrame",
+     {"most": 1.25, "sizes": ("commit:0",)}),
+    ("spinning frame committing a grown jackpot counter", "SpinningFrameWithScatters", "SpinningFrame",
+     {"sizes": ("commit:1",)}),
 ]
 SIZES = (1000, 10000)
 MOST_GROWTH = 1.3
@@ -54,7 +58,9 @@ def main(paths):
             if mine is None or theirs is None:
                 continue
             at = f" at {size}" if size is not None else ""
-            if "most" in target:
+            if "most" not in target and "least" not in target:
+                print(f"{path}{at}: x {baseline} (reported){'':<4} {mine / theirs:7.2f}")
+            elif "most" in target:
                 report(f"{path}{at}: x {baseline} (<= {target['most']:g})", mine / theirs,
                        mine / theirs <= target["most"])
             else:

@@ -17,6 +17,7 @@
 #include "apps/game/poker_view.h"
 #include "apps/game/resources_folder.h"
 #include "apps/game/session_view.h"
+#include "apps/game/slots_view.h"
 #include "casino/slots/solvane_games_rng_provider.h"
 #include "content/build_list.h"
 #include "engine/core/log.h"
@@ -110,6 +111,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
 
   SessionView view(stdout);
   PokerView poker(stdout);
+  SlotsView slots(stdout);
   LoginPilot pilot(options);
   MenuPilot menu;
   FramePacer pacer(options.frameStep, options.realTime);
@@ -118,6 +120,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     runtime.Step();
     view.Observe();
     poker.Observe();
+    slots.Observe();
     if (!script) {
       switch (pilot.Act()) {
         case LoginPilot::Outcome::ReachedMenu:

@@ -6,6 +6,7 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 
 namespace {
 
@@ -82,8 +83,14 @@ bool PlayScriptPlayer::Done(const PlayStep& step, float frameTime) {
       return engine::SceneManager::GetActiveScene().name() == step.target;
     case PlayStep::Kind::Press: {
       const engine::Ref<engine::SceneObject> object = engine::Find(step.target);
-      const engine::Ref<engine::Button> button = object ? object->GetComponent<engine::Button>() : nullptr;
-      if (!button || !button->sceneObject().activeInHierarchy() || !button->IsInteractable()) return false;
+      if (!object || !object->activeInHierarchy()) return false;
+      if (const engine::Ref<engine::Toggle> toggle = object->GetComponent<engine::Toggle>()) {
+        if (!toggle->IsInteractable()) return false;
+        toggle->SetIsOn(true);
+        return true;
+      }
+      const engine::Ref<engine::Button> button = object->GetComponent<engine::Button>();
+      if (!button || !button->IsInteractable()) return false;
       button->onClick.Invoke();
       return true;
     }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // A bundled mode's script: the presses a player makes, one line each, and the waits between
-// them. `press PATH` clicks the button of that scene path once it is shown and interactable;
+// them. `press PATH` clicks the button of that scene path once it is shown and interactable (a
+// toggle there is turned on);
 // `wait SECONDS` lets that much frame time pass; `scene NAME` waits for that scene to be the
 // active one. `#` starts a comment; blank lines are skipped.
 struct PlayStep {

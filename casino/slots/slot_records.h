@@ -16,6 +16,8 @@ class SlotLines;
 
 // The machine's states. Nothing enters `dirty`; it is kept with the stored values.
 enum class SlotState { ready = 0, spinning = 1, snapping = 2, playingwins = 3, dirty = 4 };
+// "ready", "spinning", ...
+std::string SlotStateName(SlotState state);
 
 // How a symbol set matches: `normal` counts consecutive matches along a payline from the first
 // reel, `scatter` counts hits anywhere in the evaluated window (paid apart from the lines), and

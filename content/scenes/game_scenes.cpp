@@ -7,6 +7,7 @@
 #include "content/scenes/game_chance_games.h"
 #include "content/scenes/game_music.h"
 #include "content/scenes/game_scene_rig.h"
+#include "content/scenes/game_slot_hud.h"
 #include "content/scenes/game_slot_machine.h"
 #include "content/scenes/round_start.h"
 #include "content/scenes/splash_canvas.h"
@@ -97,6 +98,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   AddGameOverTrigger(scene, templates);
   AddGameMusic(scene);
   BindChanceGames(scene, BuildGameSlotMachine());
+  BuildGameSlotHud(scene, gameManager);
   StartRoundOnLoad(scene, gameManager);
   BuildActionArena(scene, templates.action, player);
 }

@@ -40,7 +40,7 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
     EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ",
-                                     "leaderboard: ", "bet: ", "poker: "}))
+                                     "leaderboard: ", "bet: ", "poker: ", "slots: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -102,8 +102,8 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
-      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker\n"},
-      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker\n"},
+      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots\n"},
+      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -172,6 +172,7 @@ TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
   } cases[] = {
       {"the login road", {}, "scene: Game"},
       {"the poker mode", {"--play", "poker"}, "poker: drawn "},
+      {"the slots mode", {"--play", "slots"}, "slots: grid "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,6 +224,26 @@ TEST_F(GameExecutableTest, ThePokerModePlaysHandsFromTheMenuAndReturnsToIt) {
   EXPECT_EQ(std::find(table, out.end(), "poker: timed bonus ready to collect"), out.end()) << run.out;
   ASSERT_NE(std::next(opened), out.end()) << run.out;
   EXPECT_EQ(*std::next(opened), "poker: timed bonus closed") << run.out;
+}
+
+TEST_F(GameExecutableTest, TheSlotsModeSpinsTheGameScenesMachineFromTheMenuAndReturnsToIt) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "slots"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  const auto game = std::find(out.begin(), out.end(), "scene: Game");
+  ASSERT_NE(game, out.end()) << run.out;
+  EXPECT_EQ(out.back(), "scene: MainMenu") << run.out;
+  const auto count = [&](std::string_view start) {
+    return std::count_if(game, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  // Each spin: its bet, three rows of the window, the total won, the level and the balance.
+  EXPECT_EQ(count("slots: spin bet "), 4) << run.out;
+  EXPECT_EQ(count("slots: grid "), 12) << run.out;
+  for (const std::string_view start : {"slots: won ", "slots: level ", "slots: balance "})
+    EXPECT_EQ(count(start), 4) << start << "\n" << run.out;
+  EXPECT_TRUE(HasLine(out, "slots: spin bet 1 on 2 lines")) << run.out;
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {

@@ -41,13 +41,13 @@ class SlotTestOn : public Fixture {
   // A window that pays nothing on ThreeReels' line.
   static SlotGrid Losing() { return {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}; }
 
-  // A live machine named "Slot", created (and started) from the template.
-  Slot& Create(const SlotMachineBuilder& builder) {
+  // A live machine, created (and started) from the template.
+  Slot& Create(const SlotMachineBuilder& builder, const std::string& name = "Slot") {
     const engine::Ref<engine::SceneObject> made = builder.BuildTemplate();
     // Named before it wakes, as a placed machine is: its settings are saved under its name.
     made->SetActive(false);
     engine::SceneObject& machine = engine::Instantiate(made);
-    machine.SetName("Slot");
+    machine.SetName(name);
     machine.SetActive(true);
     this->runtime.Step();
     return *machine.GetComponent<Slot>();

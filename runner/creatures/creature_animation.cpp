@@ -77,9 +77,11 @@ void Creature::AnmEat(int rndMove, int eat, int rndIdle, int idle1, int idle2, i
   if (FliesInTheAir()) {
     anm->SetFloat("Pitch", kHoverPitch);
     AnmTurn(Vect::zero);
+  } else if (CanSwim && IsInWater) {
+    GlideHeadToward(targetPosition);
   }
   // A walker, or a flier on the ground, faces its food before it eats.
-  if (!FliesInTheAir() && (CanWalk || CanFly) && std::abs(delta) > 45.0f) {
+  if (!FliesInTheAir() && !(CanSwim && IsInWater) && (CanWalk || CanFly) && std::abs(delta) > 45.0f) {
     anm->SetInt("Idle", 0);
     return;
   }

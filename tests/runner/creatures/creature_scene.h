@@ -35,6 +35,10 @@ class TestSpecies : public Creature {
   engine::AudioClipPtr hitTail = std::make_shared<engine::AudioClip>("HitTail", 1.0f);
   // Off: the test calls the physics operations itself.
   bool holdsGround = false;
+  // On: an autonomous living creature picks and steps its goals each fixed step.
+  bool thinks = false;
+  // The species' "Idle" values of its four idles, eating, drinking and sleeping.
+  static constexpr int kIdle1 = 1, kIdle2 = 2, kIdle3 = 3, kIdle4 = 4, kEat = 5, kDrink = 6, kSleep = 7;
 
   void FixedUpdate() override {
     StatusUpdate();
@@ -44,6 +48,7 @@ class TestSpecies : public Creature {
     }
     OnReset = false;
     IsConstrained = false;
+    if (thinks && useAI && Health > 0.0f) AICore(kIdle1, kIdle2, kIdle3, kIdle4, kEat, kDrink, kSleep);
     if (!holdsGround) return;
     if (IsOnGround || IsInWater || IsOnWater) {
       ApplyYPos();
@@ -61,7 +66,8 @@ inline engine::AnimatorControllerPtr CreatureController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   using Type = engine::AnimatorControllerParameterType;
   controller->parameters = {
-      {"Move", Type::Int}, {"Idle", Type::Int}, {"Attack", Type::Bool}, {"Pitch", Type::Float}, {"Turn", Type::Float}};
+      {"Move", Type::Int}, {"Idle", Type::Int}, {"Attack", Type::Bool}, {"Pitch", Type::Float}, {"Turn", Type::Float},
+      {"OnGround", Type::Bool}};
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
   for (const char* name : {"Rex|Idle1A", "Rex|Walk", "Rex|SitIdle"}) {

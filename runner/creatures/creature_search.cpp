@@ -50,13 +50,15 @@ bool Creature::AnyCreatureWithin(float range, Visit&& visit) {
   if (!main) return false;
   main->searchCounts.searches += 1;
   const engine::Vector3 position = transform().position();
-  // A visit may change the list (a contest pairs two creatures), so it walks a copy.
-  const std::vector<engine::Ref<engine::SceneObject>> listed = main->creaturesList;
-  for (const engine::Ref<engine::SceneObject>& object : listed) {
-    if (!object || object.get() == &sceneObject()) continue;
+  const float rangeSquared = range * range;
+  // By index: a visit only sets goals, but the list may grow while it runs.
+  for (std::size_t i = 0; i < main->creaturesList.size(); ++i) {
+    engine::SceneObject* object = main->creaturesList[i].get();
+    if (object == nullptr || object == &sceneObject()) continue;
+    const engine::Vector3 offset = object->transform().position() - position;
+    if (glm::dot(offset, offset) > rangeSquared) continue;
     Creature* other = object->GetComponent<Creature>().get();
-    if (other == nullptr || glm::distance(position, other->transform().position()) > range) continue;
-    if (visit(*other)) return true;
+    if (other != nullptr && visit(*other)) return true;
   }
   return false;
 }

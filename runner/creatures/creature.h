@@ -202,6 +202,22 @@ class Creature : public engine::Behaviour {
   float avoidDelta = 0.0f;
   float avoidAdd = 0.0f;
   engine::Ref<SolvaneGames::Managers::PlayerManager> playerManager;
+  // One leg of the foot placement: its ground point and normal, its bend amounts (hip, knee,
+  // ankle, in degrees, eased from call to call), its foot offset, the hip bend the ground asks
+  // for and the solver's knee and ankle angles.
+  struct LegState {
+    engine::Vector3 hit{0.0f};
+    engine::Vector3 norm{0.0f, 1.0f, 0.0f};
+    float hip = 0.0f;
+    float knee = 0.0f;
+    float ankle = 0.0f;
+    float add = 0.0f;
+    float alt = 0.0f;
+    float kneeAngle = 0.0f;
+    float ankleAngle = 0.0f;
+  };
+  enum LegIndex { kFrontRight = 0, kFrontLeft = 1, kBackRight = 2, kBackLeft = 3 };
+  LegState legs[4];
 
   // The parent object of an autonomous creature, taken when it starts.
   const engine::Ref<engine::Transform>& anchor() const { return anchor_; }
@@ -240,6 +256,17 @@ class Creature : public engine::Behaviour {
   void AnmDrink(int drink);
   void AnmSleep(int sleep);
   void AnmTurn(Vect type);
+  // After the animator posed the creature: the ground and water under it, its body's physics
+  // mode and heading and, with the manager's UseIK, its feet on the ground. Hind legs (RLeg,
+  // LLeg) and front legs or arms (RArm, LArm) are hip, knee and ankle; absent bones skip a leg.
+  using Bone = engine::Ref<engine::Transform>;
+  void GetGroundPos(IkType ikType, const Bone& RLeg1, const Bone& RLeg2, const Bone& RLeg3, const Bone& LLeg1,
+                    const Bone& LLeg2, const Bone& LLeg3, const Bone& RArm1, const Bone& RArm2, const Bone& RArm3,
+                    const Bone& LArm1, const Bone& LArm2, const Bone& LArm3, float FeetOffset);
+  // The bend angles the species apply to its bones, the propulsion scale and the leg amounts;
+  // maxX and maxY bound the sideways and vertical bends, t is the blend per call.
+  void RotateBone(IkType ikType, float maxX, float maxY, bool CanMoveHead, float t);
+
   // The attack toward a prey, and the fight with a rival.
   void AnmHunt(int rndMove, Creature& other);
   void AnmBattle(int rndMove, int idle1, int idle2, int idle3, int idle4, Creature& other);
@@ -321,6 +348,15 @@ class Creature : public engine::Behaviour {
   bool FliesInTheAir() const { return CanFly && !IsOnGround; }
   // "Pitch" toward the target: its elevation from the body as a fraction of a right angle.
   void PitchTowardTarget();
+
+  // The ground height and normal under a point, from a ray or the terrain; answers whether
+  // there is ground. `reach` is the ray's length below the point raised by withersSize.
+  bool SenseGround(engine::Vector3 at, float reach, float& height, engine::Vector3& groundNormal) const;
+  void HoldBody();
+  void TurnToGround();
+  void PlaceLegs(IkType ikType, const Bone* bones, float FeetOffset);
+  void EaseLegs(IkType ikType);
+  void TurnSpineAndHead(float maxX, float maxY, float t);
 
   engine::Ref<engine::Transform> anchor_;
   // Set by the status tick for the rest of its step: the searches that run once per tick read it.

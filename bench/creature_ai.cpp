@@ -71,7 +71,7 @@ std::shared_ptr<const engine::HeightField> Hills() {
 engine::AnimatorControllerPtr Controller() {
   auto controller = std::make_shared<engine::AnimatorController>();
   using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int},    {"Idle", Type::Int},  {"Attack", Type::Bool},
+  controller->parameters = {{"Move", Type::Int},    {"Idle", Type::Int},   {"Attack", Type::Bool},
                             {"Pitch", Type::Float}, {"Turn", Type::Float}, {"OnGround", Type::Bool}};
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";

@@ -324,7 +324,9 @@ class Creature : public engine::Behaviour {
   void ChooseGoal();
   // `anmStop()`, answering that the goal ended.
   bool Stop();
-  void Walk(const Animations& values) { anmWalk(rndMove, rndIdle, values.idle1, values.idle2, values.idle3, values.idle4); }
+  void Walk(const Animations& values) {
+    anmWalk(rndMove, rndIdle, values.idle1, values.idle2, values.idle3, values.idle4);
+  }
   void SetGoal(std::string_view goal, engine::SceneObject* object, engine::Vector3 position);
   void SetGoal(std::string_view goal, Creature& other);
   bool Reaches(const Creature& other) const;

@@ -112,7 +112,8 @@ void Creature::RefreshTarget() {
   distTGT = glm::length(toTarget);
   angTGT = engine::LookRotation(toTarget);
   const engine::Vector3 flatForward(transform().forward().x, 0.0f, transform().forward().z);
-  delta = engine::SignedAngle(flatForward, engine::Vector3(toTarget.x, 0.0f, toTarget.z), engine::Vector3(0.0f, 1.0f, 0.0f));
+  delta = engine::SignedAngle(flatForward, engine::Vector3(toTarget.x, 0.0f, toTarget.z),
+                              engine::Vector3(0.0f, 1.0f, 0.0f));
   actionDist = glm::distance(position, HeadPosition());
 }
 

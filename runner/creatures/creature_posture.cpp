@@ -81,7 +81,7 @@ void Creature::RotateBone(IkType ikType, float maxX, float maxY, bool CanMoveHea
     if (targetObject) {
       const engine::Ref<Creature> other = targetObject->GetComponent<Creature>();
       lookTarget = other && targetObject->CompareTag(kTag) ? other->transform().position()
-                                                            : targetObject->transform().position();
+                                                           : targetObject->transform().position();
     }
   } else if (Herbivorous && goals::Eats(behavior)) {
     lookTarget = targetPosition;
@@ -130,7 +130,8 @@ void Creature::TurnSpineAndHead(float maxX, float maxY, float t) {
   if (!OnTailAttack) {
     const float turn = anm ? anm->GetFloat("Turn") : 0.0f;
     const float off = engine::DeltaAngle(engine::ToEuler(transform().rotation()).y, turn);
-    spineX = moving ? engine::MoveTowards(spineX, off / 360.0f * maxX, t) : engine::MoveTowards(spineX, 0.0f, t / 10.0f);
+    spineX =
+        moving ? engine::MoveTowards(spineX, off / 360.0f * maxX, t) : engine::MoveTowards(spineX, 0.0f, t / 10.0f);
     const float lift = anm ? anm->GetFloat("Pitch") : 0.0f;
     spineY = engine::MoveTowards(spineY, engine::Clamp(pitch - 90.0f * lift, -maxY, maxY), t);
     roll = engine::MoveTowards(roll, moving ? -spineX : 0.0f, t);

@@ -145,12 +145,11 @@ bool Creature::FindPlantNear(engine::Vector3 at, engine::Vector3& found) const {
   for (int row = 0; row < window.length; ++row) {
     for (int column = 0; column < window.width; ++column) {
       if (window.Total(column, row) == 0) continue;
-      engine::Vector3 plant(
-          origin.x + (static_cast<float>(window.originX + column) + 0.5f) / static_cast<float>(details->resolutionX()) *
-                         extent.x,
-          0.0f,
-          origin.z + (static_cast<float>(window.originZ + row) + 0.5f) / static_cast<float>(details->resolutionZ()) *
-                         extent.y);
+      engine::Vector3 plant(origin.x + (static_cast<float>(window.originX + column) + 0.5f) /
+                                           static_cast<float>(details->resolutionX()) * extent.x,
+                            0.0f,
+                            origin.z + (static_cast<float>(window.originZ + row) + 0.5f) /
+                                           static_cast<float>(details->resolutionZ()) * extent.y);
       plant.y = origin.y + main->terrain->SampleHeight(plant);
       if (!InSight(WithersPoint(at), WithersPoint(plant))) continue;
       found = plant;

@@ -38,7 +38,9 @@ std::shared_ptr<const std::vector<Row>> RexRows() {
     State rise1 = Marked(Plain("Die1-", {{"Growl", 3}}), false, false, true);
     State rise2 = Marked(Plain("Die2-", {{"Growl", 3}}), false, false, true);
     rise1.rises = rise2.rises = true;
-    const auto still = [](const char* name, float after, Cues sounds) { return Between(name, after, INFINITY, sounds); };
+    const auto still = [](const char* name, float after, Cues sounds) {
+      return Between(name, after, INFINITY, sounds);
+    };
     const auto early = [](const char* name, float before, Cues sounds) {
       return Between(name, -INFINITY, before, sounds);
     };
@@ -54,20 +56,26 @@ std::shared_ptr<const std::vector<Row>> RexRows() {
           early("Step1+", 0.5f, step8and12), early("Step2+", 0.5f, step8and12), early("ToIdle2B", 0.5f, step8and12),
           early("ToIdle1C", 0.5f, step8and12), early("ToIdle2D", 0.5f, step8and12), early("ToEatA", 0.5f, step8and12),
           early("ToEatC", 0.5f, step8and12)},
-         Motion::Forward, 50.0f},
+         Motion::Forward,
+         50.0f},
         {{Plain("Run", {{"Step", 6}, {"Step", 13}}), Plain("RunGrowl", {{"Growl", 1}, {"Step", 6}, {"Step", 13}}),
           Marked(Plain("WalkAtk1", walkAttack), true, false, false),
           Marked(Plain("WalkAtk2", walkAttack), true, false, false),
           Marked(early("StepAtk1", 0.6f, stepAttack), true, false, false),
           Marked(early("StepAtk2", 0.6f, stepAttack), true, false, false)},
-         Motion::Forward, 128.0f, true},
+         Motion::Forward,
+         128.0f,
+         true},
         {{Between("Step1-", 0.4f, 0.8f, {{"Step", 12}}), Between("Step2-", 0.4f, 0.8f, {{"Step", 12}}),
           Between("ToSleep2", 0.4f, 0.8f, {{"Step", 12}})},
-         Motion::Backward, 50.0f},
+         Motion::Backward,
+         50.0f},
         {{Plain("Strafe1-", {{"Step", 6}, {"Step", 13}}), Plain("Strafe2+", {{"Step", 6}, {"Step", 13}})},
-         Motion::Right, 25.0f},
+         Motion::Right,
+         25.0f},
         {{Plain("Strafe1+", {{"Step", 6}, {"Step", 13}}), Plain("Strafe2-", {{"Step", 6}, {"Step", 13}})},
-         Motion::Left, 25.0f},
+         Motion::Left,
+         25.0f},
         {{Marked(Plain("IdleAtk1", {{"Atk", 1}, {"Step", 3}, {"Bite", 6}}), true, false, false),
           Marked(Plain("IdleAtk2", {{"Atk", 1}, {"Step", 3}, {"Bite", 6}}), true, false, false)},
          Motion::Stop},

@@ -65,9 +65,8 @@ class TestSpecies : public Creature {
 inline engine::AnimatorControllerPtr CreatureController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {
-      {"Move", Type::Int}, {"Idle", Type::Int}, {"Attack", Type::Bool}, {"Pitch", Type::Float}, {"Turn", Type::Float},
-      {"OnGround", Type::Bool}};
+  controller->parameters = {{"Move", Type::Int},    {"Idle", Type::Int},   {"Attack", Type::Bool},
+                            {"Pitch", Type::Float}, {"Turn", Type::Float}, {"OnGround", Type::Bool}};
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
   for (const char* name : {"Rex|Idle1A", "Rex|Walk", "Rex|SitIdle"}) {

@@ -53,14 +53,10 @@ TEST_F(RexLPTest, StateRowsApplyStrictlyInsideTheirTimeWindows) {
     bool attack;
     std::vector<std::string> steps;
   } cases[] = {
-      {"Rex|Step1+", 0.5f, 0, false, false, {}},
-      {"Rex|Step1+", 0.4f, 1, false, false, {}},
-      {"Rex|Step1+", 0.58f, 0, false, false, {"Bigstep"}},
-      {"Rex|StepAtk1", 0.58f, 0, false, false, {"Bigstep"}},
-      {"Rex|StepAtk1", 0.3f, 1, false, true, {}},
-      {"Rex|ToSleep2", 0.5f, -1, false, false, {}},
-      {"Rex|ToSleep2", 0.3f, 0, true, false, {}},
-      {"Rex|ToSleep2", 0.85f, 0, true, false, {}},
+      {"Rex|Step1+", 0.5f, 0, false, false, {}},           {"Rex|Step1+", 0.4f, 1, false, false, {}},
+      {"Rex|Step1+", 0.58f, 0, false, false, {"Bigstep"}}, {"Rex|StepAtk1", 0.58f, 0, false, false, {"Bigstep"}},
+      {"Rex|StepAtk1", 0.3f, 1, false, true, {}},          {"Rex|ToSleep2", 0.5f, -1, false, false, {}},
+      {"Rex|ToSleep2", 0.3f, 0, true, false, {}},          {"Rex|ToSleep2", 0.85f, 0, true, false, {}},
       {"Rex|Walk", 0.4f, 1, false, false, {"Bigstep"}},
   };
   for (const auto& c : cases) {

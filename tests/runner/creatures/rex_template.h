@@ -26,8 +26,8 @@ inline engine::AnimatorControllerPtr RexController() {
                             {"Pitch", Type::Float}, {"Turn", Type::Float}, {"OnGround", Type::Bool}};
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
-  for (const char* name : {"Rex|Idle1A", "Rex|Walk", "Rex|Step1+", "Rex|StepAtk1", "Rex|ToSleep2", "Rex|Die1",
-                           "Rex|Die2", "Rex|Run"}) {
+  for (const char* name :
+       {"Rex|Idle1A", "Rex|Walk", "Rex|Step1+", "Rex|StepAtk1", "Rex|ToSleep2", "Rex|Die1", "Rex|Die2", "Rex|Run"}) {
     const std::string own = std::string(name).substr(4);
     const bool loops = !own.starts_with("Die") && !own.starts_with("Step") && !own.starts_with("To");
     engine::AnimatorState state;
@@ -40,8 +40,8 @@ inline engine::AnimatorControllerPtr RexController() {
 }
 
 // A chain of bones under `parent`, each `step` from the one before; answers the last.
-inline engine::Transform& Chain(engine::Transform& parent, const std::vector<std::string>& names,
-                                engine::Vector3 step, std::vector<std::string>& skeleton) {
+inline engine::Transform& Chain(engine::Transform& parent, const std::vector<std::string>& names, engine::Vector3 step,
+                                std::vector<std::string>& skeleton) {
   engine::Transform* at = &parent;
   for (const std::string& name : names) {
     engine::Transform& bone = engine::CreateObject(name, *at).transform();
@@ -65,8 +65,8 @@ inline RexLP& AddRex(engine::Vector3 position, bool ai = true) {
   std::vector<std::string> skeleton;
   engine::Transform& model = engine::CreateObject("Rex", object.transform()).transform();
   engine::Transform& root = Chain(model, {"Root"}, {0.0f, 2.0f, 0.0f}, skeleton);
-  Chain(root, {"Spine0", "Spine1", "Spine2", "Neck0", "Neck1", "Neck2", "Head", "Jaw", "JawTip"},
-        {0.0f, 0.0f, 0.3f}, skeleton);
+  Chain(root, {"Spine0", "Spine1", "Spine2", "Neck0", "Neck1", "Neck2", "Head", "Jaw", "JawTip"}, {0.0f, 0.0f, 0.3f},
+        skeleton);
   Chain(root, {"Tail2", "Tail3", "Tail4", "Tail5", "Tail6"}, {0.0f, 0.0f, -0.4f}, skeleton);
   Chain(root, {"Right_Hips"}, {0.5f, 0.0f, 0.0f}, skeleton);
   Chain(root, {"Left_Hips"}, {-0.5f, 0.0f, 0.0f}, skeleton);
@@ -119,13 +119,22 @@ inline RexLP& AddRex(engine::Vector3 position, bool ai = true) {
   rex.Left_Leg = find("Left_Leg");
   rex.Right_Foot0 = find("Right_Foot0");
   rex.Left_Foot0 = find("Left_Foot0");
-  const std::pair<engine::AudioClipPtr*, const char*> clips[] = {
-      {&rex.Waterflush, "Waterflush"}, {&rex.Hit_jaw, "Hit_jaw"},         {&rex.Hit_head, "Hit_head"},
-      {&rex.Hit_tail, "Hit_tail"},     {&rex.Bigstep, "Bigstep"},         {&rex.Largesplash, "Largesplash"},
-      {&rex.Largestep, "Largestep"},   {&rex.Idlecarn, "Idlecarn"},       {&rex.Bite, "Bite"},
-      {&rex.Swallow, "Swallow"},       {&rex.Sniff1, "Sniff1"},           {&rex.Rex1, "Rex1"},
-      {&rex.Rex2, "Rex2"},             {&rex.Rex3, "Rex3"},               {&rex.Rex4, "Rex4"},
-      {&rex.Rex5, "Rex5"}};
+  const std::pair<engine::AudioClipPtr*, const char*> clips[] = {{&rex.Waterflush, "Waterflush"},
+                                                                 {&rex.Hit_jaw, "Hit_jaw"},
+                                                                 {&rex.Hit_head, "Hit_head"},
+                                                                 {&rex.Hit_tail, "Hit_tail"},
+                                                                 {&rex.Bigstep, "Bigstep"},
+                                                                 {&rex.Largesplash, "Largesplash"},
+                                                                 {&rex.Largestep, "Largestep"},
+                                                                 {&rex.Idlecarn, "Idlecarn"},
+                                                                 {&rex.Bite, "Bite"},
+                                                                 {&rex.Swallow, "Swallow"},
+                                                                 {&rex.Sniff1, "Sniff1"},
+                                                                 {&rex.Rex1, "Rex1"},
+                                                                 {&rex.Rex2, "Rex2"},
+                                                                 {&rex.Rex3, "Rex3"},
+                                                                 {&rex.Rex4, "Rex4"},
+                                                                 {&rex.Rex5, "Rex5"}};
   for (const auto& [clip, name] : clips) *clip = std::make_shared<engine::AudioClip>(name, 1.0f);
   return rex;
 }

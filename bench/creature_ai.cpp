@@ -25,6 +25,7 @@
 #include "engine/physics/terrain.h"
 #include "engine/physics/terrain_collider.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_controller.h"
 #include "runner/creatures/manager.h"
 
 namespace bench {
@@ -68,21 +69,6 @@ std::shared_ptr<const engine::HeightField> Hills() {
   return std::make_shared<engine::HeightField>(kSamples, kSamples, std::move(heights), engine::Vector2(kSide));
 }
 
-engine::AnimatorControllerPtr Controller() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int},    {"Idle", Type::Int},   {"Attack", Type::Bool},
-                            {"Pitch", Type::Float}, {"Turn", Type::Float}, {"OnGround", Type::Bool}};
-  engine::AnimatorControllerLayer layer;
-  layer.name = "Base Layer";
-  engine::AnimatorState idle;
-  idle.name = "Rex|Idle1A";
-  idle.motion = std::make_shared<engine::AnimationClip>(idle.name, 1.0f, true);
-  layer.states.push_back(idle);
-  controller->layers.push_back(layer);
-  return controller;
-}
-
 struct Scene {
   engine::LogCapture quiet;
   engine::Runtime runtime;
@@ -111,7 +97,7 @@ struct Scene {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-100.0f, 100.0f);
     std::uniform_real_distribution<float> need(20.0f, 100.0f);
-    const auto controller = Controller();
+    const auto controller = CreatureAnimatorController({{"Rex|Idle1A"}});
     for (int i = 0; i < count; ++i) {
       engine::SceneObject& anchor = engine::CreateObject("Anchor");
       engine::SceneObject& object = engine::CreateObject("Creature", anchor.transform());

@@ -4,16 +4,11 @@
 #include "engine/math/scalar_math.h"
 #include "engine/math/vector_math.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_move_values.h"
 
 namespace {
 
-// "Move" values: stand, walk, run, step back, and turns on the spot.
-constexpr int kStand = 0;
-constexpr int kWalk = 1;
-constexpr int kRun = 2;
-constexpr int kStepBack = -1;
-constexpr int kTurnRight = 10;
-constexpr int kTurnLeft = -10;
+using namespace creature_move;
 // The "Pitch" a flier takes to lift off, and the one it holds while eating, drinking or sleeping
 // in the air.
 constexpr float kTakeOffPitch = -0.75f;

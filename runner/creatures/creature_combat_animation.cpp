@@ -2,12 +2,11 @@
 
 #include "engine/math/random.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_move_values.h"
 
 namespace {
 
-constexpr int kStand = 0;
-constexpr int kWalk = 1;
-constexpr int kRun = 2;
+using namespace creature_move;
 // "Idle" during a fight: a step back.
 constexpr int kBackOff = -1;
 // A running prey is chased only while it lies within this yaw of the heading.

@@ -15,6 +15,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_controller.h"
 #include "runner/creatures/manager.h"
 #include "tests/support/engine_test.h"
 
@@ -61,22 +62,9 @@ class TestSpecies : public Creature {
   }
 };
 
-// An animator controller with the parameters the base reads and one looping state per name.
+// The states the tests play, each looping.
 inline engine::AnimatorControllerPtr CreatureController() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int},    {"Idle", Type::Int},   {"Attack", Type::Bool},
-                            {"Pitch", Type::Float}, {"Turn", Type::Float}, {"OnGround", Type::Bool}};
-  engine::AnimatorControllerLayer layer;
-  layer.name = "Base Layer";
-  for (const char* name : {"Rex|Idle1A", "Rex|Walk", "Rex|SitIdle"}) {
-    engine::AnimatorState state;
-    state.name = name;
-    state.motion = std::make_shared<engine::AnimationClip>(name, 1.0f, true);
-    layer.states.push_back(state);
-  }
-  controller->layers.push_back(layer);
-  return controller;
+  return CreatureAnimatorController({{"Rex|Idle1A"}, {"Rex|Walk"}, {"Rex|SitIdle"}});
 }
 
 class CreatureTest : public test_support::EngineTest {

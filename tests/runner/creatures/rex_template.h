@@ -13,6 +13,7 @@
 #include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_controller.h"
 #include "runner/creatures/rex_lp.h"
 
 namespace creatures_test {
@@ -20,23 +21,13 @@ namespace creatures_test {
 // The tyrannosaur's states the tests play, each with a clip of one second; Die and Step states
 // play once, the others loop.
 inline engine::AnimatorControllerPtr RexController() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int},    {"Idle", Type::Int},   {"Attack", Type::Bool},
-                            {"Pitch", Type::Float}, {"Turn", Type::Float}, {"OnGround", Type::Bool}};
-  engine::AnimatorControllerLayer layer;
-  layer.name = "Base Layer";
+  std::vector<CreatureState> states;
   for (const char* name :
        {"Rex|Idle1A", "Rex|Walk", "Rex|Step1+", "Rex|StepAtk1", "Rex|ToSleep2", "Rex|Die1", "Rex|Die2", "Rex|Run"}) {
     const std::string own = std::string(name).substr(4);
-    const bool loops = !own.starts_with("Die") && !own.starts_with("Step") && !own.starts_with("To");
-    engine::AnimatorState state;
-    state.name = name;
-    state.motion = std::make_shared<engine::AnimationClip>(name, 1.0f, loops);
-    layer.states.push_back(state);
+    states.push_back({name, !own.starts_with("Die") && !own.starts_with("Step") && !own.starts_with("To")});
   }
-  controller->layers.push_back(layer);
-  return controller;
+  return CreatureAnimatorController(states);
 }
 
 // A chain of bones under `parent`, each `step` from the one before; answers the last.

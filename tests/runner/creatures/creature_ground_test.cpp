@@ -160,7 +160,9 @@ TEST_F(CreatureGroundTest, TheBodysRecoveryAndFreedomFollowItsState) {
     Sense(creature);
     EXPECT_FLOAT_EQ(creature.body->maxDepenetrationVelocity(), c.depenetration);
     EXPECT_EQ(creature.body->constraints(), c.constraints);
-    if (c.constrained) EXPECT_FLOAT_EQ(creature.crouch, 0.0f);
+    if (c.constrained) {
+      EXPECT_FLOAT_EQ(creature.crouch, 0.0f);
+    }
   }
 }
 

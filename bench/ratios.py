@@ -8,7 +8,8 @@ import sys
 # path, measured benchmark, baseline benchmark, and the target: the measured cost at most `most`
 # times the baseline's, or the baseline at least `least` times the measured cost; a path with neither
 # is reported without a target. `sizes` names the arguments compared where they are not SIZES (None:
-# a case without argument); such paths have no growth target.
+# a case without argument); such paths have no growth target unless `growth` names the two sizes it
+# spans.
 RATIOS = [
     ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
     ("channel raise per listener", "EventDispatch", "FunctionCallBaseline", {"most": 2.0}),
@@ -22,6 +23,10 @@ RATIOS = [
      {"most": 1.25, "sizes": ("commit:0",)}),
     ("spinning frame committing a grown jackpot counter", "SpinningFrameWithScatters", "SpinningFrame",
      {"sizes": ("commit:1",)}),
+    ("creature AI frame per creature", "CreatureAI", "CreatureNoAI",
+     {"most": 3.0, "sizes": (10, 100, 500), "growth": (10, 500)}),
+    ("creature AI frame, every status tick at once", "CreatureAITickTogether", "CreatureNoAI",
+     {"most": 15.0, "sizes": (10, 100, 500)}),
 ]
 SIZES = (1000, 10000)
 MOST_GROWTH = 1.3
@@ -67,12 +72,14 @@ def main(paths):
                 report(f"{path}{at}: faster than {baseline} (>= {target['least']:g})", theirs / mine,
                        theirs / mine >= target["least"])
     for path, measured, _, target in RATIOS:
-        if "sizes" in target:
+        sizes = target.get("growth", None if "sizes" in target else SIZES)
+        if sizes is None:
             continue
-        small, large = (costs.get(f"{measured}/{size}") for size in SIZES)
+        small, large = (costs.get(f"{measured}/{size}") for size in sizes)
         if small is None or large is None:
             continue
-        report(f"{path}: growth 1,000 to 10,000 (<= {MOST_GROWTH:g})", large / small, large / small <= MOST_GROWTH)
+        report(f"{path}: growth {sizes[0]:,} to {sizes[1]:,} (<= {MOST_GROWTH:g})", large / small,
+               large / small <= MOST_GROWTH)
 
 
 if __name__ == "__main__":

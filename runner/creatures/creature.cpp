@@ -8,6 +8,7 @@
 #include "engine/math/scalar_math.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
+#include "runner/creatures/creature_goals.h"
 #include "runner/creatures/manager.h"
 
 namespace {
@@ -87,7 +88,7 @@ void Creature::GetUserInputs(int, int, int, int, int, int, int, int) {}
 
 void Creature::Attack() {
   behaviorCount = 500;
-  behavior = "Hunt";
+  behavior = creature_goals::kHunt;
   if (anm) anm->SetBool("Attack", true);
 }
 

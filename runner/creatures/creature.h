@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/math/vector.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -122,6 +123,11 @@ class Creature : public engine::Behaviour {
   float Crouch_Max = 0.0f;
   float Yaw_Max = 0.0f;
   float Pitch_Max = 0.0f;
+  // Search settings: the spacing of the rings on which the water search looks (metres), and a
+  // flier's wandering destinations, as distances in body half lengths and pitches in degrees.
+  float waterRingSpacing = 10.0f;
+  engine::Vector2 flierPathSizes{10.0f, 40.0f};
+  engine::Vector2 flierPathPitch{-20.0f, 30.0f};
   // Raised when health reaches 0 and by species while their death plays: listeners must take
   // repeated calls.
   engine::SceneEvent<> onDeath;
@@ -196,6 +202,22 @@ class Creature : public engine::Behaviour {
   float avoidDelta = 0.0f;
   float avoidAdd = 0.0f;
   engine::Ref<SolvaneGames::Managers::PlayerManager> playerManager;
+  // One leg of the foot placement: its ground point and normal, its bend amounts (hip, knee,
+  // ankle, in degrees, eased from call to call), its foot offset, the hip bend the ground asks
+  // for and the solver's knee and ankle angles.
+  struct LegState {
+    engine::Vector3 hit{0.0f};
+    engine::Vector3 norm{0.0f, 1.0f, 0.0f};
+    float hip = 0.0f;
+    float knee = 0.0f;
+    float ankle = 0.0f;
+    float add = 0.0f;
+    float alt = 0.0f;
+    float kneeAngle = 0.0f;
+    float ankleAngle = 0.0f;
+  };
+  enum LegIndex { kFrontRight = 0, kFrontLeft = 1, kBackRight = 2, kBackLeft = 3 };
+  LegState legs[4];
 
   // The parent object of an autonomous creature, taken when it starts.
   const engine::Ref<engine::Transform>& anchor() const { return anchor_; }
@@ -234,6 +256,37 @@ class Creature : public engine::Behaviour {
   void AnmDrink(int drink);
   void AnmSleep(int sleep);
   void AnmTurn(Vect type);
+  // After the animator posed the creature: the ground and water under it, its body's physics
+  // mode and heading and, with the manager's UseIK, its feet on the ground. Hind legs (RLeg,
+  // LLeg) and front legs or arms (RArm, LArm) are hip, knee and ankle; absent bones skip a leg.
+  using Bone = engine::Ref<engine::Transform>;
+  void GetGroundPos(IkType ikType, const Bone& RLeg1, const Bone& RLeg2, const Bone& RLeg3, const Bone& LLeg1,
+                    const Bone& LLeg2, const Bone& LLeg3, const Bone& RArm1, const Bone& RArm2, const Bone& RArm3,
+                    const Bone& LArm1, const Bone& LArm2, const Bone& LArm3, float FeetOffset);
+  // The bend angles the species apply to its bones, the propulsion scale and the leg amounts;
+  // maxX and maxY bound the sideways and vertical bends, t is the blend per call.
+  void RotateBone(IkType ikType, float maxX, float maxY, bool CanMoveHead, float t);
+
+  // The attack toward a prey, and the fight with a rival.
+  void AnmHunt(int rndMove, Creature& other);
+  void AnmBattle(int rndMove, int idle1, int idle2, int idle3, int idle4, Creature& other);
+
+  // The goal choice, once per fixed step of an autonomous living creature: a new goal when it has
+  // none, else the enemy and custom-target searches and the goal's step.
+  void AICore(int idle1, int idle2, int idle3, int idle4, int eat, int drink, int sleep);
+  // The goal's step: follows its target, animates by the goal and ends it when it is done.
+  void ExecuteBehavior(int idle1, int idle2, int idle3, int idle4, int eat, int drink, int sleep);
+  // The searches; each answers whether it set a goal. Only the manager's listed creatures count.
+  bool FindWater();
+  bool FindFood();
+  bool FindPrey();
+  bool FindFriend();
+  bool FindEnemy();
+  bool FindCustomTarget();
+  // A free destination ahead, or (invert, with a target) away along the target's own heading.
+  bool FindPath(bool invert);
+  // Food within reach of a player-driven creature's head; sets targetPosition to it.
+  bool FindPlayerFood();
 
   // "SetScale" (the scene manager's scale slider sends it).
   static void RegisterMembers(engine::MemberTable& table);
@@ -253,9 +306,61 @@ class Creature : public engine::Behaviour {
   // The dead body's countdown; answers nothing, the step ends after it.
   void CountDownCorpse();
   void TickNeeds();
+  // The animation values the species pass to the goal step.
+  struct Animations {
+    int idle1, idle2, idle3, idle4, eat, drink, sleep;
+  };
+  // Each goal's step answers whether it ended the goal.
+  bool StepGoal(const Animations& values);
+  bool StepToWaypoint(const Animations& values);
+  bool StepRest(const Animations& values);
+  bool StepWater(const Animations& values);
+  bool StepFood(const Animations& values, Creature* carcass);
+  bool StepHunt(Creature& prey);
+  bool StepBattle(const Animations& values, Creature& enemy);
+  bool StepHerd(const Animations& values, Creature& friendCreature);
+  bool StepApproach(const Animations& values);
+  void RefreshTarget();
+  void ChooseGoal();
+  // `anmStop()`, answering that the goal ended.
+  bool Stop();
+  void Walk(const Animations& values) {
+    anmWalk(rndMove, rndIdle, values.idle1, values.idle2, values.idle3, values.idle4);
+  }
+  void SetGoal(std::string_view goal, engine::SceneObject* object, engine::Vector3 position);
+  void SetGoal(std::string_view goal, Creature& other);
+  bool Reaches(const Creature& other) const;
+  bool SameMedium(const Creature& other) const;
+  bool FliesHigh() const;
+  // Moves the body so that its head closes 1 % of the way to `point`.
+  void GlideHeadToward(engine::Vector3 point);
+  engine::Vector3 HeadPosition() const;
+  engine::Vector3 WithersPoint(engine::Vector3 at) const { return at + engine::Vector3(0.0f, withersSize, 0.0f); }
+  // Nothing but this creature and `ignored` lies on the line between the two points.
+  bool InSight(engine::Vector3 from, engine::Vector3 to, const engine::SceneObject* ignored = nullptr) const;
+  bool CastRay(engine::Vector3 origin, engine::Vector3 direction, float distance, std::int32_t mask,
+               engine::PhysicsHit& hit) const;
+  // Plants a herbivore can reach: a tree in sight for a tall browser, else a plant cell nearby.
+  bool FindPlantFood(engine::Vector3& found);
+  // A plant cell of the terrain's detail map near `at` that is in sight, as a point on the terrain.
+  bool FindPlantNear(engine::Vector3 at, engine::Vector3& found) const;
+  // Listed living creatures within `range`, other than this one.
+  template <typename Visit>
+  bool AnyCreatureWithin(float range, Visit&& visit);
   bool FliesInTheAir() const { return CanFly && !IsOnGround; }
   // "Pitch" toward the target: its elevation from the body as a fraction of a right angle.
   void PitchTowardTarget();
 
+  // The ground height and normal under a point, from a ray or the terrain; answers whether
+  // there is ground. `reach` is the ray's length below the point raised by withersSize.
+  bool SenseGround(engine::Vector3 at, float reach, float& height, engine::Vector3& groundNormal) const;
+  void HoldBody();
+  void TurnToGround();
+  void PlaceLegs(IkType ikType, const Bone* bones, float FeetOffset);
+  void EaseLegs(IkType ikType);
+  void TurnSpineAndHead(float maxX, float maxY, float t);
+
   engine::Ref<engine::Transform> anchor_;
+  // Set by the status tick for the rest of its step: the searches that run once per tick read it.
+  bool statusTicked_ = false;
 };

@@ -4,16 +4,11 @@
 #include "engine/math/scalar_math.h"
 #include "engine/math/vector_math.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_move_values.h"
 
 namespace {
 
-// "Move" values: stand, walk, run, step back, and turns on the spot.
-constexpr int kStand = 0;
-constexpr int kWalk = 1;
-constexpr int kRun = 2;
-constexpr int kStepBack = -1;
-constexpr int kTurnRight = 10;
-constexpr int kTurnLeft = -10;
+using namespace creature_move;
 // The "Pitch" a flier takes to lift off, and the one it holds while eating, drinking or sleeping
 // in the air.
 constexpr float kTakeOffPitch = -0.75f;
@@ -77,9 +72,11 @@ void Creature::AnmEat(int rndMove, int eat, int rndIdle, int idle1, int idle2, i
   if (FliesInTheAir()) {
     anm->SetFloat("Pitch", kHoverPitch);
     AnmTurn(Vect::zero);
+  } else if (CanSwim && IsInWater) {
+    GlideHeadToward(targetPosition);
   }
   // A walker, or a flier on the ground, faces its food before it eats.
-  if (!FliesInTheAir() && (CanWalk || CanFly) && std::abs(delta) > 45.0f) {
+  if (!FliesInTheAir() && !(CanSwim && IsInWater) && (CanWalk || CanFly) && std::abs(delta) > 45.0f) {
     anm->SetInt("Idle", 0);
     return;
   }

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_goals.h"
 #include "runner/creatures/manager.h"
 
 namespace {
@@ -78,10 +79,10 @@ void Creature::ManageCollision(const engine::Collision& col, float, float,
     other->targetObject = sceneObject();
     behaviorCount = other->behaviorCount = kEncounterSteps;
     if (species == other->species) {
-      behavior = other->behavior = "Contest";
+      behavior = other->behavior = creature_goals::kContest;
     } else {
-      behavior = "Battle";
-      other->behavior = other->CanAttack ? "Battle" : "ToFlee";
+      behavior = creature_goals::kBattle;
+      other->behavior = other->CanAttack ? creature_goals::kBattle : creature_goals::kToFlee;
     }
   }
 

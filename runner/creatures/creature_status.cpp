@@ -8,6 +8,7 @@
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_goals.h"
 #include "runner/creatures/manager.h"
 
 namespace {
@@ -23,6 +24,7 @@ void Change(float& need, float by) { need = engine::Clamp(need + by, 0.0f, 100.0
 }  // namespace
 
 void Creature::StatusUpdate() {
+  statusTicked_ = false;
   if (!useAI) MirrorHealthToProfile();
   IsVisible = false;
   for (const engine::Ref<engine::SkinnedMeshRenderer>& renderer : rend)
@@ -30,7 +32,7 @@ void Creature::StatusUpdate() {
   if (!Cull()) return;
   ReadAnimationFrame();
   if (Health <= 0.0f) {
-    behavior = "Dead";
+    behavior = creature_goals::kDead;
     Health = Hydration = Nutrition = Stamina = 0.0f;
     CountDownCorpse();
     return;
@@ -109,4 +111,5 @@ void Creature::TickNeeds() {
   }
   Damage(0.1f, 0.0f, maxHealth);
   loop = 0.0f;
+  statusTicked_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ class Manager : public engine::Behaviour, public engine::IGuiHandler {
   bool rndSize = false;
   bool rndSetting = false;
   int rndSizeSpan = 1;
+  // What the creatures' searches asked of the physics layer since the manager woke.
+  struct SearchCounts {
+    std::int64_t searches = 0;
+    std::int64_t rays = 0;
+  } searchCounts;
 
   // The creature at `selected`; absent when the list has none there or it is gone.
   engine::Ref<Creature> SelectedCreature() const;

@@ -126,5 +126,88 @@ TEST_F(CreatureAnimationTest, ASittingHerbivoreLooksUpNowAndThen) {
   EXPECT_EQ(creature.anm->GetInt("Idle"), 3);
 }
 
+TEST_F(CreatureAnimationTest, HuntingLungesNearThePreyAndChasesOnlyARunningPreyAhead) {
+  const struct {
+    const char* label;
+    float distance;
+    int rndMove;
+    bool touching;
+    int preyMove;
+    float delta;
+    int move;
+    bool attack;
+  } cases[] = {
+      {"touching", 5.0f, 60, true, 0, 30.0f, 0, true},
+      {"closer than the reach", 1.5f, 60, false, 0, 30.0f, 0, false},
+      {"lunging, bold", 2.2f, 60, false, 0, 30.0f, 2, true},
+      {"lunging", 2.2f, 40, false, 0, 30.0f, 1, true},
+      {"chasing a running prey ahead", 10.0f, 60, false, 2, 20.0f, 2, false},
+      {"a running prey off to the side", 10.0f, 60, false, 2, 30.0f, 0, false},
+      {"a standing prey", 10.0f, 60, false, 0, 20.0f, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TestSpecies& prey = AddCreature("Prey", {0.0f, 0.0f, 15.0f});
+    TestSpecies& hunter = Walker();
+    hunter.anm->SetBool("Attack", false);
+    hunter.anm->SetInt("Move", 0);
+    hunter.targetObject = prey.sceneObject();
+    if (c.touching) hunter.collisionObject = prey.sceneObject();
+    prey.anm->SetInt("Move", c.preyMove);
+    hunter.distTGT = c.distance;
+    hunter.delta = c.delta;
+    hunter.AnmHunt(c.rndMove, prey);
+    EXPECT_EQ(hunter.anm->GetInt("Move"), c.move);
+    EXPECT_EQ(hunter.anm->GetBool("Attack"), c.attack);
+  }
+}
+
+TEST_F(CreatureAnimationTest, ABattleClosesInRunningThenAttacks) {
+  TestSpecies& rival = AddCreature("Rival", {0.0f, 0.0f, 15.0f});
+  TestSpecies& fighter = Walker();
+  fighter.distTGT = 11.0f;
+  fighter.AnmBattle(60, 1, 2, 3, 4, rival);
+  EXPECT_EQ(fighter.anm->GetInt("Move"), 2);
+  EXPECT_FALSE(fighter.anm->GetBool("Attack"));
+  fighter.distTGT = 2.4f;
+  fighter.AnmBattle(60, 1, 2, 3, 4, rival);
+  EXPECT_EQ(fighter.anm->GetInt("Move"), 2);
+  EXPECT_TRUE(fighter.anm->GetBool("Attack"));
+  // Within reach a bold fighter bites where it stands.
+  fighter.distTGT = 1.5f;
+  fighter.AnmBattle(60, 1, 2, 3, 4, rival);
+  EXPECT_EQ(fighter.anm->GetInt("Move"), 0);
+  EXPECT_EQ(fighter.anm->GetInt("Idle"), 0);
+  EXPECT_TRUE(fighter.anm->GetBool("Attack"));
+  // A flier fights off the ground, pitched toward its rival.
+  fighter.CanFly = true;
+  fighter.anm->SetBool("OnGround", true);
+  fighter.targetPosition = fighter.transform().position() + engine::Vector3(0.0f, 10.0f, 0.0f);
+  fighter.AnmBattle(60, 1, 2, 3, 4, rival);
+  EXPECT_FALSE(fighter.anm->GetBool("OnGround"));
+  EXPECT_NEAR(fighter.anm->GetFloat("Pitch"), -1.0f, 1e-3f);
+}
+
+TEST_F(CreatureAnimationTest, ASwimmerGlidesItsHeadTowardItsFoodAndPrey) {
+  TestSpecies& swimmer = Walker();
+  swimmer.CanWalk = false;
+  swimmer.CanSwim = swimmer.IsInWater = true;
+  const engine::Vector3 start = swimmer.transform().position();
+  // Without a head bone the head is a half length ahead of the body: (0, 0, 8) here.
+  const engine::Vector3 food = start + engine::Vector3(0.0f, 0.0f, 103.0f);
+  swimmer.targetPosition = food;
+  swimmer.AnmEat(60, 5, 0, 1, 2, 3, 4);
+  EXPECT_NEAR(swimmer.transform().position().z, start.z + 1.0f, 1e-4f);
+  EXPECT_EQ(swimmer.anm->GetInt("Idle"), 5);
+
+  TestSpecies& prey = AddCreature("Prey", start + engine::Vector3(0.0f, 0.0f, 53.0f));
+  runtime.Step();
+  const engine::Vector3 before = swimmer.transform().position();
+  swimmer.AnmHunt(60, prey);
+  EXPECT_NEAR(swimmer.transform().position().z - before.z, (prey.body->worldCenterOfMass().z - before.z - 3.0f) * 0.01f,
+              1e-4f);
+  EXPECT_EQ(swimmer.anm->GetInt("Idle"), 0);
+}
+
 }  // namespace
 }  // namespace creatures_test

@@ -15,6 +15,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/creature_controller.h"
 #include "runner/creatures/manager.h"
 #include "tests/support/engine_test.h"
 
@@ -35,6 +36,10 @@ class TestSpecies : public Creature {
   engine::AudioClipPtr hitTail = std::make_shared<engine::AudioClip>("HitTail", 1.0f);
   // Off: the test calls the physics operations itself.
   bool holdsGround = false;
+  // On: an autonomous living creature picks and steps its goals each fixed step.
+  bool thinks = false;
+  // The species' "Idle" values of its four idles, eating, drinking and sleeping.
+  static constexpr int kIdle1 = 1, kIdle2 = 2, kIdle3 = 3, kIdle4 = 4, kEat = 5, kDrink = 6, kSleep = 7;
 
   void FixedUpdate() override {
     StatusUpdate();
@@ -44,6 +49,7 @@ class TestSpecies : public Creature {
     }
     OnReset = false;
     IsConstrained = false;
+    if (thinks && useAI && Health > 0.0f) AICore(kIdle1, kIdle2, kIdle3, kIdle4, kEat, kDrink, kSleep);
     if (!holdsGround) return;
     if (IsOnGround || IsInWater || IsOnWater) {
       ApplyYPos();
@@ -56,22 +62,9 @@ class TestSpecies : public Creature {
   }
 };
 
-// An animator controller with the parameters the base reads and one looping state per name.
+// The states the tests play, each looping.
 inline engine::AnimatorControllerPtr CreatureController() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {
-      {"Move", Type::Int}, {"Idle", Type::Int}, {"Attack", Type::Bool}, {"Pitch", Type::Float}, {"Turn", Type::Float}};
-  engine::AnimatorControllerLayer layer;
-  layer.name = "Base Layer";
-  for (const char* name : {"Rex|Idle1A", "Rex|Walk", "Rex|SitIdle"}) {
-    engine::AnimatorState state;
-    state.name = name;
-    state.motion = std::make_shared<engine::AnimationClip>(name, 1.0f, true);
-    layer.states.push_back(state);
-  }
-  controller->layers.push_back(layer);
-  return controller;
+  return CreatureAnimatorController({{"Rex|Idle1A"}, {"Rex|Walk"}, {"Rex|SitIdle"}});
 }
 
 class CreatureTest : public test_support::EngineTest {

@@ -1,0 +1,182 @@
+#include "runner/creatures/species.h"
+
+#include "engine/anim/animator.h"
+#include "engine/math/random.h"
+#include "engine/math/rotation.h"
+#include "engine/math/scalar_math.h"
+#include "engine/physics/collision.h"
+
+namespace {
+
+// Drag on ground, and in or on water.
+constexpr float kGroundDrag = 4.0f;
+constexpr float kWaterDrag = 1.0f;
+// The "Idle" of a dead creature.
+constexpr int kDeadIdle = -1;
+
+}  // namespace
+
+void CreatureSpecies::Describe(SpeciesDescription description) {
+  description_ = std::move(description);
+  rowHashes_.clear();
+  if (!description_.rows) return;
+  for (const SpeciesDescription::StateRow& row : *description_.rows) {
+    std::vector<int>& hashes = rowHashes_.emplace_back();
+    for (const SpeciesDescription::RowState& state : row.states) {
+      hashes.push_back(engine::Animator::StringToHash(description_.prefix + "|" + state.name));
+    }
+  }
+}
+
+void CreatureSpecies::FixedUpdate() {
+  StatusUpdate();
+  if (!IsActive || AnimSpeed == 0.0f) {
+    if (body) body->Sleep();
+    return;
+  }
+  OnReset = OnAttack = IsConstrained = false;
+  if (description_.medium != SpeciesDescription::Medium::Ground) IsOnLevitation = OnJump = false;
+  const SpeciesDescription& d = description_;
+  if (useAI && Health != 0.0f) {
+    AICore(d.idle1, d.idle2, d.idle3, d.idle4, d.eat, d.drink, d.sleep);
+  } else if (Health != 0.0f) {
+    GetUserInputs(d.idle1, d.idle2, d.idle3, d.idle4, d.eat, d.drink, d.sleep, d.rise);
+  } else if (anm) {
+    anm->SetBool("Attack", false);
+    anm->SetInt("Move", 0);
+    anm->SetInt("Idle", kDeadIdle);
+  }
+  if (IsOnGround || IsInWater || IsOnWater) {
+    if (body) {
+      body->SetDrag(IsOnGround ? kGroundDrag : kWaterDrag);
+      body->SetAngularDrag(IsOnGround ? kGroundDrag : kWaterDrag);
+    }
+    ApplyYPos();
+  } else {
+    ApplyGravity(d.airGravity);
+  }
+  ApplyStateTable();
+  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, d.canMoveHead, d.headBlend);
+}
+
+void CreatureSpecies::ApplyStateTable() {
+  if (!description_.rows) return;
+  const float time = AnimatorStateInfo.normalizedTime;
+  const std::vector<SpeciesDescription::StateRow>& rows = *description_.rows;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t s = 0; s < rows[r].states.size(); ++s) {
+      const SpeciesDescription::RowState& state = rows[r].states[s];
+      if (AnimatorStateInfo.shortNameHash != rowHashes_[r][s] || !(time > state.after && time < state.before)) continue;
+      ApplyRow(rows[r], state);
+      return;
+    }
+  }
+}
+
+void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const SpeciesDescription::RowState& state) {
+  using Motion = SpeciesDescription::Motion;
+  if (row.lean) roll = engine::Clamp(roll + (spineX * 5.0f - roll) * 0.05f, -20.0f, 20.0f);
+  const engine::Vector3 forward = transform().forward();
+  const engine::Vector3 right = transform().right();
+  switch (row.motion) {
+    case Motion::None:
+      break;
+    case Motion::Stop:
+      Move(engine::Vector3(0.0f), 0.0f, false);
+      break;
+    case Motion::Forward:
+      Move(forward, row.force, false);
+      break;
+    case Motion::Backward:
+      Move(-forward, row.force, false);
+      break;
+    case Motion::Right:
+      Move(right, row.force, false);
+      break;
+    case Motion::Left:
+      Move(-right, row.force, false);
+      break;
+  }
+  OnAttack = OnAttack || state.attack;
+  OnReset = OnReset || state.reset || state.dying;
+  IsConstrained = IsConstrained || state.constrained;
+  if (state.dying) onDeath.Invoke();
+  if (!state.dying || !IsDead) {
+    for (const SpeciesDescription::SoundCue& cue : state.sounds) PlaySound(cue.name, cue.frame);
+  }
+  if (state.rises) IsDead = false;
+}
+
+void CreatureSpecies::PlaySound(std::string_view name, int time) {
+  if (currframe != static_cast<float>(time) || lastframe == currframe) return;
+  for (const SpeciesDescription::Sound& sound : description_.sounds) {
+    if (sound.name != name) continue;
+    const std::size_t index = static_cast<std::size_t>(sound.source);
+    engine::AudioSource* player = index < source.size() ? source[index].get() : nullptr;
+    if (player != nullptr) player->pitch = engine::Random::Range(sound.pitchLow, sound.pitchHigh);
+    const engine::AudioClipPtr clip = ClipFor(sound);
+    if (player != nullptr && clip) player->PlayOneShot(clip, engine::Random::Range(sound.volumeLow, sound.volumeHigh));
+    lastframe = currframe;
+    return;
+  }
+}
+
+engine::AudioClipPtr CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
+  const auto at = [&sound](std::size_t index) {
+    return index < sound.clips.size() ? sound.clips[index] : engine::AudioClipPtr();
+  };
+  switch (sound.kind) {
+    case SpeciesDescription::SoundKind::Step:
+      if (IsInWater) return at(0);
+      if (IsOnWater) return at(1);
+      return IsOnGround ? at(2) : engine::AudioClipPtr();
+    case SpeciesDescription::SoundKind::Die:
+      IsDead = true;
+      return IsOnWater || IsInWater ? at(0) : at(1);
+    case SpeciesDescription::SoundKind::Plain:
+      break;
+  }
+  if (sound.clips.empty()) return {};
+  return at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sound.clips.size()))));
+}
+
+void CreatureSpecies::OnCollisionStay(const engine::Collision& collision) {
+  const std::vector<engine::AudioClipPtr>& cries = description_.contactCries;
+  const engine::AudioClipPtr pain =
+      cries.empty() ? engine::AudioClipPtr()
+                    : cries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cries.size())))];
+  ManageCollision(collision, Pitch_Max, Crouch_Max, source, pain, description_.hitJaw, description_.hitHead,
+                  description_.hitTail);
+}
+
+void CreatureSpecies::LateUpdate() {
+  if (!IsActive) return;
+  if (Head && Head->childCount() > 0 && Head->GetChild(0).childCount() > 0) {
+    HeadPos = Head->GetChild(0).GetChild(0).position();
+  }
+  const engine::Vector3 x(1.0f, 0.0f, 0.0f);
+  const engine::Vector3 z(0.0f, 0.0f, 1.0f);
+  for (const SpeciesDescription::BoneTurn& entry : description_.boneTurns) {
+    if (!entry.bone) continue;
+    engine::Quaternion turn = engine::Identity();
+    switch (entry.turn) {
+      case SpeciesDescription::Turn::Head:
+        turn = engine::AngleAxis(headX, z) * engine::AngleAxis(-headY, x);
+        break;
+      case SpeciesDescription::Turn::Tail:
+        turn = engine::AngleAxis(-spineX, z);
+        break;
+      case SpeciesDescription::Turn::Hip:
+        turn = engine::FromEuler(-roll, 0.0f, 0.0f);
+        break;
+      case SpeciesDescription::Turn::Jaw:
+        if (IsDead) continue;
+        turn = engine::FromEuler(lastHit, 0.0f, 0.0f);
+        break;
+    }
+    entry.bone->SetLocalRotation(entry.bone->localRotation() * turn);
+  }
+  const Bone* legs = description_.legBones;
+  GetGroundPos(description_.kind, legs[0], legs[1], legs[2], legs[3], legs[4], legs[5], legs[6], legs[7], legs[8],
+               legs[9], legs[10], legs[11], description_.feetOffset);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "runner/creatures/creature.h"
+
+// What sets one species apart; CreatureSpecies runs every species from it the same way.
+struct SpeciesDescription {
+  enum class Medium { Ground, Air, Water };
+  enum class Motion { None, Stop, Forward, Backward, Right, Left };
+  struct SoundCue {
+    std::string_view name;
+    int frame = 0;
+  };
+  // One animator state of a row: its own name (without the prefix), the normalised times it
+  // applies strictly between, what it marks, and the sounds it asks for, in order.
+  struct RowState {
+    std::string name;
+    float after = -std::numeric_limits<float>::infinity();
+    float before = std::numeric_limits<float>::infinity();
+    std::vector<SoundCue> sounds;
+    bool attack = false;
+    bool reset = false;
+    bool constrained = false;
+    // The death states raise onDeath on every step and stay silent once the creature is dead.
+    bool dying = false;
+    bool rises = false;
+  };
+  struct StateRow {
+    std::vector<RowState> states;
+    Motion motion = Motion::None;
+    float force = 0.0f;
+    // Leans into the turn before it moves.
+    bool lean = false;
+  };
+  // A step sound picks its clip by the surface: clips[0] in water, [1] on the water surface, [2]
+  // on ground, none in the air. A death cry marks the creature dead and picks clips[0] on or in
+  // water, else clips[1]. A plain sound picks one of its clips at random.
+  enum class SoundKind { Plain, Step, Die };
+  struct Sound {
+    std::string_view name;
+    int source = 0;
+    float pitchLow = 1.0f;
+    float pitchHigh = 1.0f;
+    std::vector<engine::AudioClipPtr> clips;
+    float volumeLow = 1.0f;
+    float volumeHigh = 1.0f;
+    SoundKind kind = SoundKind::Plain;
+  };
+  // The late update's turns, on top of the animated pose: a head bone about z by headX then
+  // about x by -headY; a tail bone about z by -spineX; a hip by the pitch -roll; the jaw by the
+  // pitch lastHit while alive.
+  enum class Turn { Head, Tail, Hip, Jaw };
+  struct BoneTurn {
+    engine::Ref<engine::Transform> bone;
+    Turn turn = Turn::Head;
+  };
+
+  std::string prefix;
+  Creature::IkType kind = Creature::IkType::None;
+  Medium medium = Medium::Ground;
+  int idle1 = 0, idle2 = 0, idle3 = 0, idle4 = 0, eat = 0, drink = 0, sleep = 0, rise = 0;
+  float airGravity = 1.0f;
+  float headMaxX = 0.0f;
+  float headMaxY = 0.0f;
+  bool canMoveHead = false;
+  float headBlend = 0.5f;
+  // Only under AI does the species turn its head by the base's angles.
+  bool headTurnsOnlyUnderAI = false;
+  std::shared_ptr<const std::vector<StateRow>> rows;
+  std::vector<Sound> sounds;
+  std::vector<BoneTurn> boneTurns;
+  // The pain cries drawn from on contact, and the hit sounds handed to the collision reaction.
+  std::vector<engine::AudioClipPtr> contactCries;
+  engine::AudioClipPtr hitJaw, hitHead, hitTail;
+  // The foot placement's bones: right leg, left leg, right arm, left arm, each hip, knee, ankle.
+  Creature::Bone legBones[12];
+  float feetOffset = 0.0f;
+};
+
+// The one runtime of every species: the fixed step (statuses, AI or input, physics mode, the
+// state table, head turning), the sound player, the contact and the late update (bone turns and
+// foot placement), all from the species' description.
+class CreatureSpecies : public Creature {
+ public:
+  // Plays the named sound once when the animation frame counter equals `time`: each frame value
+  // sounds once per loop, and an unknown name does nothing.
+  void PlaySound(std::string_view name, int time);
+
+  void FixedUpdate() override;
+  void LateUpdate() override;
+  void OnCollisionStay(const engine::Collision& collision) override;
+
+ protected:
+  CreatureSpecies() = default;
+  CreatureSpecies(const CreatureSpecies&) = default;
+  // Given by the species when it starts, before the base's start.
+  void Describe(SpeciesDescription description);
+
+ private:
+  void ApplyStateTable();
+  void ApplyRow(const SpeciesDescription::StateRow& row, const SpeciesDescription::RowState& state);
+  engine::AudioClipPtr ClipFor(const SpeciesDescription::Sound& sound);
+
+  SpeciesDescription description_;
+  // The animator's short-name hash of every row state, prefix included, in row order.
+  std::vector<std::vector<int>> rowHashes_;
+};

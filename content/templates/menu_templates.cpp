@@ -8,6 +8,7 @@
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/shell_menu.h"
 #include "content/scenes/ui_kit.h"
+#include "content/scenes/runner_scene.h"
 #include "content/scenes/video_poker_scene.h"
 #include "content/templates/rewards_templates.h"
 #include "engine/audio/audio_source.h"
@@ -138,6 +139,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   BuildMainMenuAccount(root);
   BuildShellControls(root);
   BuildVideoPokerButton(root);
+  BuildRunnerButton(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

@@ -199,7 +199,7 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
   return parsed;
 }
 
-std::vector<std::string> KnownPlayModes() { return {"poker"}; }
+std::vector<std::string> KnownPlayModes() { return {"poker", "runner"}; }
 
 std::string GameUsage() {
   std::string usage = "usage: game [flags]\n";

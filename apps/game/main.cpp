@@ -16,6 +16,7 @@
 #include "apps/game/mode_pilot.h"
 #include "apps/game/poker_view.h"
 #include "apps/game/resources_folder.h"
+#include "apps/game/runner_view.h"
 #include "apps/game/session_view.h"
 #include "content/build_list.h"
 #include "engine/core/log.h"
@@ -105,6 +106,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
 
   SessionView view(stdout);
   PokerView poker(stdout);
+  RunnerView runner(stdout);
   LoginPilot pilot(options);
   MenuPilot menu;
   FramePacer pacer(options.frameStep, options.realTime);
@@ -113,6 +115,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     runtime.Step();
     view.Observe();
     poker.Observe();
+    runner.Observe();
     if (!script) {
       switch (pilot.Act()) {
         case LoginPilot::Outcome::ReachedMenu:

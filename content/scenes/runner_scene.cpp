@@ -158,7 +158,7 @@ void BuildRoadAhead(engine::Scene& scene) {
   AddCreature(scene, "Raptor", Size::MEDIUM, 9000, 2, 70.0f);
   AddCreature(scene, "Dimetro", Size::TINY, 15000, 3, 110.0f);
   AddCreature(scene, "Rex", Size::LARGE, 500, 3, 140.0f);
-  AddLifeGem(scene, 3, 160.0f);
+  AddLifeGem(scene, 3, 150.0f);
   AddCreature(scene, "Bronto", Size::GIANT, 500, 1, 180.0f);
   AddObstacle(scene, "Rock", 4, 100.0f);
   AddObstacle(scene, "Log", 2, 190.0f);

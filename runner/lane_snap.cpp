@@ -25,10 +25,10 @@ engine::Routine LaneSnap::ChangeLanes(int targetLane) {
     const engine::Vector3 position = playerTransform->position();
     if (position.x == target) co_return;
     // The difference of the distances from the middle, not the distance between them.
-    const float x = std::abs(position.x) - std::abs(target) <= snapDistance
-                        ? target
-                        : position.x + (target - position.x) *
-                                           std::clamp(engine::Time::deltaTime() * laneChangeSpeed, 0.0f, 1.0f);
+    const float x =
+        std::abs(position.x) - std::abs(target) <= snapDistance
+            ? target
+            : position.x + (target - position.x) * std::clamp(engine::Time::deltaTime() * laneChangeSpeed, 0.0f, 1.0f);
     playerTransform->SetPosition({x, position.y, position.z});
     co_await engine::NextFrame();
   }

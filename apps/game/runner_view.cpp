@@ -49,7 +49,7 @@ void RunnerView::Observe() {
   const int lane = follower ? follower->lane() : 0;
   if (!running_) {
     running_ = true;
-    shown_ = {lane,  runner->lifeHearts,    runner->lifeGainScore,   runner->isJumping, runner->isDead(),
+    shown_ = {lane,  runner->lifeHearts,  runner->lifeGainScore,   runner->isJumping, runner->isDead(),
               false, profile->enemyKills, profile->actionEarnings, profile->score};
     Print("lane " + std::to_string(lane) + ", hearts " + std::to_string(runner->lifeHearts));
     chanceGames_ = 0;
@@ -62,8 +62,8 @@ void RunnerView::Observe() {
   // The summary's end of the round clears the counters: that is no eat.
   if (profile->enemyKills > shown_.kills) {
     Print("ate a creature: " + std::to_string(profile->actionEarnings - shown_.earnings) + " credits, " +
-          std::to_string(static_cast<int>(profile->score - shown_.score)) + " score, " +
-          std::to_string(chanceGames_) + " chance games");
+          std::to_string(static_cast<int>(profile->score - shown_.score)) + " score, " + std::to_string(chanceGames_) +
+          " chance games");
     chanceGames_ = 0;
   }
   shown_.kills = profile->enemyKills;

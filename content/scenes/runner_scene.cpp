@@ -134,8 +134,9 @@ void AddCreature(engine::Scene& scene, const char* name, Size size, int score, i
 void AddObstacle(engine::Scene& scene, const char* name, int lane, float z, int lanes = 1) {
   engine::SceneObject& obstacle =
       Placed(scene, name, lane, z, {kLaneSpacing * static_cast<float>(lanes) - 0.3f, 2.0f, 1.0f});
-  obstacle.transform().SetPosition(obstacle.transform().position() +
-                                   engine::Vector3((static_cast<float>(lanes) - 1.0f) * kLaneSpacing / 2.0f, 0.0f, 0.0f));
+  obstacle.transform().SetPosition(
+      obstacle.transform().position() +
+      engine::Vector3((static_cast<float>(lanes) - 1.0f) * kLaneSpacing / 2.0f, 0.0f, 0.0f));
   obstacle.SetTag("Obstacle");
 }
 
@@ -182,7 +183,8 @@ struct RunnerHud {
 RunnerHud BuildRunnerHud(engine::Scene& scene) {
   engine::SceneObject& canvas = scene.CreateObject("RunnerHUD");
   canvas.AddComponent<engine::Canvas>();
-  engine::Slider& hearts = ui::Slider(canvas, "LifeMeter", 0.0f, static_cast<float>(RunnerPlayerController::lifeHeartsMax));
+  engine::Slider& hearts =
+      ui::Slider(canvas, "LifeMeter", 0.0f, static_cast<float>(RunnerPlayerController::lifeHeartsMax));
   hearts.SetWholeNumbers(true);
   hearts.SetValue(hearts.maxValue());
   return {hearts, ui::Slider(canvas, "LifeGainMeter", 0.0f, 1.0f)};

@@ -13,8 +13,8 @@
 #include "game/managers/ui_manager.h"
 #include "game/menus/main_menu.h"
 #include "game/player_info.h"
-#include "runner/creatures/manager.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/manager.h"
 #include "runner/runner_player_controller.h"
 #include "tests/content/login_road_fixture.h"
 

@@ -37,11 +37,11 @@ class RunnerPlayerControllerTest : public RunnerTest {
     GameEvents::Player::playerCreditsIncrease.Add([this](int n) { paid.push_back("credits " + std::to_string(n)); });
     GameEvents::Player::scoreIncrease.Add([this](int n) { paid.push_back("score " + std::to_string(n)); });
     GameEvents::Chance::triggerChanceGame.Add([this] { paid.push_back("chance"); });
-    KORVEX::Messages::MessageEvents::newSystemMessage.Add([this](const std::string& text, engine::Color colour,
-                                                                 float seconds) {
-      messages.push_back(text + (colour == engine::Color(1.0f, 0.0f, 0.0f, 1.0f) ? " red " : " ") +
-                         std::to_string(static_cast<int>(seconds)));
-    });
+    KORVEX::Messages::MessageEvents::newSystemMessage.Add(
+        [this](const std::string& text, engine::Color colour, float seconds) {
+          messages.push_back(text + (colour == engine::Color(1.0f, 0.0f, 0.0f, 1.0f) ? " red " : " ") +
+                             std::to_string(static_cast<int>(seconds)));
+        });
   }
 
   std::vector<std::string> paid;
@@ -202,7 +202,8 @@ TEST_F(RunnerPlayerControllerTest, ATinyCreatureTriggersNoChanceGame) {
 
   EXPECT_EQ(std::count(paid.begin(), paid.end(), "chance"), 0);
   EXPECT_EQ(std::count(paid.begin(), paid.end(), "kill"), 1);
-  const auto credits = std::find_if(paid.begin(), paid.end(), [](const std::string& p) { return p.starts_with("credits "); });
+  const auto credits =
+      std::find_if(paid.begin(), paid.end(), [](const std::string& p) { return p.starts_with("credits "); });
   ASSERT_NE(credits, paid.end());
   EXPECT_THAT(*credits, ::testing::AnyOf("credits 0", "credits 1", "credits 2"));
 }
@@ -244,8 +245,11 @@ TEST_F(RunnerPlayerControllerTest, ACreatureNotSmallerCostsAHeartThenGraceWithFl
 engine::AnimatorControllerPtr RunnerAnimations() {
   auto controller = std::make_shared<engine::AnimatorController>();
   using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {
-      {"Move", Type::Int}, {"Idle", Type::Int}, {"IsDead", Type::Bool}, {"Growl", Type::Trigger}, {"Attack", Type::Trigger}};
+  controller->parameters = {{"Move", Type::Int},
+                            {"Idle", Type::Int},
+                            {"IsDead", Type::Bool},
+                            {"Growl", Type::Trigger},
+                            {"Attack", Type::Trigger}};
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
   for (const char* name : {"Rex|Run", "Rex|Die1"}) {
@@ -337,8 +341,7 @@ TEST_F(RunnerPlayerControllerTest, CheckpointsComeWhenTheTotalReachesThemAndSpee
     std::size_t messages;
     float speed;
   } steps[] = {
-      {9999, 0, 48.5f},  {1, 1, 49.5f},  {14000, 1, 49.5f}, {999, 1, 49.5f},
-      {1, 2, 50.0f},     {30000, 3, 50.0f},
+      {9999, 0, 48.5f}, {1, 1, 49.5f}, {14000, 1, 49.5f}, {999, 1, 49.5f}, {1, 2, 50.0f}, {30000, 3, 50.0f},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(profile->score + static_cast<float>(step.points));

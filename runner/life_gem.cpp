@@ -19,9 +19,10 @@ void LifeGem::OnCollisionEnter(const engine::Collision& /*collision*/) {
 }
 
 void LifeGem::OnTriggerEnter(engine::Collider& other) {
-  if (player) return;
+  if (collecting_) return;
   const engine::Ref<RunnerPlayerController> runner = other.GetComponentInParent<RunnerPlayerController>();
   if (!runner || runner->isDead()) return;
+  collecting_ = true;
   player = runner;
   StartRoutine(Collect());
 }

@@ -37,6 +37,8 @@ class LifeGem : public engine::Behaviour {
 
  private:
   engine::Routine Collect();
+
+  bool collecting_ = false;
 };
 
 }  // namespace SolvaneGames::Runner

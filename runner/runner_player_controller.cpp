@@ -33,6 +33,15 @@ bool KeyDown(KeyCode key) { return InputController::GetKeyDown(key); }
 
 }  // namespace
 
+std::vector<engine::AnimatorControllerParameter> RunnerPlayerController::AnimatorParameters() {
+  using Type = engine::AnimatorControllerParameterType;
+  return {{"Move", Type::Int},
+          {"Idle", Type::Int},
+          {"IsDead", Type::Bool},
+          {"Growl", Type::Trigger},
+          {"Attack", Type::Trigger}};
+}
+
 int RunnerPlayerController::IncreaseLifeHeartScore(int value) {
   lifeGainScore += value;
   return lifeGainScore;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/component_type.h"
@@ -81,6 +82,10 @@ class RunnerPlayerController : public engine::Behaviour {
   const engine::Ref<engine::Animator>& animator() const { return animator_; }
   // The score the next checkpoint waits for; none before the controller starts.
   std::optional<int> nextCheckpointScore() const { return nextCheckpointScore_; }
+
+  // The animator parameters it drives, for the animator controllers made for it: "Move", "Idle",
+  // "IsDead", "Growl" (a jump) and "Attack" (an eat).
+  static std::vector<engine::AnimatorControllerParameter> AnimatorParameters();
 
   // Adds to the life-gain points and answers the new total; the next eaten creature turns them
   // into a heart and shows them.

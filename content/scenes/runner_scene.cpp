@@ -65,12 +65,7 @@ KORVEX::Audio::AudioPlayer& Sound(engine::SceneObject& parent, std::string name,
 // Runs on ground, growls into a jump, attacks when it eats and dies once "IsDead" is set.
 engine::AnimatorControllerPtr RunnerAnimations() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int},
-                            {"Idle", Type::Int},
-                            {"IsDead", Type::Bool},
-                            {"Growl", Type::Trigger},
-                            {"Attack", Type::Trigger}};
+  controller->parameters = RunnerPlayerController::AnimatorParameters();
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
   layer.defaultState = "Rex|Run";

@@ -244,12 +244,7 @@ TEST_F(RunnerPlayerControllerTest, ACreatureNotSmallerCostsAHeartThenGraceWithFl
 // A controller whose death state the test enters by hand.
 engine::AnimatorControllerPtr RunnerAnimations() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  using Type = engine::AnimatorControllerParameterType;
-  controller->parameters = {{"Move", Type::Int},
-                            {"Idle", Type::Int},
-                            {"IsDead", Type::Bool},
-                            {"Growl", Type::Trigger},
-                            {"Attack", Type::Trigger}};
+  controller->parameters = SolvaneGames::Runner::RunnerPlayerController::AnimatorParameters();
   engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
   for (const char* name : {"Rex|Run", "Rex|Die1"}) {

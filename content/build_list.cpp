@@ -7,6 +7,7 @@
 
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/game_scenes.h"
+#include "content/scenes/runner_scene.h"
 #include "content/scenes/social_panel.h"
 #include "content/scenes/video_poker_scene.h"
 #include "content/templates/game_templates.h"
@@ -59,6 +60,8 @@ constexpr std::array kScenes{
     SceneEntry{
         kVideoPokerScene, "VideoPoker",
         [](engine::Scene& scene, const BuildContext& context) { BuildVideoPokerScene(scene, context.templates); }},
+    SceneEntry{kRunnerScene, "Runner",
+               [](engine::Scene& scene, const BuildContext& context) { BuildRunnerScene(scene, context.templates); }},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ enum BuildIndex : int {
   kDemoShopScene = 7,
   kDemoOutsideSiteScene = 8,
   kVideoPokerScene = 9,
+  kRunnerScene = 10,
 };
 
 // The login scene's name, which the splash loads it by.

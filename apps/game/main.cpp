@@ -16,6 +16,7 @@
 #include "apps/game/mode_pilot.h"
 #include "apps/game/poker_view.h"
 #include "apps/game/resources_folder.h"
+#include "apps/game/runner_view.h"
 #include "apps/game/session_view.h"
 #include "apps/game/slots_view.h"
 #include "casino/slots/solvane_games_rng_provider.h"
@@ -112,6 +113,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
   SessionView view(stdout);
   PokerView poker(stdout);
   SlotsView slots(stdout);
+  RunnerView runner(stdout);
   LoginPilot pilot(options);
   MenuPilot menu;
   FramePacer pacer(options.frameStep, options.realTime);
@@ -121,6 +123,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     view.Observe();
     poker.Observe();
     slots.Observe();
+    runner.Observe();
     if (!script) {
       switch (pilot.Act()) {
         case LoginPilot::Outcome::ReachedMenu:

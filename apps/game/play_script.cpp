@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 
@@ -25,6 +27,13 @@ std::string ParseStep(std::string_view line, PlayStep& step) {
   if (command == "press" || command == "scene") {
     step.kind = command == "press" ? PlayStep::Kind::Press : PlayStep::Kind::Scene;
     step.target = argument;
+    return {};
+  }
+  if (command == "key") {
+    const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(argument);
+    if (!key) return "no key named \"" + std::string(argument) + "\"";
+    step.kind = PlayStep::Kind::Key;
+    step.key = *key;
     return {};
   }
   if (command == "wait") {
@@ -63,12 +72,13 @@ PlayScript ParsePlayScript(std::string_view text) {
 }
 
 bool PlayScriptPlayer::Act(float frameTime) {
+  if (held_) engine::Input::Feed().ReleaseKey(*std::exchange(held_, std::nullopt));
   while (next_ < steps_.size() && Done(steps_[next_], frameTime)) {
-    const bool pressed = steps_[next_].kind == PlayStep::Kind::Press;
+    const bool pressed = steps_[next_].kind == PlayStep::Kind::Press || steps_[next_].kind == PlayStep::Kind::Key;
     ++next_;
     waited_ = 0.0F;
     frameTime = 0.0F;
-    // One press per frame, as a player's clicks come.
+    // One press or key per frame, as a player's clicks come.
     if (pressed) break;
   }
   return next_ == steps_.size();
@@ -81,6 +91,10 @@ bool PlayScriptPlayer::Done(const PlayStep& step, float frameTime) {
       return waited_ >= step.seconds;
     case PlayStep::Kind::Scene:
       return engine::SceneManager::GetActiveScene().name() == step.target;
+    case PlayStep::Kind::Key:
+      engine::Input::Feed().PressKey(step.key);
+      held_ = step.key;
+      return true;
     case PlayStep::Kind::Press: {
       const engine::Ref<engine::SceneObject> object = engine::Find(step.target);
       if (!object || !object->activeInHierarchy()) return false;

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/input/key_code.h"
 
 // A bundled mode's script: the presses a player makes, one line each, and the waits between
 // them. `press PATH` clicks the button of that scene path once it is shown and interactable (a
 // toggle there is turned on);
 // `wait SECONDS` lets that much frame time pass; `scene NAME` waits for that scene to be the
-// active one. `#` starts a comment; blank lines are skipped.
+// active one; `key NAME` taps a key of the input package (by its key code's name, "Space" or
+// "LeftArrow"): down in the next frame, up in the one after. `#` starts a comment; blank lines
+// are skipped.
 struct PlayStep {
-  enum class Kind { Press, Wait, Scene };
+  enum class Kind { Press, Wait, Scene, Key };
 
   Kind kind = Kind::Wait;
   std::string target;  // the button's path or the scene's name
+  engine::KeyCode key = engine::KeyCode::None;
   float seconds = 0.0F;
 };
 
@@ -41,4 +47,6 @@ class PlayScriptPlayer {
   std::vector<PlayStep> steps_;
   std::size_t next_ = 0;
   float waited_ = 0.0F;
+  // The key tapped in the frame before, let go at the next check.
+  std::optional<engine::KeyCode> held_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/ui/rect_transform.h"
+#include "game/events/scene_event_raiser.h"
 
 namespace content::ui {
 
@@ -41,6 +42,17 @@ engine::Slider& Slider(engine::SceneObject& parent, std::string name, float min,
   slider.SetMaxValue(max);
   Label(object, "Value");
   return slider;
+}
+
+engine::Button& SceneLoadButton(engine::SceneObject& parent, std::string name, std::string label, int sceneIndex) {
+  engine::SceneObject& object = Child(parent, std::move(name));
+  auto& button = object.AddComponent<engine::Button>();
+  Label(object, "Label", std::move(label));
+  auto& raiser = object.AddComponent<SolvaneGames::Events::SceneEventRaiser>();
+  button.onClick.Bind([raiser = engine::Ref(raiser), sceneIndex] {
+    if (raiser) raiser->LoadSceneByIndex(sceneIndex);
+  });
+  return button;
 }
 
 engine::SceneObject& Area(engine::SceneObject& parent, std::string name, float width, float height) {

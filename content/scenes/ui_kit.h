@@ -22,6 +22,8 @@ engine::RichTextInputField& Field(
 engine::Toggle& CheckBox(engine::SceneObject& parent, std::string name, bool on);
 // A slider between the limits with a value label.
 engine::Slider& Slider(engine::SceneObject& parent, std::string name, float min, float max);
+// A button with its label that loads the scene of that build index through the scene-load channel.
+engine::Button& SceneLoadButton(engine::SceneObject& parent, std::string name, std::string label, int sceneIndex);
 // A rectangle of the given size, for layouts that size their rows by it.
 engine::SceneObject& Area(engine::SceneObject& parent, std::string name, float width, float height);
 

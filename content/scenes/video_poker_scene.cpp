@@ -10,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/events/game_events.h"
-#include "game/events/scene_event_raiser.h"
 #include "game/managers/game_manager.h"
 #include "game/menus/main_menu_button.h"
 
@@ -60,13 +59,7 @@ void BuildVideoPokerScene(engine::Scene& scene, const GameTemplates& templates) 
 }
 
 void BuildVideoPokerButton(engine::SceneObject& menu) {
-  engine::SceneObject& object = Child(menu, "VideoPokerButton");
-  auto& button = object.AddComponent<engine::Button>();
-  ui::Label(object, "Label", "Video Poker");
-  auto& raiser = object.AddComponent<SolvaneGames::Events::SceneEventRaiser>();
-  button.onClick.Bind([raiser = engine::Ref(raiser)] {
-    if (raiser) raiser->LoadSceneByIndex(kVideoPokerScene);
-  });
+  ui::SceneLoadButton(menu, "VideoPokerButton", "Video Poker", kVideoPokerScene);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/build_list.h"
 #include "content/scenes/login_canvas.h"
 #include "content/templates/purchase_canvas.h"
+#include "content/templates/round_summary_template.h"
 #include "engine/core/instantiate.h"
 #include "foundation/scenes/scene_loader.h"
 #include "game/dialogs/message_dialog_manager.h"
@@ -72,6 +73,7 @@ GameTemplates CreateGameTemplates(const Deployment& deployment) {
   templates.playerManagers = engine::CreateTemplate(
       "_PlayerManagers", [&](engine::SceneObject& root) { BuildPlayerManagers(root, deployment, templates); });
   templates.purchaseCanvas = engine::CreateTemplate("_IAPCanvas", &BuildPurchaseCanvas);
+  templates.roundSummary = engine::CreateTemplate("RoundSummary", &BuildRoundSummary);
   templates.mainMenu =
       engine::CreateTemplate("MainMenu", [&](engine::SceneObject& root) { BuildMainMenu(root, templates.menus); });
   return templates;

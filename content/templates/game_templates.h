@@ -36,6 +36,8 @@ struct GameTemplates {
   RewardsTemplates rewards;
   WindowTemplates windows;
   ShellTemplates shell;
+  // The round summary the UI manager shows at game over.
+  engine::Ref<engine::SceneObject> roundSummary;
   // The profile's mixer, with a parameter per sound channel, and the music's own mixer.
   std::shared_ptr<engine::AudioMixer> gameMixer;
   std::shared_ptr<engine::AudioMixer> musicMixer;

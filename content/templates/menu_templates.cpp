@@ -5,6 +5,7 @@
 #include "content/build_list.h"
 #include "content/scenes/main_menu_account.h"
 #include "content/scenes/menu_credits.h"
+#include "content/scenes/runner_scene.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/shell_menu.h"
 #include "content/scenes/ui_kit.h"
@@ -138,6 +139,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   BuildMainMenuAccount(root);
   BuildShellControls(root);
   BuildVideoPokerButton(root);
+  BuildRunnerButton(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

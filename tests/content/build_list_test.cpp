@@ -36,10 +36,11 @@ class BuildListTest : public test_support::EngineTest {
 };
 
 // Scenes are loaded from the last to the first: the splash moves on to the login by itself. The
-// backend's demo screens come after the game's scenes, and the video poker after them.
+// backend's demo screens come after the game's scenes, then the video poker and the runner.
 TEST_F(BuildListTest, ScenesAreOrderedSplashLoginMainMenuGameThenTheDemoScreens) {
-  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 10);
-  const std::pair<int, std::string> scenes[] = {{content::kVideoPokerScene, "VideoPoker"},
+  ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 11);
+  const std::pair<int, std::string> scenes[] = {{content::kRunnerScene, "Runner"},
+                                                {content::kVideoPokerScene, "VideoPoker"},
                                                 {content::kDemoOutsideSiteScene, "DrennicDemoOutsideSite"},
                                                 {content::kDemoShopScene, "DrennicDemoShop"},
                                                 {content::kDemoMessagesScene, "DrennicDemoMessages"},

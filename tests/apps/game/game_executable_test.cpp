@@ -40,7 +40,7 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
     EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ",
-                                     "leaderboard: ", "bet: ", "poker: ", "slots: "}))
+                                     "leaderboard: ", "bet: ", "poker: ", "slots: ", "runner: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -102,8 +102,10 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
-      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots\n"},
-      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots\n"},
+      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner\n"},
+      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner\n"},
+      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, runner\n"},
+      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, runner\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -173,6 +175,7 @@ TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
       {"the login road", {}, "scene: Game"},
       {"the poker mode", {"--play", "poker"}, "poker: drawn "},
       {"the slots mode", {"--play", "slots"}, "slots: grid "},
+      {"the runner mode", {"--play", "runner"}, "runner: summary: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,6 +247,35 @@ TEST_F(GameExecutableTest, TheSlotsModeSpinsTheGameScenesMachineFromTheMenuAndRe
   for (const std::string_view start : {"slots: won ", "slots: level ", "slots: balance "})
     EXPECT_EQ(count(start), 4) << start << "\n" << run.out;
   EXPECT_TRUE(HasLine(out, "slots: spin bet 1 on 2 lines")) << run.out;
+}
+
+TEST_F(GameExecutableTest, TheRunnerModeRunsFromTheMenuToItsDeathTheSummaryAndBack) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "runner"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  const auto road = std::find(out.begin(), out.end(), "scene: Runner");
+  ASSERT_NE(road, out.end()) << run.out;
+  const std::vector<std::string> run_(road, out.end());
+  const auto count = [&](std::string_view start) {
+    return std::count_if(run_.begin(), run_.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(count("runner: lane "), 5) << run.out;
+  EXPECT_EQ(count("runner: jump"), 1) << run.out;
+  EXPECT_EQ(count("runner: ate a creature: "), 3) << run.out;
+  EXPECT_EQ(count("runner: Checkpoint, follow speed "), 2) << run.out;
+  EXPECT_GE(count("balance: "), 1) << run.out;
+  EXPECT_TRUE(HasLine(run_, "runner: ate a creature: 2 credits, 9000 score, 2 chance games")) << run.out;
+  EXPECT_TRUE(HasLine(run_, "runner: life gain 1")) << run.out;
+  // The last heart, the death, the summary and the menu, in that order.
+  // Unseeded, the small and the tiny creature's credits are drawn.
+  std::vector<std::string> end(out.end() - 5, out.end());
+  EXPECT_TRUE(end[3].starts_with("runner: summary: 3 shots, 3 kills, ")) << run.out;
+  end[3] = "summary";
+  EXPECT_EQ(end, (std::vector<std::string>{"runner: hearts 1", "runner: hearts 0", "runner: dead", "summary",
+                                           "scene: MainMenu"}))
+      << run.out;
 }
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {

@@ -1,0 +1,253 @@
+#include "content/scenes/runner_scene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casino/videopoker/round_starter.h"
+#include "content/build_list.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/ui_kit.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/tags.h"
+#include "engine/fx/camera.h"
+#include "engine/fx/renderer.h"
+#include "engine/nav/lane_follower.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ui/canvas.h"
+#include "foundation/audio/audio_player.h"
+#include "game/events/game_events.h"
+#include "game/input/input_controller.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/ui_manager.h"
+#include "runner/creatures/manager.h"
+#include "runner/life_gem.h"
+#include "runner/road_creature.h"
+#include "runner/runner_player_controller.h"
+
+namespace content {
+namespace {
+
+using SolvaneGames::Events::GameEvents;
+using SolvaneGames::Runner::RunnerPlayerController;
+using Size = Creature::CreatureSize;
+
+constexpr int kGroundLayer = 9;
+constexpr const char* kGroundLayerName = "Ground";
+constexpr int kLaneCount = 4;
+constexpr float kLaneSpacing = 3.3f;
+constexpr float kRoadLength = 420.0f;
+constexpr float kRunSpeed = 15.0f;
+
+// The x of a lane, counted from 1 at the left, as the follower places it.
+float LaneX(int lane) { return (static_cast<float>(lane) - (kLaneCount + 1) / 2.0f) * kLaneSpacing; }
+
+engine::AudioClipPtr Clip(std::string name, float seconds) {
+  return std::make_shared<engine::AudioClip>(std::move(name), seconds);
+}
+
+// A sound player on its own child object, with one clip.
+KORVEX::Audio::AudioPlayer& Sound(engine::SceneObject& parent, std::string name, float seconds) {
+  engine::SceneObject& object = ui::Child(parent, name);
+  object.AddComponent<engine::AudioSource>().playOnAwake = false;
+  auto& player = object.AddComponent<KORVEX::Audio::AudioPlayer>();
+  player.audioClips = {Clip(std::move(name), seconds)};
+  return player;
+}
+
+// Runs on ground, growls into a jump, attacks when it eats and dies once "IsDead" is set.
+engine::AnimatorControllerPtr RunnerAnimations() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters = RunnerPlayerController::AnimatorParameters();
+  engine::AnimatorControllerLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Rex|Run";
+  const auto state = [](const char* name, float seconds, bool loops) {
+    engine::AnimatorState made;
+    made.name = name;
+    made.motion = std::make_shared<engine::AnimationClip>(name, seconds, loops);
+    if (loops) return made;
+    engine::AnimatorTransition back;
+    back.destination = "Rex|Run";
+    back.hasExitTime = true;
+    made.transitions.push_back(back);
+    return made;
+  };
+  layer.states = {state("Rex|Run", 0.8f, true), state("Rex|Growl", 0.6f, false), state("Rex|Attack", 0.5f, false),
+                  state("Rex|Die1", 2.0f, false)};
+  layer.states.back().transitions.clear();
+  using Mode = engine::AnimatorConditionMode;
+  for (const char* parameter : {"IsDead", "Growl", "Attack"}) {
+    engine::AnimatorTransition into;
+    into.destination = parameter == std::string_view("IsDead") ? "Rex|Die1" : std::string("Rex|") + parameter;
+    into.conditions = {{Mode::If, parameter, 0.0f}};
+    layer.anyStateTransitions.push_back(into);
+  }
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
+// A trigger box across `lanes` lanes from `lane` at distance z.
+engine::SceneObject& Placed(engine::Scene& scene, std::string name, int lane, float z, engine::Vector3 size) {
+  engine::SceneObject& object = scene.CreateObject(std::move(name));
+  object.transform().SetPosition({LaneX(lane), size.y / 2.0f, z});
+  auto& box = object.AddComponent<engine::BoxCollider>();
+  box.SetSize(size);
+  box.SetIsTrigger(true);
+  object.AddComponent<engine::MeshRenderer>();
+  return object;
+}
+
+void AddCreature(engine::Scene& scene, const char* name, Size size, int score, int lane, float z) {
+  const float scale = 0.5f + static_cast<float>(size) * 0.5f;
+  engine::SceneObject& anchor = scene.CreateObject(std::string(name) + " Anchor");
+  engine::SceneObject& object = engine::CreateObject(name, anchor.transform());
+  object.SetTag(std::string(Creature::kTag));
+  object.transform().SetPosition({LaneX(lane), 0.0f, z});
+  auto& body = object.AddComponent<engine::Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetIsKinematic(true);
+  auto& box = object.AddComponent<engine::BoxCollider>();
+  box.SetSize(engine::Vector3(scale));
+  box.SetCenter({0.0f, scale / 2.0f, 0.0f});
+  box.SetIsTrigger(true);
+  object.SetActive(false);
+  auto& creature = object.AddComponent<SolvaneGames::Runner::RoadCreature>();
+  creature.creatureSize = size;
+  creature.creatureScore = score;
+  creature.body = body;
+  object.SetActive(true);
+}
+
+void AddObstacle(engine::Scene& scene, const char* name, int lane, float z, int lanes = 1) {
+  engine::SceneObject& obstacle =
+      Placed(scene, name, lane, z, {kLaneSpacing * static_cast<float>(lanes) - 0.3f, 2.0f, 1.0f});
+  obstacle.transform().SetPosition(
+      obstacle.transform().position() +
+      engine::Vector3((static_cast<float>(lanes) - 1.0f) * kLaneSpacing / 2.0f, 0.0f, 0.0f));
+  obstacle.SetTag("Obstacle");
+}
+
+void AddLifeGem(engine::Scene& scene, int lane, float z) {
+  engine::SceneObject& gem = scene.CreateObject("LifeGem");
+  gem.transform().SetPosition({LaneX(lane), 1.0f, z});
+  gem.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+  auto& sound = gem.AddComponent<engine::AudioSource>();
+  sound.playOnAwake = false;
+  sound.clip = Clip("GemChime", 0.4f);
+  gem.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+  gem.AddComponent<engine::MeshRenderer>();
+  gem.AddComponent<SolvaneGames::Runner::LifeGem>();
+}
+
+// What lies ahead in the lanes: creatures to eat and to avoid, gems, and walls across the road
+// at the end that no run passes.
+void BuildRoadAhead(engine::Scene& scene) {
+  AddCreature(scene, "Compy", Size::SMALL, 1000, 2, 40.0f);
+  AddCreature(scene, "Raptor", Size::MEDIUM, 9000, 2, 70.0f);
+  AddCreature(scene, "Dimetro", Size::TINY, 15000, 3, 110.0f);
+  AddCreature(scene, "Rex", Size::LARGE, 500, 3, 140.0f);
+  AddLifeGem(scene, 3, 150.0f);
+  AddCreature(scene, "Bronto", Size::GIANT, 500, 1, 180.0f);
+  AddObstacle(scene, "Rock", 4, 100.0f);
+  AddObstacle(scene, "Log", 2, 190.0f);
+  for (int wall = 0; wall < 4; ++wall) {
+    AddObstacle(scene, "Wall", 1, 240.0f + static_cast<float>(wall) * 50.0f, kLaneCount);
+  }
+}
+
+void AddRoad(engine::Scene& scene) {
+  engine::SceneObject& road = scene.CreateObject("Road");
+  road.SetLayer(kGroundLayer);
+  road.transform().SetPosition({0.0f, -0.5f, kRoadLength / 2.0f});
+  road.AddComponent<engine::BoxCollider>().SetSize({kLaneSpacing * kLaneCount + 2.0f, 1.0f, kRoadLength + 20.0f});
+}
+
+struct RunnerHud {
+  engine::Ref<engine::Slider> hearts;
+  engine::Ref<engine::Slider> lifeGain;
+};
+
+RunnerHud BuildRunnerHud(engine::Scene& scene) {
+  engine::SceneObject& canvas = scene.CreateObject("RunnerHUD");
+  canvas.AddComponent<engine::Canvas>();
+  engine::Slider& hearts =
+      ui::Slider(canvas, "LifeMeter", 0.0f, static_cast<float>(RunnerPlayerController::lifeHeartsMax));
+  hearts.SetWholeNumbers(true);
+  hearts.SetValue(hearts.maxValue());
+  return {hearts, ui::Slider(canvas, "LifeGainMeter", 0.0f, 1.0f)};
+}
+
+// The player's creature on the follower, with its camera behind it: the creature manager on that
+// camera does not drive it.
+engine::SceneObject& AddRunner(engine::Scene& scene, const RunnerHud& hud) {
+  engine::SceneObject& player = scene.CreateObject("Runner");
+  player.SetTag("Player");
+  player.transform().SetPosition({LaneX(2), 0.0f, 0.0f});
+  auto& follower = player.AddComponent<engine::LaneFollower>();
+  follower.path = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, kRoadLength}};
+  follower.laneCount = kLaneCount;
+  follower.laneSpacing = kLaneSpacing;
+  follower.startSpeed = kRunSpeed;
+  follower.SetLane(2);
+  auto& body = player.AddComponent<engine::Rigidbody>();
+  body.SetConstraints(engine::kFreezeRotation);
+  auto& box = player.AddComponent<engine::BoxCollider>();
+  box.SetSize({1.5f, 1.5f, 2.5f});
+  box.SetCenter({0.0f, 0.75f, 0.0f});
+  player.AddComponent<engine::MeshRenderer>();
+  player.AddComponent<engine::Animator>().SetController(RunnerAnimations());
+  player.AddComponent<engine::AudioSource>().playOnAwake = false;
+  player.AddComponent<KORVEX::Audio::AudioPlayer>().audioClips = {Clip("Chomp", 0.3f)};
+  auto& controller = player.AddComponent<RunnerPlayerController>();
+  controller.size = Size::LARGE;
+  controller.groundLayerMask = 1 << kGroundLayer;
+  controller.jumpForce = 6.0f;
+  controller.lifeMeter = hud.hearts;
+  controller.gainLifeMeter = hud.lifeGain;
+  controller.hurtAudio = Sound(player, "Hurt", 0.5f);
+  controller.deathAudio = Sound(player, "Death", 1.5f);
+  auto& stinger = ui::Child(player, "CheckpointStinger").AddComponent<engine::AudioSource>();
+  stinger.playOnAwake = false;
+  stinger.clip = Clip("Stinger", 1.0f);
+  controller.checkpointStinger = stinger;
+  controller.onDeath.Bind([] { GameEvents::Gameplay::gameOver.Raise(); });
+
+  engine::SceneObject& camera = ui::Child(player, "MainCamera");
+  camera.SetTag("MainCamera");
+  camera.transform().SetLocalPosition({0.0f, 4.0f, -8.0f});
+  camera.AddComponent<engine::Camera>();
+  camera.SetActive(false);
+  camera.AddComponent<Manager>().UseManager = false;
+  camera.SetActive(true);
+  return player;
+}
+
+}  // namespace
+
+void BuildRunnerScene(engine::Scene& scene, const GameTemplates& templates) {
+  engine::LayerMask::SetLayerName(kGroundLayer, kGroundLayerName);
+  engine::Tags::Add(std::string(Creature::kTag));
+  engine::Tags::Add("Obstacle");
+  engine::Tags::Add("EnableControls");
+  AddUIManager(scene, templates).gameOverScreenPrefab = templates.roundSummary;
+  auto& gameManager = scene.CreateObject("_GameManager").AddComponent<SolvaneGames::Managers::GameManager>();
+  gameManager.loginSceneIndex = kLoginScene;
+  gameManager.mainMenuSceneIndex = kMainMenuScene;
+  scene.CreateObject("_RoundStart").AddComponent<Game::Scripts::Components::RoundStarter>().gameManager = gameManager;
+  scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
+  AddRoad(scene);
+  AddRunner(scene, BuildRunnerHud(scene));
+  BuildRoadAhead(scene);
+}
+
+void BuildRunnerButton(engine::SceneObject& menu) { ui::SceneLoadButton(menu, "RunnerButton", "Runner", kRunnerScene); }
+
+}  // namespace content

@@ -69,8 +69,8 @@ class ArenaTest : public ActorTest {
     bolt->damageMax = 6;
     bolt->range = {0.0f, 20.0f};
     bolt->animationTriggers = {Trigger("Attack")};
-    bolt->startAbilityEffects = {{BoltTemplate(), ActorAbility::EffectTransforms::Source_Mainhand,
-                                  ActorAbility::ObjectSpace::Parent_World}};
+    bolt->startAbilityEffects = {
+        {BoltTemplate(), ActorAbility::EffectTransforms::Source_Mainhand, ActorAbility::ObjectSpace::Parent_World}};
   }
 
   static AnimatorParameter Trigger(const std::string& name) {
@@ -115,12 +115,16 @@ class ArenaTest : public ActorTest {
     using Type = engine::AnimatorControllerParameterType;
     using Mode = engine::AnimatorConditionMode;
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters = {{"Speed", Type::Float},        {"moveSpeed", Type::Float}, {"Attack", Type::Trigger},
-                              {"Respawn", Type::Trigger},    {"spawnReset", Type::Trigger}, {"Count", Type::Int},
-                              {"Angry", Type::Bool},         {"Pace", Type::Float}};
-    engine::AnimatorState idle{"Idle", "Locomotion", nullptr, 1.0f, engine::Vector3(0.0f),
-                               {{"Run", {{Mode::Greater, "Speed", 0.1f}}}}};
-    engine::AnimatorState run{"Run", "Locomotion", nullptr, 1.0f, engine::Vector3(0, 0, kRunRootSpeed),
+    controller->parameters = {{"Speed", Type::Float},     {"moveSpeed", Type::Float},    {"Attack", Type::Trigger},
+                              {"Respawn", Type::Trigger}, {"spawnReset", Type::Trigger}, {"Count", Type::Int},
+                              {"Angry", Type::Bool},      {"Pace", Type::Float}};
+    engine::AnimatorState idle{"Idle", "Locomotion",          nullptr,
+                               1.0f,   engine::Vector3(0.0f), {{"Run", {{Mode::Greater, "Speed", 0.1f}}}}};
+    engine::AnimatorState run{"Run",
+                              "Locomotion",
+                              nullptr,
+                              1.0f,
+                              engine::Vector3(0, 0, kRunRootSpeed),
                               {{"Idle", {{Mode::Less, "Speed", 0.1f}}}}};
     engine::AnimatorTransition back{"Idle", {}, true, 1.0f};
     engine::AnimatorState attack{"Attack", "Interact", nullptr, 1.0f, engine::Vector3(0.0f), {back}};

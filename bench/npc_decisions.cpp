@@ -47,10 +47,10 @@ std::shared_ptr<engine::AnimatorController> Controller() {
   using Mode = engine::AnimatorConditionMode;
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->parameters = {{"Speed", Type::Float}, {"moveSpeed", Type::Float}, {"Attack", Type::Trigger}};
-  engine::AnimatorState idle{"Idle", "Locomotion", nullptr, 1.0f, Vector3(0.0f),
-                             {{"Run", {{Mode::Greater, "Speed", 0.1f}}}}};
-  engine::AnimatorState run{"Run", "Locomotion", nullptr, 1.0f, Vector3(0, 0, 5),
-                            {{"Idle", {{Mode::Less, "Speed", 0.1f}}}}};
+  engine::AnimatorState idle{"Idle", "Locomotion",  nullptr,
+                             1.0f,   Vector3(0.0f), {{"Run", {{Mode::Greater, "Speed", 0.1f}}}}};
+  engine::AnimatorState run{"Run", "Locomotion",     nullptr,
+                            1.0f,  Vector3(0, 0, 5), {{"Idle", {{Mode::Less, "Speed", 0.1f}}}}};
   engine::AnimatorState attack{"Attack", "Interact", nullptr, 1.0f, Vector3(0.0f), {{"Idle", {}, true, 1.0f}}};
   controller->layers.push_back(engine::AnimatorControllerLayer{
       "Base Layer", 1.0f, {idle, run, attack}, "", {{"Attack", {{Mode::If, "Attack", 0.0f}}}}});

@@ -51,8 +51,7 @@ engine::Routine ActorAbility::ProcessCooldown(float cooldownTime, std::shared_pt
 }
 
 engine::Routine ActorAbility::SpawnAbilityEffect(std::shared_ptr<AbilityState> state, SpecialEffect effect,
-                                                 engine::Ref<engine::Transform> parent, int layer,
-                                                 float delay) const {
+                                                 engine::Ref<engine::Transform> parent, int layer, float delay) const {
   return SpawnEffect(Self(), std::move(state), std::move(effect), std::move(parent), layer, delay);
 }
 
@@ -65,7 +64,8 @@ engine::Routine ActorAbility::SpawnEffect(std::shared_ptr<const ActorAbility> ab
   engine::SceneObject& created =
       local ? engine::Instantiate(effect.prefabObject, parent) : engine::Instantiate(effect.prefabObject);
   created.SetLayer(layer);
-  for (int i = 0; i < created.transform().childCount(); ++i) created.transform().GetChild(i).sceneObject().SetLayer(layer);
+  for (int i = 0; i < created.transform().childCount(); ++i)
+    created.transform().GetChild(i).sceneObject().SetLayer(layer);
   created.transform().SetPosition(parent->position());
   created.transform().SetRotation(parent->rotation());
   if (const auto projectile = created.GetComponent<QuarnProjectile>()) ability->AimAndLaunch(*state, *projectile);

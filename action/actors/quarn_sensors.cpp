@@ -25,13 +25,12 @@ void QuarnSensors::Awake() { actor = GetComponent<QuarnActor>(); }
 
 std::vector<engine::Ref<QuarnActor>>& QuarnSensors::ScanForVisibleActors(
     std::vector<engine::Ref<QuarnActor>>& visible) {
-  if (!actor || actor->isDead()) return visible;
-  if (actor->combatant && actor->combatant->targetInfo.transform) return visible;
   visible.clear();
-  if (!visualMidpoint) return visible;
+  if (!actor || actor->isDead() || !visualMidpoint) return visible;
+  if (actor->combatant && actor->combatant->targetInfo.transform) return visible;
   ++queryCount;
-  const auto colliders = engine::Physics::OverlapSphere(visualMidpoint->position(), static_cast<float>(viewRadius),
-                                                        actorLayers);
+  const auto colliders =
+      engine::Physics::OverlapSphere(visualMidpoint->position(), static_cast<float>(viewRadius), actorLayers);
   for (const engine::Ref<engine::Collider>& collider : colliders) {
     if (!collider) continue;
     const engine::Ref<QuarnActor> seen = collider->sceneObject().GetComponent<QuarnActor>();

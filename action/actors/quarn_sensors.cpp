@@ -25,10 +25,9 @@ void QuarnSensors::Awake() { actor = GetComponent<QuarnActor>(); }
 
 std::vector<engine::Ref<QuarnActor>>& QuarnSensors::ScanForVisibleActors(
     std::vector<engine::Ref<QuarnActor>>& visible) {
-  if (!actor || actor->isDead()) return visible;
-  if (actor->combatant && actor->combatant->targetInfo.transform) return visible;
   visible.clear();
-  if (!visualMidpoint) return visible;
+  if (!actor || actor->isDead() || !visualMidpoint) return visible;
+  if (actor->combatant && actor->combatant->targetInfo.transform) return visible;
   ++queryCount;
   const auto colliders =
       engine::Physics::OverlapSphere(visualMidpoint->position(), static_cast<float>(viewRadius), actorLayers);

@@ -30,7 +30,7 @@ class QuarnSensors : public engine::Behaviour {
   mutable std::int64_t queryCount = 0;
 
   // Fills `visible` with the living actors seen, each once, in the order the overlap query lists
-  // their colliders. Nothing while this actor is dead or its combatant already steers at a target.
+  // their colliders. Empty while this actor is dead or its combatant already steers at a target.
   std::vector<engine::Ref<QuarnActor>>& ScanForVisibleActors(std::vector<engine::Ref<QuarnActor>>& visible);
   // Within 0.8 of the view angle, and the first thing the sight ray meets carries the target's tag.
   // The "Default" layer is always looked through.

@@ -31,7 +31,7 @@ namespace action_testing {
 // The arena the computer-controlled actors fight in: a 30 x 30 floor whose top is at y = 0 and,
 // across it at z = 0, a wall 3 high with a doorway from x = 2 to x = 4, baked into a navigation
 // mesh. Two hostile factions, red and blue, each regarding the other at -50; a melee ability
-// (reach 2) and a projectile ability (reach 20) whose bolts stay after a hit. NPCs are built as their templates are: a
+// (reach 2) and a projectile ability (reach 20) whose bolts stay after a hit. An NPC is a
 // kinematic body with a box collider on its faction's layer, an agent, a navigator, a skeletal
 // animator whose moving state carries a root velocity (root motion left to the navigator), eyes
 // 1.5 up, factions, a combatant and a damage handler.
@@ -57,20 +57,21 @@ class ArenaTest : public ActorTest {
     engine::Tags::Add("NPC");
     red->name = "Red";
     blue->name = "Blue";
-    melee->name = "Claw";
-    melee->damageType = SolvaneGames::DamageType::Slash;
-    melee->damageMin = 5;
-    melee->damageMax = 10;
-    melee->range = {0.0f, 2.0f};
-    melee->animationTriggers = {Trigger("Attack")};
-    bolt->name = "Bolt";
-    bolt->damageType = SolvaneGames::DamageType::Pierce;
-    bolt->damageMin = 3;
-    bolt->damageMax = 6;
-    bolt->range = {0.0f, 20.0f};
-    bolt->animationTriggers = {Trigger("Attack")};
     bolt->startAbilityEffects = {
         {BoltTemplate(), ActorAbility::EffectTransforms::Source_Mainhand, ActorAbility::ObjectSpace::Parent_World}};
+  }
+
+  // Played by the trigger "Attack"; reaching from 0 to `reach`.
+  static std::shared_ptr<ActorAbility> Ability(const std::string& name, SolvaneGames::DamageType type, int damageMin,
+                                               int damageMax, float reach) {
+    auto ability = std::make_shared<ActorAbility>();
+    ability->name = name;
+    ability->damageType = type;
+    ability->damageMin = damageMin;
+    ability->damageMax = damageMax;
+    ability->range = {0.0f, reach};
+    ability->animationTriggers = {Trigger("Attack")};
+    return ability;
   }
 
   static AnimatorParameter Trigger(const std::string& name) {
@@ -176,8 +177,8 @@ class ArenaTest : public ActorTest {
 
   std::shared_ptr<FactionDefinition> red = std::make_shared<FactionDefinition>();
   std::shared_ptr<FactionDefinition> blue = std::make_shared<FactionDefinition>();
-  std::shared_ptr<ActorAbility> melee = std::make_shared<ActorAbility>();
-  std::shared_ptr<ActorAbility> bolt = std::make_shared<ActorAbility>();
+  std::shared_ptr<ActorAbility> melee = Ability("Claw", SolvaneGames::DamageType::Slash, 5, 10, 2.0f);
+  std::shared_ptr<ActorAbility> bolt = Ability("Bolt", SolvaneGames::DamageType::Pierce, 3, 6, 20.0f);
 };
 
 }  // namespace action_testing

@@ -107,6 +107,23 @@ TEST_F(PerceptionTest, AWallBetweenHidesTheEnemyAndADeadOneIsNotSeen) {
   EXPECT_FALSE(observer.sensors->HasLineOfSight(&hidden.transform(), ActorMask(), false));
 }
 
+TEST_F(PerceptionTest, ActorsDecideOnlyNearThePlayerAndAnAutoTargeterTakesTheLocalPlayer) {
+  engine::SceneObject& player = engine::CreateObject("Watcher");
+  player.SetTag("Player");
+  QuarnActor& near = Observer({0, 0, 0});
+  QuarnActor& far = Observer({0, 0, 150});
+  engine::Tags::Add("LocalPlayer");
+  QuarnActor& hero = CreateNpc("Hero", blue, {0, 0, -20});
+  hero.sceneObject().SetTag("LocalPlayer");
+  near.combatant->autoTargetTag = "Player";
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_GT(near.decisionCount, 2);
+  EXPECT_EQ(far.decisionCount, 0) << "beyond the active distance";
+  EXPECT_EQ(near.combatant->targetInfo.actor, engine::Ref<QuarnActor>(hero)) << "without seeing it";
+  EXPECT_EQ(near.activeTargetInfo.actor, engine::Ref<QuarnActor>(hero));
+  EXPECT_EQ(near.sensors->queryCount, 0) << "an auto-targeter never scans";
+}
+
 TEST_F(PerceptionTest, DirectionsFromAnglesTurnWithTheTransformUnlessGlobal) {
   engine::SceneObject& object = engine::CreateObject("Turned");
   object.transform().SetRotation(engine::FromEuler(0.0f, 90.0f, 0.0f));

@@ -420,13 +420,15 @@ TEST_F(ExplodableTest, AChainReachesEachNextExplodableOnceAndNeverTheOneBehindIt
   auto& second = CreateExplodable("Second", {5, 0, 0}, 5, 6);
   auto& third = CreateExplodable("Third", {10, 0, 0}, 5, 6);
   runtime.Step();
+  const std::vector<engine::Ref<Explodable>> chain{first, second, third};
   first.TakeDamage(1.0f);
-  runtime.StepFrames(4);
   EXPECT_EQ(first.durability, 0.0f) << "the chain never came back to it";
   EXPECT_EQ(second.durability, -5.0f) << "one blast of 10";
   EXPECT_EQ(third.durability, -5.0f);
   EXPECT_TRUE(second.hasExploded());
   EXPECT_TRUE(third.hasExploded());
+  runtime.StepFrames(4);
+  for (const auto& explodable : chain) EXPECT_FALSE(explodable) << "each goes after its blast";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr const char* kEmissionColor = "_EmissionColor";
 }
 
 void Targetable::Awake() {
-  renderer = GetComponentInChildren<engine::SkinnedMeshRenderer>();
+  renderer = GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
   material_ = renderer ? renderer->sharedMaterial() : nullptr;
   GameEvents::Gameplay::playerTargetChanged.Add(*this, &Targetable::ActivateTarget);
 }

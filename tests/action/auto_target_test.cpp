@@ -13,11 +13,15 @@
 #include "engine/anim/animator.h"
 #include "engine/core/member_table.h"
 #include "engine/core/tags.h"
+#include "engine/fx/material.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/fx/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "foundation/timers/target_marker.h"
 #include "game/events/game_events.h"
 #include "game/input/input_controller.h"
@@ -257,6 +261,70 @@ TEST_F(AutoTargetTest, AKilledTargetsCorpseIsNeverLocked) {
   EXPECT_EQ(attacks, 0);
   EXPECT_TRUE(targeting->targetPool.empty());
   EXPECT_FALSE(shown) << "the reticle on it went";
+}
+
+TEST_F(AutoTargetTest, WithLineOfSightRequiredACandidateBehindAWallIsNotTaken) {
+  targeting->requireLineOfSight = true;
+  targeting->layerMask = -1;
+  targeting->volumeTrigger->SetEnabled(false);
+  auto& hidden = CreateEnemy("Hidden", {0, 0, 6});
+  auto& seen = CreateEnemy("Seen", {6, 0, 0});
+  engine::SceneObject& wall = engine::CreateObject("Wall");
+  wall.transform().SetPosition({0, 0, 3});
+  wall.AddComponent<engine::BoxCollider>().SetSize({4, 4, 1});
+  runtime.Step();
+  targeting->targetsPool = {hidden, seen};
+  targeting->currentReticleTime = -1.0f;
+  runtime.Step();
+  EXPECT_EQ(targeting->nearestTarget, engine::Ref<QuarnActor>(seen));
+}
+
+class TargetableTest : public ActorTest {};
+
+TEST_F(TargetableTest, ATargetFlashesUpToTheGradientsEndAndFadesBackWhenAnotherIsNamed) {
+  runtime.SetFrameStep(0.25);
+  engine::SceneObject& object = engine::CreateObject("Orc");
+  object.SetActive(false);
+  auto material = std::make_shared<engine::Material>("Skin");
+  engine::CreateObject("Body", object.transform())
+      .AddComponent<engine::SkinnedMeshRenderer>()
+      .SetSharedMaterial(material);
+  auto& targetable = object.AddComponent<Targetable>();
+  targetable.activeGradient.SetKeys({{engine::Color::Black(), 0.0f}, {engine::Color::White(), 1.0f}}, {{1.0f, 0.0f}});
+  object.SetActive(true);
+  EXPECT_EQ(targetable.material(), material);
+  const auto emission = [&] { return material->GetColor("_EmissionColor").r; };
+  runtime.Step();
+
+  GameEvents::Gameplay::playerTargetChanged.Raise(object.transform());
+  EXPECT_TRUE(targetable.isActiveTarget());
+  EXPECT_FLOAT_EQ(emission(), 0.0f);
+  std::vector<float> seen;
+  for (int frame = 0; frame < 6; ++frame) {
+    runtime.Step();
+    seen.push_back(emission());
+  }
+  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}));
+
+  GameEvents::Gameplay::playerTargetChanged.Raise(engine::CreateObject("Other").transform());
+  EXPECT_FALSE(targetable.isActiveTarget());
+  runtime.StepFrames(6);
+  EXPECT_FLOAT_EQ(emission(), 0.0f);
+}
+
+TEST_F(TargetableTest, TheNextTargetButtonPaintsItsImageOrDisablesItselfWithoutAButton) {
+  engine::SceneObject& withButton = engine::CreateObject("Next");
+  auto& image = withButton.AddComponent<engine::Image>();
+  withButton.AddComponent<engine::Button>();
+  auto& next = withButton.AddComponent<NextTargetButton>();
+  next.targetImage = image;
+  engine::SceneObject& bare = engine::CreateObject("Bare");
+  bare.AddComponent<engine::Image>();
+  auto& lonely = bare.AddComponent<NextTargetButton>();
+  runtime.StepFrames(2);
+  EXPECT_EQ(image.color, engine::Color(1, 0, 1, 1));
+  EXPECT_TRUE(next.enabled());
+  EXPECT_FALSE(lonely.enabled());
 }
 
 }  // namespace

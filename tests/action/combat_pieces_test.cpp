@@ -4,6 +4,7 @@
 
 #include "action/actor_events.h"
 #include "action/ai_turret.h"
+#include "action/collider_event_trigger.h"
 #include "action/damage_info.h"
 #include "action/damage_receiver.h"
 #include "action/explodable.h"
@@ -16,9 +17,12 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
 #include "game/events/game_events.h"
+#include "game/scene_utils/camera_components.h"
+#include "tests/action/actors/actor_fixture.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -45,6 +49,17 @@ DamageReceiver& CreateReceiver(int health, bool invincible = false) {
 void Hit(DamageReceiver& receiver, int amount) {
   DamageInfo shot(amount, nullptr, nullptr, DamageType::Crush, false);
   GameEvents::Gameplay::damageDealt.Raise(receiver, shot);
+}
+
+// A pool of the template, registered by a pool manager at its start.
+GameObjectPool& CreatePool(const engine::Ref<engine::SceneObject>& made) {
+  engine::SceneObject& poolObject = engine::CreateObject("Pool");
+  poolObject.SetActive(false);
+  auto& pool = poolObject.AddComponent<GameObjectPool>();
+  pool._gameObjectTemplate = made;
+  poolObject.SetActive(true);
+  engine::CreateObject("PoolManager").AddComponent<PoolManager>();
+  return pool;
 }
 
 struct ReceiverCase {
@@ -92,6 +107,61 @@ TEST_F(CombatPiecesTest, TwoLethalHitsAnnounceOneDeathPerEnabling) {
   EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(CombatPiecesTest, AReceiversBarShowsItsHealthAndHidesAtFullHealthWhenAskedTo) {
+  const auto bar = engine::CreateTemplate("Bar", [](engine::SceneObject& root) {
+    auto& fill = engine::CreateObject("Fill", root.transform());
+    fill.AddComponent<ImageAccessor>().image = fill.AddComponent<engine::Image>();
+  });
+  engine::SceneObject& object = engine::CreateObject("Crate");
+  object.SetActive(false);
+  auto& receiver = object.AddComponent<DamageReceiver>();
+  receiver.health = 40;
+  receiver.healthBarPrefab = bar;
+  receiver.healthBarOffset = {0, 2, 0};
+  receiver.alwaysDisplayHealthbar = false;
+  object.SetActive(true);
+  runtime.Step();
+
+  ASSERT_TRUE(receiver.healthBar());
+  EXPECT_EQ(receiver.healthBar()->transform().parent(), engine::Ref<engine::Transform>(object.transform()));
+  EXPECT_EQ(receiver.healthBar()->transform().localPosition(), engine::Vector3(0, 2, 0));
+  EXPECT_EQ(receiver.healthMeterImage()->color, engine::Color(0, 1, 0, 1));
+  EXPECT_FALSE(receiver.healthBar()->activeSelf()) << "hidden at full health";
+  Hit(receiver, -10);
+  runtime.Step();
+  EXPECT_TRUE(receiver.healthBar()->activeSelf());
+  EXPECT_FLOAT_EQ(receiver.healthMeterImage()->fillAmount(), 0.75f);
+}
+
+class ContactEventsTest : public test_support::EngineTest {};
+
+TEST_F(ContactEventsTest, AContactEventTriggerThatIsNotRepeatableRaisesOnceAndTurnsItselfOff) {
+  for (const bool repeatable : {true, false}) {
+    SCOPED_TRACE(repeatable);
+    engine::SceneObject& pad = engine::CreateObject("Pad");
+    pad.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+    pad.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    auto& trigger = pad.AddComponent<SolvaneGames::ColliderEventTrigger>();
+    trigger.isRepeatable = repeatable;
+    int raised = 0;
+    trigger.onTriggerEnter.AddListener([&] { ++raised; });
+    trigger.onTriggerStay.AddListener([&] { ++raised; });
+    engine::SceneObject& visitor = engine::CreateObject("Visitor");
+    visitor.transform().SetPosition({0, 0, 30});
+    visitor.AddComponent<engine::SphereCollider>();
+    runtime.Step();
+    visitor.transform().SetPosition({0, 0, 0});
+    runtime.StepFrames(10);
+    EXPECT_EQ(trigger.enabled(), repeatable);
+    if (repeatable) {
+      EXPECT_GT(raised, 2);
+    } else {
+      EXPECT_EQ(raised, 1);
+    }
+    RestartRuntime();
+  }
+}
+
 class WeaponTest : public test_support::EngineTest {
  protected:
   WeaponTest() { runtime.SetFrameStep(0.05); }
@@ -118,12 +188,7 @@ TEST_F(WeaponTest, APressDuringTheRefireTimeIsDropped) {
 TEST_F(WeaponTest, AShotComesFromThePoolsAtTheMuzzleFacingAlongItAndAimedAtTheAimPoint) {
   const auto tracer = engine::CreateTemplate(
       "Tracer", [](engine::SceneObject& root) { root.AddComponent<SolvaneGames::Projectile>().tracerSpeed = 0.5f; });
-  engine::SceneObject& poolObject = engine::CreateObject("Pool");
-  poolObject.SetActive(false);
-  auto& pool = poolObject.AddComponent<GameObjectPool>();
-  pool._gameObjectTemplate = tracer;
-  poolObject.SetActive(true);
-  engine::CreateObject("PoolManager").AddComponent<PoolManager>();
+  auto& pool = CreatePool(tracer);
   runtime.Step();
   engine::SceneObject& gun = engine::CreateObject("Gun");
   auto& weapon = gun.AddComponent<WeaponShooter>();
@@ -150,12 +215,7 @@ class ProjectileTest : public test_support::EngineTest {
     runtime.SetFrameStep(0.1);
     tracer = engine::CreateTemplate(
         "Tracer", [](engine::SceneObject& root) { root.AddComponent<SolvaneGames::Projectile>().layerMask = -1; });
-    engine::SceneObject& poolObject = engine::CreateObject("Pool");
-    poolObject.SetActive(false);
-    pool = &poolObject.AddComponent<GameObjectPool>();
-    pool->_gameObjectTemplate = tracer;
-    poolObject.SetActive(true);
-    engine::CreateObject("PoolManager").AddComponent<PoolManager>();
+    pool = &CreatePool(tracer);
     runtime.Step();
   }
 
@@ -284,7 +344,7 @@ class Crate : public engine::Behaviour {
   std::vector<int> amounts;
 };
 
-class ExplodableTest : public test_support::EngineTest {
+class ExplodableTest : public action_testing::ActorTest {
  protected:
   Explodable& CreateExplodable(const char* name, engine::Vector3 at, float durability, float radius) {
     engine::SceneObject& object = engine::CreateObject(name);
@@ -336,18 +396,39 @@ TEST_F(ExplodableTest, ABlastVisitsOneColliderPerFrameThenDestroysTheExplodable)
   EXPECT_EQ(crates[0]->amounts, std::vector<int>{10});
 }
 
+TEST_F(ExplodableTest, ABlastHitsAnActorThroughItsOwnDamageHandler) {
+  QuarnActor& orc =
+      CreateActor("Orc", QuarnActor::ActorType::NPC, Definition("Orc"), [](engine::SceneObject& object, QuarnActor&) {
+        object.transform().SetPosition({3, 0, 0});
+        object.AddComponent<engine::BoxCollider>();
+      });
+  auto& barrel = CreateExplodable("Barrel", {}, 1, 5);
+  runtime.Step();
+  std::vector<engine::Ref<KORVEX::Actors::QuarnDamageHandler>> handlers;
+  ActorEvents::damageDealt.Add([&](DamageInfo& hit) {
+    handlers.push_back(hit.targetHandler);
+    EXPECT_EQ(hit.amount, 10);
+    EXPECT_FALSE(hit.owner);
+  });
+  barrel.TakeDamage(5.0f);
+  EXPECT_EQ(handlers, std::vector<engine::Ref<KORVEX::Actors::QuarnDamageHandler>>{orc.damageHandler});
+  EXPECT_LT(orc.character->health, 100.0f) << "the handler applied it";
+}
+
 TEST_F(ExplodableTest, AChainReachesEachNextExplodableOnceAndNeverTheOneBehindIt) {
   auto& first = CreateExplodable("First", {0, 0, 0}, 1, 6);
   auto& second = CreateExplodable("Second", {5, 0, 0}, 5, 6);
   auto& third = CreateExplodable("Third", {10, 0, 0}, 5, 6);
   runtime.Step();
+  const std::vector<engine::Ref<Explodable>> chain{first, second, third};
   first.TakeDamage(1.0f);
-  runtime.StepFrames(4);
   EXPECT_EQ(first.durability, 0.0f) << "the chain never came back to it";
   EXPECT_EQ(second.durability, -5.0f) << "one blast of 10";
   EXPECT_EQ(third.durability, -5.0f);
   EXPECT_TRUE(second.hasExploded());
   EXPECT_TRUE(third.hasExploded());
+  runtime.StepFrames(4);
+  for (const auto& explodable : chain) EXPECT_FALSE(explodable) << "each goes after its blast";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "runner/creatures/species.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
@@ -52,8 +54,10 @@ void CreatureSpecies::FixedUpdate() {
       body->SetAngularDrag(IsOnGround ? kGroundDrag : kWaterDrag);
     }
     ApplyYPos();
+    Supported(true);
   } else {
     ApplyGravity(d.airGravity);
+    Supported(false);
   }
   ApplyStateTable();
   if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, d.canMoveHead, d.headBlend);
@@ -75,10 +79,15 @@ void CreatureSpecies::ApplyStateTable() {
 
 void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const SpeciesDescription::RowState& state) {
   using Motion = SpeciesDescription::Motion;
-  if (row.lean) roll = engine::Clamp(roll + (spineX * 5.0f - roll) * 0.05f, -20.0f, 20.0f);
+  const SpeciesDescription::Lean& lean = description_.lean;
+  if (row.lean) roll = engine::Clamp(roll + (spineX * lean.gain - roll) * lean.rate, -lean.limit, lean.limit);
   const engine::Vector3 forward = transform().forward();
   const engine::Vector3 right = transform().right();
-  switch (row.motion) {
+  const float time = AnimatorStateInfo.normalizedTime;
+  const bool moves = state.moving.empty() || std::any_of(state.moving.begin(), state.moving.end(), [time](auto window) {
+                       return time > window.first && time < window.second;
+                     });
+  switch (moves ? row.motion : Motion::None) {
     case Motion::None:
       break;
     case Motion::Stop:
@@ -97,10 +106,11 @@ void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const Sp
       Move(-right, row.force, false);
       break;
   }
+  if (state.operation != 0) RowOperation(state.operation, time);
   OnAttack = OnAttack || state.attack;
   OnReset = OnReset || state.reset || state.dying;
   IsConstrained = IsConstrained || state.constrained;
-  if (state.dying) onDeath.Invoke();
+  if (state.dying && description_.dyingRaisesDeath) onDeath.Invoke();
   if (!state.dying || !IsDead) {
     for (const SpeciesDescription::SoundCue& cue : state.sounds) PlaySound(cue.name, cue.frame);
   }
@@ -114,30 +124,32 @@ void CreatureSpecies::PlaySound(std::string_view name, int time) {
     const std::size_t index = static_cast<std::size_t>(sound.source);
     engine::AudioSource* player = index < source.size() ? source[index].get() : nullptr;
     if (player != nullptr) player->pitch = engine::Random::Range(sound.pitchLow, sound.pitchHigh);
-    const engine::AudioClipPtr clip = ClipFor(sound);
-    if (player != nullptr && clip) player->PlayOneShot(clip, engine::Random::Range(sound.volumeLow, sound.volumeHigh));
+    const std::size_t clip = ClipFor(sound);
+    if (player != nullptr && clip < sound.clips.size() && sound.clips[clip]) {
+      const float volume = clip < sound.clipVolumes.size() ? sound.clipVolumes[clip]
+                                                           : engine::Random::Range(sound.volumeLow, sound.volumeHigh);
+      player->PlayOneShot(sound.clips[clip], volume);
+    }
     lastframe = currframe;
     return;
   }
 }
 
-engine::AudioClipPtr CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
-  const auto at = [&sound](std::size_t index) {
-    return index < sound.clips.size() ? sound.clips[index] : engine::AudioClipPtr();
-  };
+std::size_t CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
+  const std::size_t none = sound.clips.size();
   switch (sound.kind) {
     case SpeciesDescription::SoundKind::Step:
-      if (IsInWater) return at(0);
-      if (IsOnWater) return at(1);
-      return IsOnGround ? at(2) : engine::AudioClipPtr();
+      if (IsInWater) return 0;
+      if (IsOnWater) return 1;
+      return IsOnGround ? 2 : none;
     case SpeciesDescription::SoundKind::Die:
       IsDead = true;
-      return IsOnWater || IsInWater ? at(0) : at(1);
+      return IsOnWater || IsInWater ? 0 : 1;
     case SpeciesDescription::SoundKind::Plain:
       break;
   }
-  if (sound.clips.empty()) return {};
-  return at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sound.clips.size()))));
+  if (sound.clips.empty()) return none;
+  return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sound.clips.size())));
 }
 
 void CreatureSpecies::OnCollisionStay(const engine::Collision& collision) {
@@ -168,6 +180,20 @@ void CreatureSpecies::LateUpdate() {
         break;
       case SpeciesDescription::Turn::Hip:
         turn = engine::FromEuler(-roll, 0.0f, 0.0f);
+        break;
+      case SpeciesDescription::Turn::SmallHead: {
+        const float neckRoll = Yaw_Max != 0.0f ? -headY * headX / Yaw_Max : 0.0f;
+        turn = engine::FromEuler(-headY, neckRoll, headX);
+        break;
+      }
+      case SpeciesDescription::Turn::ArmPitch:
+        turn = engine::FromEuler(headY * 8.0f, 0.0f, 0.0f);
+        break;
+      case SpeciesDescription::Turn::ArmYaw:
+        turn = engine::FromEuler(0.0f, headY * 8.0f, 0.0f);
+        break;
+      case SpeciesDescription::Turn::HipYaw:
+        turn = engine::FromEuler(0.0f, roll, 0.0f);
         break;
       case SpeciesDescription::Turn::Jaw:
         if (IsDead) continue;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -30,6 +31,11 @@ struct SpeciesDescription {
     // The death states raise onDeath on every step and stay silent once the creature is dead.
     bool dying = false;
     bool rises = false;
+    // Windows of normalised time, each with its ends excluded, outside which the row's motion
+    // rests; none means the motion runs throughout.
+    std::vector<std::pair<float, float>> moving = {};
+    // A species' own operation, handed to RowOperation after the motion; 0 is none.
+    int operation = 0;
   };
   struct StateRow {
     std::vector<RowState> states;
@@ -37,6 +43,12 @@ struct SpeciesDescription {
     float force = 0.0f;
     // Leans into the turn before it moves.
     bool lean = false;
+  };
+  // The lean: roll eases toward spineX × gain by `rate` of the gap each step, within ±limit.
+  struct Lean {
+    float gain = 5.0f;
+    float rate = 0.05f;
+    float limit = 20.0f;
   };
   // A step sound picks its clip by the surface: clips[0] in water, [1] on the water surface, [2]
   // on ground, none in the air. A death cry marks the creature dead and picks clips[0] on or in
@@ -51,11 +63,15 @@ struct SpeciesDescription {
     float volumeLow = 1.0f;
     float volumeHigh = 1.0f;
     SoundKind kind = SoundKind::Plain;
+    // When given, the volume of each clip, in place of the volume range.
+    std::vector<float> clipVolumes = {};
   };
   // The late update's turns, on top of the animated pose: a head bone about z by headX then
   // about x by -headY; a tail bone about z by -spineX; a hip by the pitch -roll; the jaw by the
-  // pitch lastHit while alive.
-  enum class Turn { Head, Tail, Hip, Jaw };
+  // pitch lastHit while alive. A small head bone by the angles (-headY, n, headX), n being the
+  // neck roll -headY × headX ÷ Yaw_Max; an arm by the pitch or the yaw headY × 8; a hip by the
+  // yaw roll.
+  enum class Turn { Head, Tail, Hip, Jaw, SmallHead, ArmPitch, ArmYaw, HipYaw };
   struct BoneTurn {
     engine::Ref<engine::Transform> bone;
     Turn turn = Turn::Head;
@@ -72,6 +88,8 @@ struct SpeciesDescription {
   float headBlend = 0.5f;
   // Only under AI does the species turn its head by the base's angles.
   bool headTurnsOnlyUnderAI = false;
+  bool dyingRaisesDeath = true;
+  Lean lean;
   std::shared_ptr<const std::vector<StateRow>> rows;
   std::vector<Sound> sounds;
   std::vector<BoneTurn> boneTurns;
@@ -101,11 +119,16 @@ class CreatureSpecies : public Creature {
   CreatureSpecies(const CreatureSpecies&) = default;
   // Given by the species when it starts, before the base's start.
   void Describe(SpeciesDescription description);
+  // After the medium's physics each step: whether the creature stood on ground or in or on water.
+  virtual void Supported(bool /*supported*/) {}
+  // A row state's own operation, after the row's motion.
+  virtual void RowOperation(int /*operation*/, float /*time*/) {}
 
  private:
   void ApplyStateTable();
   void ApplyRow(const SpeciesDescription::StateRow& row, const SpeciesDescription::RowState& state);
-  engine::AudioClipPtr ClipFor(const SpeciesDescription::Sound& sound);
+  // The index of the sound's clip to play, or its clip count for none.
+  std::size_t ClipFor(const SpeciesDescription::Sound& sound);
 
   SpeciesDescription description_;
   // The animator's short-name hash of every row state, prefix included, in row order.

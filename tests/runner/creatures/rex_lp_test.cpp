@@ -3,45 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/math/rotation.h"
-#include "tests/runner/creatures/creature_scene.h"
+#include "runner/creatures/bary_lp.h"
 #include "tests/runner/creatures/rex_template.h"
+#include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {
 namespace {
 
-class RexLPTest : public CreatureTest {
+class RexLPTest : public SpeciesTest {
  protected:
   // A started player-driven tyrannosaur: its state table runs, its head is left alone.
-  RexLP& Rex(bool ai = false) {
-    RexLP& rex = AddRex({0.0f, 0.0f, 5.0f}, ai);
-    runtime.Step();
-    rex.loopTick = 1e6f;
-    return rex;
-  }
-  // Shows `state` at normalised time `time` in the next fixed step, with the propulsion on.
-  void Show(RexLP& rex, const char* state, float time) {
-    rex.anm->Play(state, 0, time);
-    rex.speed = 1.0f;
-    rex.body->SetVelocity(engine::Vector3(0.0f));
-  }
-  static std::vector<std::string> Played(const engine::AudioSource& source) {
-    std::vector<std::string> names;
-    for (const engine::OneShot& shot : source.playback().oneShots()) names.push_back(shot.clip->name);
-    return names;
-  }
-
-  // Water far below, so the creatures stand on dry ground.
-  void AddDryManager() {
-    AddManager([](Manager& m) { m.WaterAlt = -100.0f; });
-  }
-  void Fresh() {
-    Restart();
-    AddDryManager();
-  }
-
-  RexLPTest() { AddDryManager(); }
+  RexLP& Rex(bool ai = false) { return Started(AddRex({0.0f, 0.0f, 5.0f}, ai)); }
+  BaryLP& Bary() { return Started(AddBary({0.0f, 0.0f, 5.0f}, false)); }
 };
 
 TEST_F(RexLPTest, StateRowsApplyStrictlyInsideTheirTimeWindows) {
@@ -65,8 +41,7 @@ TEST_F(RexLPTest, StateRowsApplyStrictlyInsideTheirTimeWindows) {
     RexLP& rex = Rex();
     Show(rex, c.state, c.time);
     runtime.Step();
-    const float forward = rex.body->velocity().z;
-    EXPECT_EQ(forward > 1e-6f ? 1 : forward < -1e-6f ? -1 : 0, c.motion);
+    EXPECT_EQ(ForwardSign(rex), c.motion);
     EXPECT_EQ(rex.IsConstrained, c.constrained);
     EXPECT_EQ(rex.OnReset, c.constrained);
     EXPECT_EQ(rex.OnAttack, c.attack);
@@ -152,6 +127,54 @@ TEST_F(RexLPTest, BoneTurnsRideOnThePoseWithoutAccumulating) {
   EXPECT_TRUE(near(jaw.localRotation(), jawRest * engine::FromEuler(30.0f, 0.0f, 0.0f)));
   // The head tip is read from the pose before the turns: nine bones of 0.3 ahead of the root.
   EXPECT_NEAR(glm::distance(rex.HeadPos, engine::Vector3(0.0f, 2.0f, 7.7f)), 0.0f, 1e-4f);
+}
+
+TEST_F(RexLPTest, TheBaryonyxIdlesSoundWithoutTurningAndItsDyingRaisesNothing) {
+  // Told to turn while in a plain idle: the tyrannosaur turns, the baryonyx only growls.
+  const engine::Quaternion rest = engine::Identity();
+  RexLP& rex = Rex();
+  Show(rex, "Rex|Idle1B", 0.14f);
+  rex.anm->SetFloat("Turn", 90.0f);
+  // The heading is read after the first step and followed from the second.
+  runtime.StepFrames(2);
+  EXPECT_GT(engine::Angle(rex.transform().rotation(), rest), 0.5f);
+  Fresh();
+  BaryLP& bary = Bary();
+  Show(bary, "Bary|Idle1B", 0.14f);
+  bary.anm->SetFloat("Turn", 90.0f);
+  runtime.StepFrames(2);
+  EXPECT_LT(engine::Angle(bary.transform().rotation(), rest), 1e-3f);
+  const std::vector<std::string> growl = Played(*bary.source[0]);
+  ASSERT_EQ(growl.size(), 1u);
+  EXPECT_TRUE(growl[0] == "Bary1" || growl[0] == "Bary2") << growl[0];
+
+  Fresh();
+  BaryLP& dying = Bary();
+  int deaths = 0;
+  dying.onDeath.AddListener([&deaths] { ++deaths; });
+  dying.anm->Play("Bary|Die1", 0, 0.0f);
+  runtime.StepFrames(30);
+  EXPECT_EQ(deaths, 0);
+  EXPECT_TRUE(dying.OnReset);
+}
+
+TEST_F(RexLPTest, EachBaryonyxAttackCryHasItsOwnVolume) {
+  BaryLP& bary = Bary();
+  for (int i = 0; i < 40; ++i) {
+    bary.currframe = 2.0f;
+    bary.lastframe = -1.0f;
+    bary.PlaySound("Atk", 2);
+  }
+  int seen[2] = {0, 0};
+  for (const engine::OneShot& shot : bary.source[0]->playback().oneShots()) {
+    SCOPED_TRACE(shot.clip->name);
+    ASSERT_TRUE(shot.clip->name == "Bary3" || shot.clip->name == "Bary4");
+    const bool loud = shot.clip->name == "Bary4";
+    EXPECT_FLOAT_EQ(shot.volumeScale, loud ? 0.6f : 0.5f);
+    ++seen[loud ? 1 : 0];
+  }
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
 }
 
 }  // namespace

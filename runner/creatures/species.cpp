@@ -36,7 +36,8 @@ void CreatureSpecies::FixedUpdate() {
     if (body) body->Sleep();
     return;
   }
-  OnReset = OnAttack = IsConstrained = false;
+  OnReset = IsConstrained = false;
+  if (description_.attacks) OnAttack = false;
   if (description_.medium != SpeciesDescription::Medium::Ground) IsOnLevitation = OnJump = false;
   const SpeciesDescription& d = description_;
   if (useAI && Health != 0.0f) {
@@ -44,7 +45,7 @@ void CreatureSpecies::FixedUpdate() {
   } else if (Health != 0.0f) {
     GetUserInputs(d.idle1, d.idle2, d.idle3, d.idle4, d.eat, d.drink, d.sleep, d.rise);
   } else if (anm) {
-    anm->SetBool("Attack", false);
+    if (d.attacks) anm->SetBool("Attack", false);
     anm->SetInt("Move", 0);
     anm->SetInt("Idle", kDeadIdle);
   }
@@ -80,7 +81,8 @@ void CreatureSpecies::ApplyStateTable() {
 void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const SpeciesDescription::RowState& state) {
   using Motion = SpeciesDescription::Motion;
   const SpeciesDescription::Lean& lean = description_.lean;
-  if (row.lean) roll = engine::Clamp(roll + (spineX * lean.gain - roll) * lean.rate, -lean.limit, lean.limit);
+  const float rate = lean.rateFromTurn ? engine::Clamp(Ang_T, 0.0f, 1.0f) : lean.rate;
+  if (row.lean) roll = engine::Clamp(roll + (spineX * lean.gain - roll) * rate, -lean.limit, lean.limit);
   const engine::Vector3 forward = transform().forward();
   const engine::Vector3 right = transform().right();
   const float time = AnimatorStateInfo.normalizedTime;
@@ -145,6 +147,8 @@ std::size_t CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
     case SpeciesDescription::SoundKind::Die:
       IsDead = true;
       return IsOnWater || IsInWater ? 0 : 1;
+    case SpeciesDescription::SoundKind::Fall:
+      return IsOnWater || IsInWater ? 0 : 1;
     case SpeciesDescription::SoundKind::Plain:
       break;
   }
@@ -168,6 +172,8 @@ void CreatureSpecies::LateUpdate() {
   }
   const engine::Vector3 x(1.0f, 0.0f, 0.0f);
   const engine::Vector3 z(0.0f, 0.0f, 1.0f);
+  // The neck's roll as the head turns both ways.
+  const float neckRoll = Yaw_Max != 0.0f ? -headY * headX / Yaw_Max : 0.0f;
   for (const SpeciesDescription::BoneTurn& entry : description_.boneTurns) {
     if (!entry.bone) continue;
     engine::Quaternion turn = engine::Identity();
@@ -181,11 +187,19 @@ void CreatureSpecies::LateUpdate() {
       case SpeciesDescription::Turn::Hip:
         turn = engine::FromEuler(-roll, 0.0f, 0.0f);
         break;
-      case SpeciesDescription::Turn::SmallHead: {
-        const float neckRoll = Yaw_Max != 0.0f ? -headY * headX / Yaw_Max : 0.0f;
+      case SpeciesDescription::Turn::SmallHead:
         turn = engine::FromEuler(-headY, neckRoll, headX);
         break;
-      }
+      case SpeciesDescription::Turn::QuadHead:
+        turn = engine::FromEuler(headY, headX, neckRoll);
+        break;
+      case SpeciesDescription::Turn::Spine:
+        turn = engine::AngleAxis(spineX, z);
+        break;
+      case SpeciesDescription::Turn::JawDown:
+        if (IsDead) continue;
+        turn = engine::FromEuler(-lastHit, 0.0f, 0.0f);
+        break;
       case SpeciesDescription::Turn::ArmPitch:
         turn = engine::FromEuler(headY * 8.0f, 0.0f, 0.0f);
         break;
@@ -204,5 +218,5 @@ void CreatureSpecies::LateUpdate() {
   }
   const Bone* legs = description_.legBones;
   GetGroundPos(description_.kind, legs[0], legs[1], legs[2], legs[3], legs[4], legs[5], legs[6], legs[7], legs[8],
-               legs[9], legs[10], legs[11], description_.feetOffset);
+               legs[9], legs[10], legs[11], description_.feetOffset + size * description_.feetOffsetBySize);
 }

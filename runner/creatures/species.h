@@ -49,11 +49,14 @@ struct SpeciesDescription {
     float gain = 5.0f;
     float rate = 0.05f;
     float limit = 20.0f;
+    // Eases by the turn rate Ang_T (within 0 to 1) in place of `rate`.
+    bool rateFromTurn = false;
   };
   // A step sound picks its clip by the surface: clips[0] in water, [1] on the water surface, [2]
   // on ground, none in the air. A death cry marks the creature dead and picks clips[0] on or in
-  // water, else clips[1]. A plain sound picks one of its clips at random.
-  enum class SoundKind { Plain, Step, Die };
+  // water, else clips[1]; a fall picks the same way and leaves the creature alive. A plain sound
+  // picks one of its clips at random.
+  enum class SoundKind { Plain, Step, Die, Fall };
   struct Sound {
     std::string_view name;
     int source = 0;
@@ -70,8 +73,9 @@ struct SpeciesDescription {
   // about x by -headY; a tail bone about z by -spineX; a hip by the pitch -roll; the jaw by the
   // pitch lastHit while alive. A small head bone by the angles (-headY, n, headX), n being the
   // neck roll -headY × headX ÷ Yaw_Max; an arm by the pitch or the yaw headY × 8; a hip by the
-  // yaw roll.
-  enum class Turn { Head, Tail, Hip, Jaw, SmallHead, ArmPitch, ArmYaw, HipYaw };
+  // yaw roll. A four-legged head bone by (headY, headX, n); a spine bone about z by spineX; the
+  // jaw by the pitch -lastHit while alive.
+  enum class Turn { Head, Tail, Hip, Jaw, SmallHead, ArmPitch, ArmYaw, HipYaw, QuadHead, Spine, JawDown };
   struct BoneTurn {
     engine::Ref<engine::Transform> bone;
     Turn turn = Turn::Head;
@@ -89,6 +93,8 @@ struct SpeciesDescription {
   // Only under AI does the species turn its head by the base's angles.
   bool headTurnsOnlyUnderAI = false;
   bool dyingRaisesDeath = true;
+  // Without attacks its animator has no "Attack".
+  bool attacks = true;
   Lean lean;
   std::shared_ptr<const std::vector<StateRow>> rows;
   std::vector<Sound> sounds;
@@ -99,6 +105,8 @@ struct SpeciesDescription {
   // The foot placement's bones: right leg, left leg, right arm, left arm, each hip, knee, ankle.
   Creature::Bone legBones[12];
   float feetOffset = 0.0f;
+  // Added to the feet offset per unit of the creature's size.
+  float feetOffsetBySize = 0.0f;
 };
 
 // The one runtime of every species: the fixed step (statuses, AI or input, physics mode, the

@@ -15,10 +15,6 @@ std::shared_ptr<const std::vector<Row>> CompRows() {
   static const auto rows = [] {
     State die = Plain("Die", {{"Die", 12}});
     die.dying = true;
-    const auto op = [](State state, int operation) {
-      state.operation = operation;
-      return state;
-    };
     const auto attack = [](State state) { return Marked(std::move(state), true, false, false); };
     const auto rested = [](State state) { return Marked(std::move(state), false, true, true); };
     const auto reset = [](State state) { return Marked(std::move(state), false, true, false); };
@@ -27,38 +23,35 @@ std::shared_ptr<const std::vector<Row>> CompRows() {
     const Cues step8and9 = {{"Step", 8}, {"Step", 9}};
     State rise = reset(Plain("Die-", {{"Atk", 1}}));
     rise.rises = true;
-    return std::make_shared<const std::vector<Row>>(std::vector<Row>{
-        {{Plain("IdleA"), die}, Motion::Stop},
-        {{op(Plain("IdleJumpStart", {{"Step", 1}, {"Step", 2}}), JumpingBiped::kJumpStart),
-          op(Plain("RunJumpStart", {{"Step", 1}, {"Step", 2}}), JumpingBiped::kJumpStart)},
-         Motion::None},
-        {{op(Plain("IdleJumpEnd", {{"Step", 3}, {"Step", 4}}), JumpingBiped::kJumpEnd),
-          op(Plain("RunJumpEnd", {{"Step", 3}, {"Step", 4}}), JumpingBiped::kRunJumpEnd)},
-         Motion::None},
-        {{attack(op(Plain("JumpAtk", {{"Bite", 9}}), JumpingBiped::kJumpAttack))}, Motion::None},
-        {{op(Plain("JumpIdle"), JumpingBiped::kJumpIdle)}, Motion::None},
-        {{Plain("Walk", step8and9)}, Motion::Forward, 20.0f, true},
-        {{Plain("Run", {{"Step", 4}, {"Step", 12}}), Plain("RunGrowl", growlRun), attack(Plain("RunAtk1", growlRun)),
-          attack(Between("RunAtk2", -INFINITY, 0.9f, runAttack)), attack(Between("IdleAtk3", 0.5f, 0.9f, runAttack))},
-         Motion::Forward,
-         80.0f,
-         true},
-        {{Plain("Walk-", step8and9)}, Motion::Backward, 16.0f},
-        {{Plain("Strafe-", step8and9)}, Motion::Right, 16.0f},
-        {{Plain("Strafe+", step8and9)}, Motion::Left, 16.0f},
-        {{attack(Plain("IdleAtk3", {{"Atk", 1}}))}, Motion::Stop},
-        {{attack(Plain("GroundAtk", {{"Atk", 2}, {"Bite", 4}}))}, Motion::None},
-        {{attack(Plain("IdleAtk1", {{"Atk", 2}, {"Bite", 9}})), attack(Plain("IdleAtk2", {{"Atk", 2}, {"Bite", 9}}))},
-         Motion::Stop},
-        {{rested(Plain("ToSleep")), rested(Plain("Sleep")), rested(Plain("EatA"))}, Motion::None},
-        {{rested(Plain("EatB", {{"Bite", 3}}))}, Motion::None},
-        {{reset(Plain("EatC"))}, Motion::None},
-        {{reset(Plain("IdleB", {{"Atk", 1}}))}, Motion::None},
-        {{rested(Plain("IdleC", {{"Step", 2}}))}, Motion::None},
-        {{Plain("IdleD", {{"Growl", 1}})}, Motion::None},
-        {{Plain("IdleE", {{"Call", 1}, {"Call", 4}, {"Call", 8}})}, Motion::None},
-        {{rise}, Motion::None},
-    });
+    std::vector<Row> rows{{{Plain("IdleA"), die}, Motion::Stop}};
+    for (Row& row : JumpRows({{"Bite", 9}})) rows.push_back(std::move(row));
+    rows.insert(rows.end(),
+                {
+                    {{Plain("Walk", step8and9)}, Motion::Forward, 20.0f, true},
+                    {{Plain("Run", {{"Step", 4}, {"Step", 12}}), Plain("RunGrowl", growlRun),
+                      attack(Plain("RunAtk1", growlRun)), attack(Between("RunAtk2", -INFINITY, 0.9f, runAttack)),
+                      attack(Between("IdleAtk3", 0.5f, 0.9f, runAttack))},
+                     Motion::Forward,
+                     80.0f,
+                     true},
+                    {{Plain("Walk-", step8and9)}, Motion::Backward, 16.0f},
+                    {{Plain("Strafe-", step8and9)}, Motion::Right, 16.0f},
+                    {{Plain("Strafe+", step8and9)}, Motion::Left, 16.0f},
+                    {{attack(Plain("IdleAtk3", {{"Atk", 1}}))}, Motion::Stop},
+                    {{attack(Plain("GroundAtk", {{"Atk", 2}, {"Bite", 4}}))}, Motion::None},
+                    {{attack(Plain("IdleAtk1", {{"Atk", 2}, {"Bite", 9}})),
+                      attack(Plain("IdleAtk2", {{"Atk", 2}, {"Bite", 9}}))},
+                     Motion::Stop},
+                    {{rested(Plain("ToSleep")), rested(Plain("Sleep")), rested(Plain("EatA"))}, Motion::None},
+                    {{rested(Plain("EatB", {{"Bite", 3}}))}, Motion::None},
+                    {{reset(Plain("EatC"))}, Motion::None},
+                    {{reset(Plain("IdleB", {{"Atk", 1}}))}, Motion::None},
+                    {{rested(Plain("IdleC", {{"Step", 2}}))}, Motion::None},
+                    {{Plain("IdleD", {{"Growl", 1}})}, Motion::None},
+                    {{Plain("IdleE", {{"Call", 1}, {"Call", 4}, {"Call", 8}})}, Motion::None},
+                    {{rise}, Motion::None},
+                });
+    return std::make_shared<const std::vector<Row>>(std::move(rows));
   }();
   return rows;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "runner/creatures/species_rows.h"
 
 namespace {
 
@@ -53,4 +54,22 @@ void JumpingBiped::RowOperation(int operation, float time) {
     default:
       break;
   }
+}
+
+std::vector<SpeciesDescription::StateRow> JumpRows(std::vector<SpeciesDescription::SoundCue> attack) {
+  using namespace species_rows;
+  const auto op = [](State state, int operation) {
+    state.operation = operation;
+    return state;
+  };
+  return {
+      {{op(Plain("IdleJumpStart", {{"Step", 1}, {"Step", 2}}), JumpingBiped::kJumpStart),
+        op(Plain("RunJumpStart", {{"Step", 1}, {"Step", 2}}), JumpingBiped::kJumpStart)},
+       Motion::None},
+      {{op(Plain("IdleJumpEnd", {{"Step", 3}, {"Step", 4}}), JumpingBiped::kJumpEnd),
+        op(Plain("RunJumpEnd", {{"Step", 3}, {"Step", 4}}), JumpingBiped::kRunJumpEnd)},
+       Motion::None},
+      {{Marked(op(Plain("JumpAtk", std::move(attack)), JumpingBiped::kJumpAttack), true, false, false)}, Motion::None},
+      {{op(Plain("JumpIdle"), JumpingBiped::kJumpIdle)}, Motion::None},
+  };
 }

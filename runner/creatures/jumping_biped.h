@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
-#include <iterator>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "runner/creatures/species.h"
@@ -34,6 +33,9 @@ class JumpingBiped : public CreatureSpecies {
   JumpForces forces_;
 };
 
+// The jump's rows, from its start to its landing; `attack` is the leaping attack's sounds.
+std::vector<SpeciesDescription::StateRow> JumpRows(std::vector<SpeciesDescription::SoundCue> attack);
+
 // What the jumping bipeds share, read from a species' bone fields and its hit sounds: the ground
 // medium and its animation values, the head, the lean, the bone turns (`tail` listing the tail's
 // bones) and the foot placement. The species adds its prefix, gravity, rows, sounds and cries.
@@ -59,11 +61,8 @@ SpeciesDescription JumpingBipedDescription(const Species& s, std::initializer_li
   for (const Bone& bone : tail) d.boneTurns.push_back({bone, Turn::Tail});
   d.boneTurns.push_back({s.Right_Hips, Turn::Hip});
   d.boneTurns.push_back({s.Left_Hips, Turn::HipYaw});
-  if (s.Head && s.Head->childCount() > 0) d.boneTurns.push_back({Bone(s.Head->GetChild(0)), Turn::Jaw});
-  d.hitJaw = s.Hit_jaw;
-  d.hitHead = s.Hit_head;
-  d.hitTail = s.Hit_tail;
-  const Bone legs[12] = {s.Right_Hips, s.Right_Leg, s.Right_Foot0, s.Left_Hips, s.Left_Leg, s.Left_Foot0};
-  std::copy(std::begin(legs), std::end(legs), std::begin(d.legBones));
+  d.AddJaw(s.Head, Turn::Jaw);
+  d.HitSoundsOf(s);
+  d.SetLegs({s.Right_Hips, s.Right_Leg, s.Right_Foot0, s.Left_Hips, s.Left_Leg, s.Left_Foot0});
   return d;
 }

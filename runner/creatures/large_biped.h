@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -42,11 +40,8 @@ SpeciesDescription LargeBipedDescription(const Species& s, bool idlesStop) {
   for (const Bone& bone : {s.Tail2, s.Tail3, s.Tail4, s.Tail5, s.Tail6}) d.boneTurns.push_back({bone, Turn::Tail});
   d.boneTurns.push_back({s.Right_Hips, Turn::Hip});
   d.boneTurns.push_back({s.Left_Hips, Turn::Hip});
-  if (s.Head && s.Head->childCount() > 0) d.boneTurns.push_back({Bone(s.Head->GetChild(0)), Turn::Jaw});
-  d.hitJaw = s.Hit_jaw;
-  d.hitHead = s.Hit_head;
-  d.hitTail = s.Hit_tail;
-  const Bone legs[12] = {s.Right_Hips, s.Right_Leg, s.Right_Foot0, s.Left_Hips, s.Left_Leg, s.Left_Foot0};
-  std::copy(std::begin(legs), std::end(legs), std::begin(d.legBones));
+  d.AddJaw(s.Head, Turn::Jaw);
+  d.HitSoundsOf(s);
+  d.SetLegs({s.Right_Hips, s.Right_Leg, s.Right_Foot0, s.Left_Hips, s.Left_Leg, s.Left_Foot0});
   return d;
 }

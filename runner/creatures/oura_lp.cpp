@@ -1,8 +1,6 @@
 #include "runner/creatures/oura_lp.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -100,14 +98,11 @@ void OuraLP::Start() {
   }
   for (const Bone& bone : {Right_Hips, Left_Hips, Right_Arm0}) d.boneTurns.push_back({bone, Turn::Hip});
   d.boneTurns.push_back({Left_Arm1, Turn::HipYaw});
-  if (Head && Head->childCount() > 0) d.boneTurns.push_back({Bone(Head->GetChild(0)), Turn::JawDown});
+  d.AddJaw(Head, Turn::JawDown);
   d.contactCries = {Oura1, Oura2, Oura3};
-  d.hitJaw = Hit_jaw;
-  d.hitHead = Hit_head;
-  d.hitTail = Hit_tail;
-  const Bone legs[12] = {Right_Hips, Right_Leg,  Right_Foot, Left_Hips, Left_Leg,  Left_Foot,
-                         Right_Arm0, Right_Arm1, Right_Hand, Left_Arm0, Left_Arm1, Left_Hand};
-  std::copy(std::begin(legs), std::end(legs), std::begin(d.legBones));
+  d.HitSoundsOf(*this);
+  d.SetLegs({Right_Hips, Right_Leg, Right_Foot, Left_Hips, Left_Leg, Left_Foot, Right_Arm0, Right_Arm1, Right_Hand,
+             Left_Arm0, Left_Arm1, Left_Hand});
   d.feetOffsetBySize = -0.5f;
   Describe(std::move(d));
   Creature::Start();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -107,6 +110,22 @@ struct SpeciesDescription {
   float feetOffset = 0.0f;
   // Added to the feet offset per unit of the creature's size.
   float feetOffsetBySize = 0.0f;
+
+  // The species' hit sounds, from its clip fields of those names.
+  template <class Species>
+  void HitSoundsOf(const Species& species) {
+    hitJaw = species.Hit_jaw;
+    hitHead = species.Hit_head;
+    hitTail = species.Hit_tail;
+  }
+  // The jaw, the head's first child, turned by `turn` when there is one.
+  void AddJaw(const Creature::Bone& head, Turn turn) {
+    if (head && head->childCount() > 0) boneTurns.push_back({Creature::Bone(head->GetChild(0)), turn});
+  }
+  // The foot placement's bones, in the order of legBones; the rest stay empty.
+  void SetLegs(std::initializer_list<Creature::Bone> legs) {
+    std::copy(legs.begin(), legs.begin() + std::min<std::size_t>(legs.size(), 12), std::begin(legBones));
+  }
 };
 
 // The one runtime of every species: the fixed step (statuses, AI or input, physics mode, the

@@ -15,10 +15,6 @@ std::shared_ptr<const std::vector<Row>> TrooRows() {
   static const auto rows = [] {
     State die = Plain("Die", {{"AtkB", 2}, {"Die", 12}});
     die.dying = true;
-    const auto op = [](State state, int operation) {
-      state.operation = operation;
-      return state;
-    };
     const auto attack = [](State state) { return Marked(std::move(state), true, false, false); };
     const auto backward = [](State state) {
       state.moving = {{0.25f, 0.45f}, {0.75f, 0.9f}};
@@ -30,45 +26,43 @@ std::shared_ptr<const std::vector<Row>> TrooRows() {
     const auto reset = [](State state) { return Marked(std::move(state), false, true, false); };
     State rise = reset(Plain("Die-", {{"AtkA", 1}}));
     rise.rises = true;
-    return std::make_shared<const std::vector<Row>>(std::vector<Row>{
-        {{Plain("IdleA"), die}, Motion::Stop},
-        {{op(Plain("IdleJumpStart", {{"Step", 1}, {"Step", 2}}), JumpingBiped::kJumpStart),
-          op(Plain("RunJumpStart", {{"Step", 1}, {"Step", 2}}), JumpingBiped::kJumpStart)},
-         Motion::None},
-        {{op(Plain("IdleJumpEnd", {{"Step", 3}, {"Step", 4}}), JumpingBiped::kJumpEnd),
-          op(Plain("RunJumpEnd", {{"Step", 3}, {"Step", 4}}), JumpingBiped::kRunJumpEnd)},
-         Motion::None},
-        {{attack(op(Plain("JumpAtk", {{"AtkB", 1}, {"Bite", 9}}), JumpingBiped::kJumpAttack))}, Motion::None},
-        {{op(Plain("JumpIdle"), JumpingBiped::kJumpIdle)}, Motion::None},
-        {{Plain("Walk", step6and14), Plain("WalkGrowl", {{"Growl", 2}, {"Step", 6}, {"Step", 14}})},
-         Motion::Forward,
-         32.0f},
-        {{Plain("Run", {{"Step", 4}, {"Step", 12}}), Plain("RunGrowl", {{"AtkB", 2}, {"Step", 4}, {"Step", 12}}),
-          attack(Plain("RunAtk1", {{"AtkB", 2}, {"Step", 4}, {"Step", 12}})),
-          attack(Between("RunAtk2", -INFINITY, 0.9f, runAttack)), attack(Between("IdleAtk3", 0.5f, 0.9f, runAttack))},
-         Motion::Forward,
-         160.0f,
-         true},
-        {{backward(Plain("Walk-", {{"Step", 6}, {"Step", 13}})),
-          backward(Plain("WalkGrowl-", {{"Growl", 1}, {"Step", 6}, {"Step", 13}}))},
-         Motion::Backward,
-         32.0f},
-        {{Plain("Strafe-", step6and14)}, Motion::Right, 16.0f},
-        {{Plain("Strafe+", step6and14)}, Motion::Left, 16.0f},
-        {{attack(Plain("IdleAtk3", {{"AtkB", 1}}))}, Motion::Stop},
-        {{attack(Plain("GroundAtk", {{"AtkB", 2}, {"Bite", 4}}))}, Motion::None},
-        {{attack(Plain("IdleAtk1", {{"AtkB", 2}, {"Bite", 9}})), attack(Plain("IdleAtk2", {{"AtkB", 2}, {"Bite", 9}}))},
-         Motion::Stop},
-        {{rested(Plain("ToSleep"))}, Motion::None},
-        {{rested(Plain("Sleep", {{"Repose", 1}}))}, Motion::None},
-        {{rested(Plain("EatA", {{"Food", 1}}))}, Motion::None},
-        {{rested(Plain("EatB", {{"Bite", 3}}))}, Motion::None},
-        {{reset(Plain("EatC"))}, Motion::None},
-        {{Plain("IdleC", {{"Growl", 1}})}, Motion::None},
-        {{Plain("IdleD", {{"Call", 1}, {"Call", 4}, {"Call", 8}})}, Motion::None},
-        {{reset(Plain("IdleE", {{"Bite", 4}, {"Bite", 7}, {"Bite", 9}}))}, Motion::None},
-        {{rise}, Motion::None},
-    });
+    std::vector<Row> rows{{{Plain("IdleA"), die}, Motion::Stop}};
+    for (Row& row : JumpRows({{"AtkB", 1}, {"Bite", 9}})) rows.push_back(std::move(row));
+    rows.insert(
+        rows.end(),
+        {
+            {{Plain("Walk", step6and14), Plain("WalkGrowl", {{"Growl", 2}, {"Step", 6}, {"Step", 14}})},
+             Motion::Forward,
+             32.0f},
+            {{Plain("Run", {{"Step", 4}, {"Step", 12}}), Plain("RunGrowl", {{"AtkB", 2}, {"Step", 4}, {"Step", 12}}),
+              attack(Plain("RunAtk1", {{"AtkB", 2}, {"Step", 4}, {"Step", 12}})),
+              attack(Between("RunAtk2", -INFINITY, 0.9f, runAttack)),
+              attack(Between("IdleAtk3", 0.5f, 0.9f, runAttack))},
+             Motion::Forward,
+             160.0f,
+             true},
+            {{backward(Plain("Walk-", {{"Step", 6}, {"Step", 13}})),
+              backward(Plain("WalkGrowl-", {{"Growl", 1}, {"Step", 6}, {"Step", 13}}))},
+             Motion::Backward,
+             32.0f},
+            {{Plain("Strafe-", step6and14)}, Motion::Right, 16.0f},
+            {{Plain("Strafe+", step6and14)}, Motion::Left, 16.0f},
+            {{attack(Plain("IdleAtk3", {{"AtkB", 1}}))}, Motion::Stop},
+            {{attack(Plain("GroundAtk", {{"AtkB", 2}, {"Bite", 4}}))}, Motion::None},
+            {{attack(Plain("IdleAtk1", {{"AtkB", 2}, {"Bite", 9}})),
+              attack(Plain("IdleAtk2", {{"AtkB", 2}, {"Bite", 9}}))},
+             Motion::Stop},
+            {{rested(Plain("ToSleep"))}, Motion::None},
+            {{rested(Plain("Sleep", {{"Repose", 1}}))}, Motion::None},
+            {{rested(Plain("EatA", {{"Food", 1}}))}, Motion::None},
+            {{rested(Plain("EatB", {{"Bite", 3}}))}, Motion::None},
+            {{reset(Plain("EatC"))}, Motion::None},
+            {{Plain("IdleC", {{"Growl", 1}})}, Motion::None},
+            {{Plain("IdleD", {{"Call", 1}, {"Call", 4}, {"Call", 8}})}, Motion::None},
+            {{reset(Plain("IdleE", {{"Bite", 4}, {"Bite", 7}, {"Bite", 9}}))}, Motion::None},
+            {{rise}, Motion::None},
+        });
+    return std::make_shared<const std::vector<Row>>(std::move(rows));
   }();
   return rows;
 }

@@ -13,6 +13,7 @@
 #include "action/quarn_actor.h"
 #include "action/quarn_damage_handler.h"
 #include "content/scenes/ui_kit.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/tags.h"
 #include "engine/nav/nav_mesh.h"
@@ -50,6 +51,8 @@ std::shared_ptr<KORVEX::Actors::ActorCharacterData> PlayerDefinition() {
 // The player's fists: a trigger around the character that hits what comes close.
 void BuildStrike(engine::SceneObject& player, QuarnActor& actor) {
   engine::SceneObject& strike = Child(player, "Strike");
+  // A reach, not a body: the fighters look through it.
+  strike.SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
   strike.AddComponent<engine::SphereCollider>().SetRadius(1.5f);
   auto& dealer = strike.AddComponent<KORVEX::Actors::QuarnDamageDealer>();
   dealer.disableColliderOnTrigger = false;
@@ -65,6 +68,11 @@ void BuildPlayerCharacter(engine::SceneObject& player, const ActionTemplates& te
   player.AddComponent<Player>();
   player.AddComponent<PlayerController>();
   player.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+  // The body the fighters' eyes find: a little wider than the hit box, so their sight meets the
+  // character itself.
+  auto& frame = player.AddComponent<engine::BoxCollider>();
+  frame.SetSize({0.9f, 2.0f, 0.9f});
+  frame.SetCenter({0.0f, 1.0f, 0.0f});
   auto& handler = player.AddComponent<KORVEX::Actors::QuarnDamageHandler>();
   auto& actor = player.AddComponent<QuarnActor>();
   handler.actor = actor;

@@ -8,11 +8,13 @@
 #include "action/actors/character_stat_meter.h"
 #include "action/actors/quarn_animator.h"
 #include "action/actors/quarn_combatant.h"
+#include "action/actors/quarn_damage_dealer.h"
 #include "action/actors/quarn_factions.h"
 #include "action/actors/quarn_navigator.h"
 #include "action/actors/quarn_sensors.h"
 #include "action/game_over_screen.h"
 #include "action/kill_rewards.h"
+#include "action/life_time.h"
 #include "action/pickup_item.h"
 #include "action/quarn_actor.h"
 #include "action/quarn_damage_handler.h"
@@ -162,22 +164,43 @@ std::shared_ptr<engine::AnimatorController> FighterMotions() {
   return controller;
 }
 
-std::shared_ptr<KORVEX::Actors::ActorAbility> Claws() {
+// What a blow of the claws takes.
+constexpr int kClawDamageMin = 4;
+constexpr int kClawDamageMax = 8;
+
+// The claws' reach: a short-lived trigger in front of the fighter, under it so the blow is its own,
+// that hurts whatever body it meets.
+void BuildSwipe(engine::SceneObject& root) {
+  root.AddComponent<LifeTime>().Lifetime = 0.25f;
+  engine::SceneObject& reach = Child(root, "Reach");
+  reach.transform().SetLocalPosition({0.0f, 1.0f, 1.2f});
+  reach.AddComponent<engine::SphereCollider>().SetRadius(0.6f);
+  auto& dealer = reach.AddComponent<KORVEX::Actors::QuarnDamageDealer>();
+  dealer.disableColliderOnTrigger = false;
+  dealer.damageType = SolvaneGames::DamageType::Slash;
+  dealer.damageRange = {kClawDamageMin, kClawDamageMax};
+}
+
+std::shared_ptr<KORVEX::Actors::ActorAbility> Claws(const engine::Ref<engine::SceneObject>& swipe) {
+  using Ability = KORVEX::Actors::ActorAbility;
   auto claws = std::make_shared<KORVEX::Actors::ActorAbility>();
   claws->name = "Claws";
   claws->damageType = SolvaneGames::DamageType::Slash;
-  claws->damageMin = 4;
-  claws->damageMax = 8;
+  claws->damageMin = kClawDamageMin;
+  claws->damageMax = kClawDamageMax;
   claws->range = {0.0f, 2.0f};
   KORVEX::Actors::AnimatorParameter trigger;
   trigger.parameterType = KORVEX::Actors::AnimatorParameter::ParameterTypes::Trigger;
   trigger.parameterName = "Attack";
   claws->animationTriggers = {trigger};
+  // The ability only rolls the blow; the swipe, made as the strike lands, delivers it.
+  claws->activeAbilityEffects = {{swipe, Ability::EffectTransforms::Source_Ground, Ability::ObjectSpace::Parent_Local}};
   return claws;
 }
 
 // The parts that let a fighter see, choose its enemies, walk the arena's mesh and strike.
-void BuildFighterMind(engine::SceneObject& root, const std::vector<KORVEX::Actors::ActorFaction>& enemies) {
+void BuildFighterMind(engine::SceneObject& root, const std::vector<KORVEX::Actors::ActorFaction>& enemies,
+                      const engine::Ref<engine::SceneObject>& swipe) {
   root.AddComponent<engine::NavMeshAgent>();
   root.AddComponent<KORVEX::Actors::QuarnNavigator>();
   auto& skeleton = root.AddComponent<engine::Animator>();
@@ -190,14 +213,15 @@ void BuildFighterMind(engine::SceneObject& root, const std::vector<KORVEX::Actor
   sensors.actorLayers = kFighterLayers;
   sensors.visualMidpoint = eyes.transform();
   root.GetComponent<KORVEX::Actors::QuarnFactions>()->otherFactions = enemies;
-  root.AddComponent<KORVEX::Actors::QuarnCombatant>().combatAbilities.push_back({Claws(), {}});
+  root.AddComponent<KORVEX::Actors::QuarnCombatant>().combatAbilities.push_back({Claws(swipe), {}});
 }
 
 // A computer-controlled fighter of one faction, paying its killer credits, a kill, score and
 // chance spins.
 void BuildFighter(engine::SceneObject& root, const std::string& name, float maxHealth, int layer,
                   const std::shared_ptr<KORVEX::Actors::FactionDefinition>& faction,
-                  const std::vector<KORVEX::Actors::ActorFaction>& enemies) {
+                  const std::vector<KORVEX::Actors::ActorFaction>& enemies,
+                  const engine::Ref<engine::SceneObject>& swipe) {
   root.SetLayer(layer);
   auto definition = std::make_shared<ActorCharacterData>();
   definition->name = name;
@@ -225,7 +249,7 @@ void BuildFighter(engine::SceneObject& root, const std::string& name, float maxH
   root.AddComponent<IncreasePlayerScore>();
   root.AddComponent<SpinSlotsOnDeath>();
   BuildOverheadMeter(root);
-  BuildFighterMind(root, enemies);
+  BuildFighterMind(root, enemies, swipe);
 }
 
 }  // namespace
@@ -245,11 +269,12 @@ ActionTemplates CreateActionTemplates() {
   auto raiders = Faction("Raiders");
   auto brutes = Faction("Brutes");
   templates.playerFaction = Faction("Player");
-  templates.raider = engine::CreateTemplate("Raider", [&](engine::SceneObject& root) {
-    BuildFighter(root, "Raider", 30, kRaiderLayer, raiders, {{templates.playerFaction, -100}, {brutes, -50}});
+  const engine::Ref<engine::SceneObject> swipe = engine::CreateTemplate("ClawSwipe", &BuildSwipe);
+  templates.raider = engine::CreateTemplate("Raider", [&, swipe](engine::SceneObject& root) {
+    BuildFighter(root, "Raider", 30, kRaiderLayer, raiders, {{templates.playerFaction, -100}, {brutes, -50}}, swipe);
   });
-  templates.brute = engine::CreateTemplate("Brute", [&](engine::SceneObject& root) {
-    BuildFighter(root, "Brute", 60, kBruteLayer, brutes, {{templates.playerFaction, -100}, {raiders, -50}});
+  templates.brute = engine::CreateTemplate("Brute", [&, swipe](engine::SceneObject& root) {
+    BuildFighter(root, "Brute", 60, kBruteLayer, brutes, {{templates.playerFaction, -100}, {raiders, -50}}, swipe);
   });
   return templates;
 }

@@ -88,5 +88,19 @@ TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTh
   EXPECT_TRUE(Reaches(content::kMainMenuScene));
 }
 
+// Nothing scripted: the fighters find the player, strike until the character dies, and the round
+// summary that follows takes the game back to the lobby.
+TEST_F(ActionArenaTest, TheFightersKillThePlayerWhichEndsTheRound) {
+  GuestInTheArena();
+  const engine::Ref<QuarnActor> player = QuarnActor::FindPlayerActor();
+  ASSERT_TRUE(player);
+  // Two minutes of game time at most.
+  for (int frame = 0; frame < 7200 && !player->isDead(); ++frame) runtime.Step();
+  ASSERT_TRUE(player->isDead()) << "health left: " << player->character->health;
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(SolvaneGames::GameOverScreen::instance()); }));
+  ASSERT_TRUE(
+      StepUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
+}
+
 }  // namespace
 }  // namespace content_test

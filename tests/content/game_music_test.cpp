@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "action/actor_character_data.h"
+#include "action/quarn_actor.h"
 #include "content/build_list.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
@@ -28,6 +30,10 @@ TEST_F(GameMusicTest, TheGameScenePlaysTracksOfItsPlaylistUntilTheSceneEnds) {
   EXPECT_THAT(music->musicTracks->clips, ::testing::Contains(music->audioSource->clip));
   EXPECT_GT(music->audioSource->clip->length, 60.0f);
 
+  // The arena's fighters would end the round, and the scene, before the track does.
+  const engine::Ref<KORVEX::Actors::QuarnActor> player = KORVEX::Actors::QuarnActor::FindPlayerActor();
+  ASSERT_TRUE(player);
+  player->character->health = player->character->maxHealth = 1e9f;
   const engine::AudioClipPtr first = music->audioSource->clip;
   runtime.SetFrameStep(1.0);
   runtime.AdvanceSeconds(first->length + 1.0);

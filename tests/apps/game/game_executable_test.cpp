@@ -239,11 +239,14 @@ TEST_F(GameExecutableTest, TheSlotsModeSpinsTheGameScenesMachineFromTheMenuAndRe
   const auto count = [&](std::string_view start) {
     return std::count_if(game, out.end(), [&](const std::string& line) { return line.starts_with(start); });
   };
-  // Each spin: its bet, three rows of the window, the total won, the level and the balance.
-  EXPECT_EQ(count("slots: spin bet "), 4) << run.out;
-  EXPECT_EQ(count("slots: grid "), 12) << run.out;
+  // Each spin: its bet, three rows of the window, the total won, the level and the balance. The
+  // script's four spins are paid; the arena's kills may add free chance spins between them.
+  const auto spins = count("slots: spin bet ");
+  EXPECT_GE(spins, 4) << run.out;
+  EXPECT_EQ(count("slots: grid "), 3 * spins) << run.out;
   for (const std::string_view start : {"slots: won ", "slots: level ", "slots: balance "})
-    EXPECT_EQ(count(start), 4) << start << "\n" << run.out;
+    EXPECT_EQ(count(start), spins) << start << "\n" << run.out;
+  EXPECT_TRUE(HasLine(out, "slots: spin bet 25 on 20 lines")) << run.out;
   EXPECT_TRUE(HasLine(out, "slots: spin bet 1 on 2 lines")) << run.out;
 }
 

@@ -3,6 +3,7 @@
 // the UI manager puts up at game over.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -97,9 +98,14 @@ TEST_F(ActionArenaTest, TheFightersKillThePlayerWhichEndsTheRound) {
   // Two minutes of game time at most.
   for (int frame = 0; frame < 7200 && !player->isDead(); ++frame) runtime.Step();
   ASSERT_TRUE(player->isDead()) << "health left: " << player->character->health;
-  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(SolvaneGames::GameOverScreen::instance()); }));
+  // The summary follows on game time, so the wait counts frames rather than the wall clock.
+  const auto stepFramesUntil = [&](const std::function<bool()>& done) {
+    for (int frame = 0; frame < 3600 && !done(); ++frame) runtime.Step();
+    return done();
+  };
+  ASSERT_TRUE(stepFramesUntil([] { return static_cast<bool>(SolvaneGames::GameOverScreen::instance()); }));
   ASSERT_TRUE(
-      StepUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
+      stepFramesUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ void SlotsResultRelay::GetURLResult() {
 void SlotsResultRelay::RequestURLDownload(const std::string& url) { StartRoutine(DownloadURL(url)); }
 
 engine::Routine SlotsResultRelay::DownloadURL(std::string uri) {
+  if (downloading_) co_return;
+  downloading_ = true;
+  // Cleared however the routine ends, its owner's deactivation included.
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{downloading_};
   while (_slotGame && !_slotGame->waitingForResult) co_await engine::NextFrame();
   if (!_slotGame) {
     engine::Log::Error("The result relay on {} has no slot machine", sceneObject().name());
@@ -73,10 +80,10 @@ engine::Routine SlotsResultRelay::DownloadURL(std::string uri) {
       break;
   }
   // The machine may have gone, or stopped waiting, while the request was out.
-  if (!_slotGame) co_return;
+  if (!_slotGame || !_slotGame->waitingForResult) co_return;
   if (!grid.empty()) {
     _slotGame->supplyResultToSpin(grid);
-  } else if (_slotGame->waitingForResult) {
+  } else {
     _slotGame->endWaitingForResult();
   }
 }

@@ -50,6 +50,10 @@ class SlotsResultRelay : public engine::Behaviour {
  private:
   void OnCondition(ResultCondition condition);
   engine::Routine DownloadURL(std::string uri);
+
+  // A download looks for a waiting spin and serves it; while one is under way a second would only
+  // repeat its request and land its reply on a machine that no longer waits.
+  bool downloading_ = false;
 };
 
 }  // namespace SolvaneGames

@@ -90,6 +90,21 @@ TEST_F(SlotsResultRelayTest, APlainSpinSendsNothing) {
   EXPECT_EQ(GridRequests(), 0u);
 }
 
+// Each plain spin leaves the relay looking for a waiting spin; the next one that waits is served
+// by one request, and no late reply reaches a machine that no longer waits.
+TEST_F(SlotsResultRelayTest, PlainSpinsBeforeAWaitingOneAddNoRequests) {
+  AddRelay(slot, Condition::OnSpinBegin);
+  for (int spin = 0; spin < 3; ++spin) {
+    slot.spin();
+    ASSERT_TRUE(Lands());
+    runtime.StepFrames(5);
+  }
+  slot.spinWaitForResult();
+  ExpectLandsOnTheServedGrid();
+  runtime.StepFrames(30);
+  EXPECT_EQ(GridRequests(), 1u);
+}
+
 TEST_F(SlotsResultRelayTest, WithoutDebugInfoASuccessfulExchangeWritesNoLine) {
   AddRelay(slot, Condition::OnSpinBegin, false);
   log.Clear();

@@ -20,9 +20,14 @@ void WeaponShooter::LaunchProjectile() const {
   if (!projectilePrefab) return;
   const auto shot = KORVEX::ObjectPooling::PoolManager::GetGameObjectFromPool(projectilePrefab);
   if (!shot) return;
-  const engine::Transform& muzzle = muzzlePoint ? *muzzlePoint : transform();
-  shot->transform().SetPosition(muzzle.position());
-  shot->transform().SetRotation(muzzle.rotation());
+  if (spawnAsPlayerChild) shot->transform().SetParent(transform(), true);
+  if (muzzlePoint) {
+    shot->transform().SetPosition(muzzlePoint->position());
+    shot->transform().SetRotation(muzzlePoint->rotation());
+  } else {
+    shot->transform().SetPosition(transform().position() + engine::Vector3(0.0f, aimHeight, 0.0f));
+    shot->transform().SetRotation(transform().rotation());
+  }
   const auto projectile = shot->GetComponent<SolvaneGames::Projectile>();
   if (projectile && aimPoint) projectile->SetAimPoint(aimPoint);
 }

@@ -12,8 +12,9 @@ class MemberTable;
 
 // A weapon's refire timer: a shot when ready, then none until `refireRate` seconds of game time
 // have passed ("ResetFiringMechanism"); a fire request in between is dropped. Each shot is a
-// pooled projectile placed at the muzzle (its own transform without one), facing along it, and
-// aimed at `aimPoint` when there is one. Also reached by the message "FireWeapon".
+// pooled projectile placed at the muzzle (without one, `aimHeight` above its own position, facing
+// its way), facing along it, and aimed at `aimPoint` when there is one. Also reached by the
+// message "FireWeapon".
 class WeaponShooter : public engine::Behaviour {
   ENGINE_COMPONENT(WeaponShooter)
 
@@ -24,6 +25,10 @@ class WeaponShooter : public engine::Behaviour {
   engine::Ref<engine::SceneObject> projectilePrefab;
   engine::Ref<engine::Transform> muzzlePoint;
   engine::Ref<engine::Transform> aimPoint;
+  // The shot rides under the weapon's object until its pool takes it back, so it moves with the
+  // shooter.
+  bool spawnAsPlayerChild = false;
+  float aimHeight = 0.0f;
 
   void FireWeapon();
   void ResetFiringMechanism() { readyToFire = true; }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/anim/animator.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -22,6 +23,8 @@ namespace Game::Scripts::UI::Screens {
 // it) until its close destroys the root; timed steps run on the core, so they end with it.
 class BaseScreen : public std::enable_shared_from_this<BaseScreen> {
  public:
+  using OnScreenModalResult = std::function<void(const std::any& result, const std::any& cookie)>;
+
   virtual ~BaseScreen() = default;
   BaseScreen(const BaseScreen&) = delete;
   BaseScreen& operator=(const BaseScreen&) = delete;
@@ -53,6 +56,12 @@ class BaseScreen : public std::enable_shared_from_this<BaseScreen> {
   engine::Ref<engine::Transform> transform() const;
   const std::any& modalResult() const { return modalResult_; }
   const std::set<std::string, std::less<>>& duplicates() const { return duplicates_; }
+
+  // For a caller that wants to hear how a screen closed, with a value of its own handed back;
+  // the screens here close without raising them.
+  OnScreenModalResult OnModalResult;
+  engine::Event<const std::any&, const std::any&> OnModalResultEvent;
+  std::any ModalResultCookie;
 
  protected:
   // Makes the root from the template resource; a missing template is logged and leaves none.

@@ -209,6 +209,31 @@ TEST_F(WeaponTest, AShotComesFromThePoolsAtTheMuzzleFacingAlongItAndAimedAtTheAi
   EXPECT_EQ(shot->GetComponent<SolvaneGames::Projectile>()->aimPoint(), weapon.aimPoint);
 }
 
+TEST_F(WeaponTest, WithoutAMuzzleTheShotLeavesAtTheAimHeightAndCanRideWithTheShooter) {
+  const auto tracer = engine::CreateTemplate(
+      "Tracer", [](engine::SceneObject& root) { root.AddComponent<SolvaneGames::Projectile>(); });
+  auto& pool = CreatePool(tracer);
+  runtime.Step();
+  engine::SceneObject& player = engine::CreateObject("Player");
+  player.transform().SetPosition({4, 0, -2});
+  auto& weapon = player.AddComponent<WeaponShooter>();
+  weapon.projectilePrefab = tracer;
+  weapon.aimHeight = 1.5f;
+
+  weapon.FireWeapon();
+  const auto loose = pool.pooledObjects().front();
+  EXPECT_EQ(loose->transform().position(), engine::Vector3(4, 1.5f, -2));
+  EXPECT_NE(loose->transform().parent().get(), &player.transform());
+
+  weapon.spawnAsPlayerChild = true;
+  weapon.ResetFiringMechanism();
+  weapon.FireWeapon();
+  const auto carried = pool.pooledObjects().back();
+  ASSERT_NE(carried, loose);
+  EXPECT_EQ(carried->transform().parent().get(), &player.transform());
+  EXPECT_EQ(carried->transform().position(), engine::Vector3(4, 1.5f, -2));
+}
+
 class ProjectileTest : public test_support::EngineTest {
  protected:
   ProjectileTest() {

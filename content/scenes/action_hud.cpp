@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "action/health_spatter.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -64,6 +65,12 @@ void BuildHealthMeters(engine::SceneObject& hud) {
   glow.AddComponent<engine::Image>();
   glow.AddComponent<HealthMeterFade>().fadeGradient.SetKeys(
       {{engine::Color::Red(), 0.0f}, {engine::Color::Green(), 1.0f}}, {{1.0f, 0.0f}});
+  engine::SceneObject& spatter = Child(hud, "HealthSpatter");
+  auto& spatterImage = spatter.AddComponent<engine::Image>();
+  spatterImage.color = {0.6f, 0.0f, 0.0f, 0.0f};
+  auto& effect = spatter.AddComponent<SolvaneGames::HealthSpatter>();
+  effect.SpatterImage = spatterImage;
+  effect.HealthValue = fillImage;
 }
 
 void BuildBalanceReadout(engine::SceneObject& hud, const HudTemplates& templates) {

@@ -2,6 +2,7 @@
 // the game scene's HUD with its balance readout, floating gains and system messages.
 #include <gmock/gmock.h>
 
+#include "action/health_spatter.h"
 #include "engine/core/scene_manager.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,7 @@
 #include "game/events/game_events.h"
 #include "game/hud/add_credits.h"
 #include "game/hud/credits_monitor.h"
+#include "game/hud/health_meter_fill.h"
 #include "game/hud/player_currency_display.h"
 #include "game/managers/game_manager.h"
 #include "game/menus/main_menu.h"
@@ -71,6 +73,12 @@ TEST_F(HudRoadTest, TheMenuShowsTheBalanceAndTheGameSceneFloatsGainsAndMessages)
   ASSERT_TRUE(StepUntil([] { return Floating().size() == 2; }));
   EXPECT_EQ(Floating()[1], "Checkpoint");
   ASSERT_TRUE(StepUntil([] { return Floating().empty(); })) << "each goes back to its pool";
+
+  const engine::Ref<SolvaneGames::HealthSpatter> spatter = engine::FindObjectOfType<SolvaneGames::HealthSpatter>();
+  ASSERT_TRUE(spatter);
+  ASSERT_TRUE(spatter->HealthValue);
+  EXPECT_TRUE(spatter->HealthValue->sceneObject().GetComponent<HealthMeterFill>()) << "the spatter follows the bar";
+  EXPECT_FLOAT_EQ(spatter->SpatterImage->color.a, 1.0f - spatter->HealthValue->fillAmount());
 }
 
 }  // namespace

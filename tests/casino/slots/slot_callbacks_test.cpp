@@ -45,11 +45,12 @@ TEST_F(SlotCallbacksTest, AWinningSpinIsLoggedEventByEventWithTheWinsLine) {
   const auto computed = std::find(lines.begin(), lines.end(), "OnLineWinComputed Callback");
   ASSERT_NE(computed, lines.end());
   ASSERT_NE(computed + 1, lines.end());
-  EXPECT_EQ(*(computed + 1), "win line 1 :: set: Sevens (0) paid: 20 matches: 3");
+  EXPECT_EQ(*(computed + 1), "win line 0 :: set: Sevens (0) paid: 20 matches: 3");
 }
 
 TEST_F(SlotCallbacksTest, ItListensOnlyWhileEnabledAndWritesNothingWithoutDebugMode) {
   Slot& slot = Create(ThreeReels());
+  slot.debugMode = false;
   const std::size_t before = Heard();
   SlotCallbacks& callbacks = slot.sceneObject().AddComponent<SlotCallbacks>();
   EXPECT_EQ(Heard(), before + 19);

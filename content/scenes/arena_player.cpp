@@ -42,8 +42,6 @@ std::shared_ptr<KORVEX::Actors::ActorCharacterData> PlayerDefinition() {
   definition->health = 100;
   definition->maxShield = 40;
   definition->baseDamage = 10;
-  // One life: the round ends with the character's first death.
-  definition->extraLives = 0;
   return definition;
 }
 

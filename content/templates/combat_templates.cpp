@@ -6,12 +6,12 @@
 #include "action/player_buff_meter.h"
 #include "action/projectile.h"
 #include "content/scenes/ui_kit.h"
-#include "foundation/kit/ranged_value.h"
 #include "engine/anim/animator.h"
 #include "engine/core/instantiate.h"
 #include "engine/fx/sprite_renderer.h"
 #include "engine/fx/trail_renderer.h"
 #include "engine/ui/image.h"
+#include "foundation/kit/ranged_value.h"
 #include "foundation/timers/target_marker.h"
 
 namespace content {

@@ -85,6 +85,8 @@ TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTh
 TEST_F(ActionArenaTest, TheFightersKillThePlayerWhichEndsTheRound) {
   GuestInTheArena();
   const engine::Ref<QuarnActor> player = QuarnActor::FindPlayerActor();
+  // On its last life, so the first death ends the round.
+  player->character->extraLives = 0;
   // Two minutes of game time at most, counted from the round's start.
   ASSERT_TRUE(StepFramesUntil(7200, [&] { return player && player->isDead(); }))
       << "health left: " << (player ? player->character->health : 0.0f);

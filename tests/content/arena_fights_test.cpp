@@ -78,7 +78,8 @@ TEST_F(ActionArenaTest, FiringAtTheTargetedFighterKillsItAndPaysItsReward) {
   EXPECT_GE(after.playerAttacks, attacksBefore + 1) << "a locking press counts a shot";
   EXPECT_GE(after.enemyKills, killsBefore + 1);
   EXPECT_GE(after.actionEarnings, earningsBefore + 1);
-  EXPECT_GE(after.credits, creditsBefore + (after.actionEarnings - earningsBefore)) << "the earnings are paid as credits";
+  EXPECT_GE(after.credits, creditsBefore + (after.actionEarnings - earningsBefore))
+      << "the earnings are paid as credits";
   EXPECT_GE(after.score, scoreBefore + 100.0f);
   EXPECT_GE(chanceGames, 2) << "each kill asks for two chance spins";
   EXPECT_TRUE(std::find(targeting->targetPool.begin(), targeting->targetPool.end(), victim) ==
@@ -194,7 +195,8 @@ TEST_F(ArenaScoreTest, TheSummaryPostsTheRoundsScoreToTheBackendsLeaderboard) {
   ASSERT_TRUE(StepUntil([&] {
     onBoard = BoardScoresOf("Arena");
     return std::find(onBoard.begin(), onBoard.end(), roundScore) != onBoard.end();
-  })) << "on the board: " << testing::PrintToString(onBoard);
+  })) << "on the board: "
+      << testing::PrintToString(onBoard);
   EXPECT_EQ(Profile().score, 0.0f) << "the round's counters start again";
 }
 

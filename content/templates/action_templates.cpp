@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/layer_mask.h"
 #include "engine/math/animation_curve.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -72,6 +73,7 @@ void BuildGameOverScreen(engine::SceneObject& root) {
 
 ActionTemplates CreateActionTemplates() {
   ActionTemplates templates;
+  engine::LayerMask::SetLayerName(kPropLayer, "Props");
   templates.gameOverScreen = engine::CreateTemplate("GameOverScreen", &BuildGameOverScreen);
   CreateCombatTemplates(templates);
   CreateLootTemplates(templates);

@@ -217,5 +217,8 @@ void SlotCredits::depositCredits(std::int32_t deposit) {
 
 void SlotCredits::setCredits(std::int32_t creds) {
   log("setting credits = " + std::to_string(creds));
-  if (playerManager_) playerManager_->SetCurrentCredits(creds);
+  // A machine loaded this frame has not started yet, and the balance is the player's all the same.
+  const engine::Ref<SolvaneGames::Managers::PlayerManager> manager =
+      playerManager_ ? playerManager_ : engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
+  if (manager) manager->SetCurrentCredits(creds);
 }

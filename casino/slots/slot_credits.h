@@ -71,7 +71,8 @@ class SlotCredits : public engine::Behaviour {
   // A running count-up jumps to its end and pays.
   void finishCreditCount();
   void depositCredits(std::int32_t deposit);
-  // Sets the balance directly; a negative value sets 0.
+  // Sets the balance directly; a negative value sets 0. Before the keeper starts it reaches the
+  // first player manager of the loaded scenes.
   void setCredits(std::int32_t creds);
   // Reads the saved settings back, kept inside the bet table and the lines.
   void restore();

@@ -128,11 +128,13 @@ SlotMachineBuilder& SlotMachineBuilder::Configure(const std::function<void(SlotC
 }
 
 engine::Ref<engine::SceneObject> SlotMachineBuilder::BuildTemplate() const {
-  return engine::CreateTemplate(name_, [&](engine::SceneObject& root) {
-    static_cast<SlotConfig&>(root.AddComponent<Slot>()) = config_;
-    root.AddComponent<SlotCredits>();
-    root.AddComponent<SlotWins>();
-    root.AddComponent<SlotCompute>();
-    root.AddComponent<SlotLines>();
-  });
+  return engine::CreateTemplate(name_, [&](engine::SceneObject& root) { Build(root); });
+}
+
+void SlotMachineBuilder::Build(engine::SceneObject& root) const {
+  static_cast<SlotConfig&>(root.AddComponent<Slot>()) = config_;
+  root.AddComponent<SlotCredits>();
+  root.AddComponent<SlotWins>();
+  root.AddComponent<SlotCompute>();
+  root.AddComponent<SlotLines>();
 }

@@ -45,6 +45,8 @@ class SlotMachineBuilder {
   const SlotConfig& config() const { return config_; }
   // A template named after the builder; every call makes a new one.
   engine::Ref<engine::SceneObject> BuildTemplate() const;
+  // Puts the machine and its companions on `root`, for templates that resources build.
+  void Build(engine::SceneObject& root) const;
 
  private:
   SlotMachineBuilder& AddSymbol(engine::Ref<engine::SceneObject> symbolTemplate, int weight);

@@ -9,6 +9,7 @@
 #include "content/scenes/game_scene_rig.h"
 #include "content/scenes/game_slot_hud.h"
 #include "content/scenes/game_slot_machine.h"
+#include "content/scenes/game_slots_launcher.h"
 #include "content/scenes/round_start.h"
 #include "content/scenes/splash_canvas.h"
 #include "content/templates/menu_templates.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::Scene& scene, const GameTemplates& templates) {
   BuildGameSlotHud(scene, gameManager);
   StartRoundOnLoad(scene, gameManager);
   BuildActionArena(scene, templates.action, player);
+  BuildSlotsLauncher(scene, gameManager);
 }
 
 }  // namespace content

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "runner/creatures/species.h"
 #include "tests/runner/creatures/creature_scene.h"
+#include "tests/runner/creatures/species_template.h"
 
 namespace creatures_test {
 
@@ -27,6 +29,21 @@ class SpeciesTest : public CreatureTest {
     creature.speed = 1.0f;
     creature.body->SetVelocity(engine::Vector3(0.0f));
   }
+  // Every state name of the species' rows, once each, in row order.
+  static std::vector<std::string> StateNames(const SpeciesDescription& description) {
+    std::vector<std::string> names;
+    for (const SpeciesDescription::StateRow& row : *description.rows) {
+      for (const SpeciesDescription::RowState& state : row.states) {
+        if (std::find(names.begin(), names.end(), state.name) == names.end()) names.push_back(state.name);
+      }
+    }
+    return names;
+  }
+  // Gives a started creature an animator with every state of its rows.
+  static void PlaysEveryState(CreatureSpecies& creature) {
+    const SpeciesDescription& description = creature.description();
+    creature.anm->SetController(SpeciesController(description.prefix, StateNames(description)));
+  }
   static std::vector<std::string> Played(const engine::AudioSource& source) {
     std::vector<std::string> names;
     for (const engine::OneShot& shot : source.playback().oneShots()) names.push_back(shot.clip->name);
@@ -34,8 +51,13 @@ class SpeciesTest : public CreatureTest {
   }
   // The sign of the velocity along the creature's forward axis.
   static int ForwardSign(const CreatureSpecies& creature) {
-    const float forward = glm::dot(creature.body->velocity(), creature.transform().forward());
-    return forward > 1e-6f ? 1 : forward < -1e-6f ? -1 : 0;
+    return SignAlong(creature, creature.transform().forward());
+  }
+  // The sign of the velocity along the creature's right axis.
+  static int RightSign(const CreatureSpecies& creature) { return SignAlong(creature, creature.transform().right()); }
+  static int SignAlong(const CreatureSpecies& creature, engine::Vector3 axis) {
+    const float along = glm::dot(creature.body->velocity(), axis);
+    return along > 1e-6f ? 1 : along < -1e-6f ? -1 : 0;
   }
 
   void AddDryManager() {

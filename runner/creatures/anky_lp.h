@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component_type.h"
+#include "runner/creatures/dime_lp.h"
+#include "runner/creatures/species.h"
+
+// The ankylosaurus: an armoured plant eater of the ground, as the kentrosaurus. Every bone and
+// clip field is set on its template.
+class AnkyLP : public CreatureSpecies, public DimeBones, public DimeClips {
+  ENGINE_COMPONENT(AnkyLP)
+
+ public:
+  AnkyLP() = default;
+
+  engine::AudioClipPtr Anky1, Anky2, Anky3, Anky4;
+
+  void Start() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component_type.h"
+#include "runner/creatures/dime_lp.h"
+#include "runner/creatures/species.h"
+
+// The sarcosuchus: a predator of the ground and the water, kin of the dimetrodon, that also swims,
+// bites and eats afloat. Every bone and clip field is set on its template.
+class SarcoLP : public CreatureSpecies, public DimeBones, public DimeBiteClips {
+  ENGINE_COMPONENT(SarcoLP)
+
+ public:
+  SarcoLP() = default;
+
+  engine::AudioClipPtr Sarco1, Sarco2, Sarco3, Sarco4;
+
+  void Start() override;
+};

@@ -1,0 +1,12 @@
+#include "runner/creatures/steg_lp.h"
+
+#include <utility>
+
+#include "runner/creatures/armoured_quadruped.h"
+
+void StegLP::Start() {
+  SpeciesDescription d = ArmouredDescription(*this, {Steg1, Steg2, Steg3, Steg4});
+  d.prefix = "Steg";
+  Describe(std::move(d));
+  Creature::Start();
+}

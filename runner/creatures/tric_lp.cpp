@@ -1,0 +1,12 @@
+#include "runner/creatures/tric_lp.h"
+
+#include <utility>
+
+#include "runner/creatures/horned_quadruped.h"
+
+void TricLP::Start() {
+  SpeciesDescription d = HornedDescription(*this, {Tric1, Tric2, Tric3, Tric4});
+  d.prefix = "Tric";
+  Describe(std::move(d));
+  Creature::Start();
+}

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "runner/creatures/armoured_quadruped.h"
+#include "runner/creatures/dime_kin.h"
+
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> AnkyLP::Rows() { return ArmouredRows(); }
 
 void AnkyLP::Start() {
   SpeciesDescription d = ArmouredDescription(*this, {Anky1, Anky2, Anky3, Anky4});

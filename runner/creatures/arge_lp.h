@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component_type.h"
 #include "runner/creatures/proto_lp.h"
@@ -14,6 +17,9 @@ class ArgeLP : public CreatureSpecies, public UprightQuadrupedBones, public Prot
   ArgeLP() = default;
 
   engine::AudioClipPtr Arge1, Arge2, Arge3, Arge4;
+
+  // Its state rows, which its animator's states are named after.
+  static std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> Rows();
 
   void Start() override;
 };

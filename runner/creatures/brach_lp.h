@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component_type.h"
 #include "runner/creatures/proto_lp.h"
@@ -14,6 +17,9 @@ class BrachLP : public CreatureSpecies, public UprightQuadrupedBones, public Pro
   BrachLP() = default;
 
   engine::AudioClipPtr Brach1, Brach2, Brach3, Brach4;
+
+  // Its state rows, which its animator's states are named after.
+  static std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> Rows();
 
   void Start() override;
 };

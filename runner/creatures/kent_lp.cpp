@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "runner/creatures/armoured_quadruped.h"
+#include "runner/creatures/dime_kin.h"
+
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> KentLP::Rows() { return ArmouredRows(); }
 
 void KentLP::Start() {
   SpeciesDescription d = ArmouredDescription(*this, {Kent1, Kent2, Kent3, Kent4});

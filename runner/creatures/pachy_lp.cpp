@@ -21,14 +21,18 @@ std::vector<SpeciesDescription::StateRow> PachyRows() {
 
 }  // namespace
 
-void PachyLP::Start() {
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> PachyLP::Rows() {
   static const auto rows = species_rows::Shared(PachyRows());
+  return rows;
+}
+
+void PachyLP::Start() {
   SpeciesDescription d = ProtoDescription(*this, {Pachy1, Pachy2, Pachy3, Pachy4});
   d.prefix = "Pachy";
   d.kind = IkType::LgBiped;
   d.idle1 = 1, d.idle2 = 2, d.idle3 = 3, d.idle4 = 0, d.eat = 4, d.drink = 5, d.sleep = 6, d.rise = 0;
   d.headMaxX = 65.0f;
-  d.rows = rows;
+  d.rows = Rows();
   Describe(std::move(d));
   Creature::Start();
 }

@@ -27,15 +27,19 @@ std::vector<SpeciesDescription::StateRow> SarcoRows() {
 
 }  // namespace
 
-void SarcoLP::Start() {
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> SarcoLP::Rows() {
   static const auto rows = species_rows::Shared(SarcoRows());
+  return rows;
+}
+
+void SarcoLP::Start() {
   SpeciesDescription d = DimeDescription(*this, {Sarco1, Sarco2, Sarco3, Sarco4});
   d.prefix = "Sarco";
   d.idle1 = 1, d.idle2 = 2, d.idle3 = 3, d.idle4 = 0, d.eat = 4, d.drink = 0, d.sleep = 0, d.rise = 0;
   d.headMaxY = 20.0f;
   // Afloat, only its body steers.
   d.headTurnsOnlyOnGround = true;
-  d.rows = rows;
+  d.rows = Rows();
   Describe(std::move(d));
   Creature::Start();
 }

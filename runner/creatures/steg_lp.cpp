@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "runner/creatures/armoured_quadruped.h"
+#include "runner/creatures/dime_kin.h"
+
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> StegLP::Rows() { return ArmouredRows(); }
 
 void StegLP::Start() {
   SpeciesDescription d = ArmouredDescription(*this, {Steg1, Steg2, Steg3, Steg4});

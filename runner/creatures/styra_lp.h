@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component_type.h"
 #include "runner/creatures/dime_lp.h"
@@ -14,6 +17,9 @@ class StyraLP : public CreatureSpecies, public DimeBones, public DimeBiteClips {
   StyraLP() = default;
 
   engine::AudioClipPtr Styra1, Styra2, Styra3, Styra4;
+
+  // Its state rows, which its animator's states are named after.
+  static std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> Rows();
 
   void Start() override;
 };

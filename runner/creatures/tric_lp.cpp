@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "runner/creatures/horned_quadruped.h"
+#include "runner/creatures/dime_kin.h"
+
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> TricLP::Rows() { return HornedRows(); }
 
 void TricLP::Start() {
   SpeciesDescription d = HornedDescription(*this, {Tric1, Tric2, Tric3, Tric4});

@@ -140,6 +140,8 @@ class CreatureSpecies : public Creature {
   void FixedUpdate() override;
   void LateUpdate() override;
   void OnCollisionStay(const engine::Collision& collision) override;
+  // What the species gave when it started; empty before.
+  const SpeciesDescription& description() const { return description_; }
 
  protected:
   CreatureSpecies() = default;

@@ -10,6 +10,7 @@
 #include "content/scenes/runner_scene.h"
 #include "content/scenes/social_panel.h"
 #include "content/scenes/video_poker_scene.h"
+#include "content/templates/creature_templates.h"
 #include "content/templates/game_templates.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -70,6 +71,7 @@ void RegisterBuildList(const Deployment& deployment) {
   auto context = std::make_shared<BuildContext>(BuildContext{deployment, {}});
   context->templates = CreateGameTemplates(context->deployment);
   RegisterVideoPokerResources();
+  RegisterCreatureTemplates();
   for (const SceneEntry& entry : kScenes) {
     const int index = engine::SceneManager::AddToBuildList(
         std::string(entry.name), [context, build = entry.build](engine::Scene& scene) { build(scene, *context); });

@@ -159,12 +159,12 @@ class CreatureSpecies : public Creature {
   // Plays the named sound once when the animation frame counter equals `time`: each frame value
   // sounds once per loop, and an unknown name does nothing.
   void PlaySound(std::string_view name, int time);
-  // What the species gave when it started.
-  const SpeciesDescription& description() const { return description_; }
 
   void FixedUpdate() override;
   void LateUpdate() override;
   void OnCollisionStay(const engine::Collision& collision) override;
+  // What the species gave when it started; empty before.
+  const SpeciesDescription& description() const { return description_; }
 
  protected:
   CreatureSpecies() = default;

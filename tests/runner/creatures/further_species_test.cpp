@@ -5,45 +5,36 @@
 #include <string>
 #include <vector>
 
-#include "runner/creatures/anky_lp.h"
-#include "runner/creatures/arge_lp.h"
-#include "runner/creatures/brach_lp.h"
-#include "runner/creatures/kent_lp.h"
-#include "runner/creatures/pachy_lp.h"
-#include "runner/creatures/sarco_lp.h"
-#include "runner/creatures/steg_lp.h"
-#include "runner/creatures/styra_lp.h"
-#include "runner/creatures/tric_lp.h"
-#include "tests/runner/creatures/quadruped_template.h"
+#include "runner/creatures/species_rows.h"
+#include "tests/runner/creatures/species_template.h"
 #include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {
 namespace {
 
 using Kind = Creature::IkType;
-using Make = CreatureSpecies& (*)(const std::string& prefix, engine::Vector3 position);
+using Make = CreatureSpecies& (*)(engine::Vector3 position);
 
-// A player-driven species without voices, as AddQuadruped.
-template <class Species>
-CreatureSpecies& Voiceless(const std::string& prefix, engine::Vector3 position) {
-  return AddQuadruped<Species>(prefix, position, false, {"Idle"}, {});
+// A player-driven creature of the species.
+template <auto add>
+CreatureSpecies& PlayerDriven(engine::Vector3 position) {
+  return add(position, false);
 }
 
 const struct Species {
   const char* name;
   Make make;
-} kPachy{"Pachy", Voiceless<PachyLP>}, kArge{"Arge", Voiceless<ArgeLP>}, kBrach{"Brach", Voiceless<BrachLP>},
-    kStyra{"Styra", Voiceless<StyraLP>}, kTric{"Tric", Voiceless<TricLP>}, kKent{"Kent", Voiceless<KentLP>},
-    kAnky{"Anky", Voiceless<AnkyLP>}, kSteg{"Steg", Voiceless<StegLP>}, kSarco{"Sarco", Voiceless<SarcoLP>},
-    kProto{"Proto", Voiceless<ProtoLP>}, kDime{"Dime", Voiceless<DimeLP>};
+} kPachy{"Pachy", PlayerDriven<AddPachy>}, kArge{"Arge", PlayerDriven<AddArge>},
+    kBrach{"Brach", PlayerDriven<AddBrach>}, kStyra{"Styra", PlayerDriven<AddStyra>},
+    kTric{"Tric", PlayerDriven<AddTric>}, kKent{"Kent", PlayerDriven<AddKent>}, kAnky{"Anky", PlayerDriven<AddAnky>},
+    kSteg{"Steg", PlayerDriven<AddSteg>}, kSarco{"Sarco", PlayerDriven<AddSarco>},
+    kProto{"Proto", PlayerDriven<AddProto>}, kDime{"Dime", PlayerDriven<AddDime>};
 
 class FurtherSpeciesTest : public SpeciesTest {
  protected:
-  // A started creature of the species with every state of its rows, standing on the sensed
-  // ground.
+  // A started creature of the species, standing on the sensed ground.
   CreatureSpecies& Standing(const Species& species, engine::Vector3 position = {0.0f, 0.0f, 5.0f}) {
-    CreatureSpecies& creature = Started(species.make(species.name, position));
-    PlaysEveryState(creature);
+    CreatureSpecies& creature = Started(species.make(position));
     runtime.Step();
     return creature;
   }
@@ -75,10 +66,10 @@ TEST_F(FurtherSpeciesTest, EachSpeciesCarriesItsSettings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.species.name);
     Fresh();
-    const SpeciesDescription& d = Started(c.species.make(c.species.name, {0.0f, 0.0f, 5.0f})).description();
+    const SpeciesDescription& d = Started(c.species.make({0.0f, 0.0f, 5.0f})).description();
     EXPECT_EQ(d.prefix, c.species.name);
     EXPECT_EQ(d.kind, c.kind);
-    EXPECT_EQ(StateNames(d).size(), static_cast<std::size_t>(c.states));
+    EXPECT_EQ(species_rows::StateNames(*d.rows).size(), static_cast<std::size_t>(c.states));
     const int values[8] = {d.idle1, d.idle2, d.idle3, d.idle4, d.eat, d.drink, d.sleep, d.rise};
     EXPECT_TRUE(std::equal(std::begin(values), std::end(values), std::begin(c.values)));
     EXPECT_EQ(d.airGravity, 1.0f);

@@ -8,7 +8,7 @@
 #include "runner/creatures/igua_lp.h"
 #include "runner/creatures/oura_lp.h"
 #include "runner/creatures/proto_lp.h"
-#include "tests/runner/creatures/quadruped_template.h"
+#include "tests/runner/creatures/species_template.h"
 #include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {
@@ -16,16 +16,15 @@ namespace {
 
 class QuadrupedSpeciesTest : public SpeciesTest {
  protected:
-  // Started player-driven creatures with every state of their rows, standing on the sensed ground.
+  // Started player-driven creatures, standing on the sensed ground.
   template <class Species>
   Species& Standing(Species& creature) {
     Started(creature);
-    PlaysEveryState(creature);
     runtime.Step();
     return creature;
   }
-  DimeLP& Dime() { return Standing(AddDime({0.0f, 0.0f, 5.0f}, false, {"Idle1A"})); }
-  ProtoLP& Proto() { return Standing(AddProto({0.0f, 0.0f, 5.0f}, false, {"IdleA"})); }
+  DimeLP& Dime() { return Standing(AddDime({0.0f, 0.0f, 5.0f}, false)); }
+  ProtoLP& Proto() { return Standing(AddProto({0.0f, 0.0f, 5.0f}, false)); }
 
   static bool Near(engine::Quaternion a, engine::Quaternion b) { return engine::Angle(a, b) < 0.01f; }
 };
@@ -77,7 +76,7 @@ TEST_F(QuadrupedSpeciesTest, TheDimetrodonBendsItsSpineAgainstItsTailAndOpensIts
 }
 
 TEST_F(QuadrupedSpeciesTest, TheIguanodonSwingsAndTwistsItsNeckAndOnlyNodsItsHead) {
-  IguaLP& igua = Standing(AddIgua({0.0f, 0.0f, 5.0f}, false, {"Idle1A"}));
+  IguaLP& igua = Standing(AddIgua({0.0f, 0.0f, 5.0f}, false));
   const engine::Quaternion rest[3] = {igua.Neck0->localRotation(), igua.Neck2->localRotation(),
                                       igua.Head->localRotation()};
   igua.headX = 20.0f;

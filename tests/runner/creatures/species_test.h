@@ -1,13 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "runner/creatures/species.h"
 #include "tests/runner/creatures/creature_scene.h"
-#include "tests/runner/creatures/species_template.h"
 
 namespace creatures_test {
 
@@ -28,21 +26,6 @@ class SpeciesTest : public CreatureTest {
     creature.anm->Play(state, 0, time);
     creature.speed = 1.0f;
     creature.body->SetVelocity(engine::Vector3(0.0f));
-  }
-  // Every state name of the species' rows, once each, in row order.
-  static std::vector<std::string> StateNames(const SpeciesDescription& description) {
-    std::vector<std::string> names;
-    for (const SpeciesDescription::StateRow& row : *description.rows) {
-      for (const SpeciesDescription::RowState& state : row.states) {
-        if (std::find(names.begin(), names.end(), state.name) == names.end()) names.push_back(state.name);
-      }
-    }
-    return names;
-  }
-  // Gives a started creature an animator with every state of its rows.
-  static void PlaysEveryState(CreatureSpecies& creature) {
-    const SpeciesDescription& description = creature.description();
-    creature.anm->SetController(SpeciesController(description.prefix, StateNames(description)));
   }
   static std::vector<std::string> Played(const engine::AudioSource& source) {
     std::vector<std::string> names;

@@ -30,13 +30,13 @@ template <class Species>
 BoneFields<Species> QuadrupedBones() {
   using S = Species;
   BoneFields<S> bones = {
-      {&S::Spine0, "Spine0"},       {&S::Spine1, "Spine1"},         {&S::Spine2, "Spine2"},
-      {&S::Spine3, "Spine3"},       {&S::Neck0, "Neck0"},           {&S::Neck1, "Neck1"},
-      {&S::Neck2, "Neck2"},         {&S::Tail0, "Tail0"},           {&S::Tail1, "Tail1"},
-      {&S::Tail2, "Tail2"},         {&S::Tail3, "Tail3"},           {&S::Tail4, "Tail4"},
-      {&S::Tail5, "Tail5"},         {&S::Tail6, "Tail6"},           {&S::Tail7, "Tail7"},
-      {&S::Tail8, "Tail8"},         {&S::Left_Hips, "Left_Hips"},   {&S::Right_Hips, "Right_Hips"},
-      {&S::Left_Leg, "Left_Leg"},   {&S::Right_Leg, "Right_Leg"},   {&S::Left_Foot, "Left_Foot"},
+      {&S::Spine0, "Spine0"},         {&S::Spine1, "Spine1"},       {&S::Spine2, "Spine2"},
+      {&S::Spine3, "Spine3"},         {&S::Neck0, "Neck0"},         {&S::Neck1, "Neck1"},
+      {&S::Neck2, "Neck2"},           {&S::Tail0, "Tail0"},         {&S::Tail1, "Tail1"},
+      {&S::Tail2, "Tail2"},           {&S::Tail3, "Tail3"},         {&S::Tail4, "Tail4"},
+      {&S::Tail5, "Tail5"},           {&S::Tail6, "Tail6"},         {&S::Tail7, "Tail7"},
+      {&S::Tail8, "Tail8"},           {&S::Left_Hips, "Left_Hips"}, {&S::Right_Hips, "Right_Hips"},
+      {&S::Left_Leg, "Left_Leg"},     {&S::Right_Leg, "Right_Leg"}, {&S::Left_Foot, "Left_Foot"},
       {&S::Right_Foot, "Right_Foot"},
   };
   if constexpr (requires { &S::Spine4; }) bones.emplace_back(&S::Spine4, "Spine4");
@@ -95,10 +95,10 @@ Species& BuildQuadruped(engine::SceneObject& root, const std::string& prefix, co
   skeleton.Chain(skeleton.root(), {"Left_Hips", "Left_Leg", "Left_Foot"}, {-0.3f, -0.5f, 0.0f});
   ClipFields<Species> clips = QuadrupedClips<Species>();
   clips.insert(clips.end(), voices.begin(), voices.end());
-  Species& species = EquipSpecies<Species>(
-      root, skeleton, SpeciesController(prefix, species_rows::StateNames(*Species::Rows())),
-      engine::Bounds(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(1.5f, 2.0f, 5.0f)), clips,
-      QuadrupedBones<Species>());
+  Species& species =
+      EquipSpecies<Species>(root, skeleton, SpeciesController(prefix, species_rows::StateNames(*Species::Rows())),
+                            engine::Bounds(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(1.5f, 2.0f, 5.0f)), clips,
+                            QuadrupedBones<Species>());
   species.creatureSize = size;
   species.creatureScore = score;
   species.Herbivorous = plantEater;
@@ -108,16 +108,19 @@ Species& BuildQuadruped(engine::SceneObject& root, const std::string& prefix, co
 }  // namespace
 
 void BuildIguaTemplate(engine::SceneObject& root) {
-  BuildQuadruped<IguaLP>(root, "Igua", {{&IguaLP::Igua1, "Igua1"}, {&IguaLP::Igua2, "Igua2"}, {&IguaLP::Igua3, "Igua3"}},
+  BuildQuadruped<IguaLP>(root, "Igua",
+                         {{&IguaLP::Igua1, "Igua1"}, {&IguaLP::Igua2, "Igua2"}, {&IguaLP::Igua3, "Igua3"}},
                          Size::MEDIUM, 3000, true)
       .CanAttack = false;
 }
 
 void BuildProtoTemplate(engine::SceneObject& root) {
-  BuildQuadruped<ProtoLP>(
-      root, "Proto",
-      {{&ProtoLP::Proto1, "Proto1"}, {&ProtoLP::Proto2, "Proto2"}, {&ProtoLP::Proto3, "Proto3"}, {&ProtoLP::Proto4, "Proto4"}},
-      Size::SMALL, 1000, true);
+  BuildQuadruped<ProtoLP>(root, "Proto",
+                          {{&ProtoLP::Proto1, "Proto1"},
+                           {&ProtoLP::Proto2, "Proto2"},
+                           {&ProtoLP::Proto3, "Proto3"},
+                           {&ProtoLP::Proto4, "Proto4"}},
+                          Size::SMALL, 1000, true);
 }
 
 void BuildDimeTemplate(engine::SceneObject& root) {
@@ -128,10 +131,12 @@ void BuildDimeTemplate(engine::SceneObject& root) {
 }
 
 void BuildPachyTemplate(engine::SceneObject& root) {
-  BuildQuadruped<PachyLP>(
-      root, "Pachy",
-      {{&PachyLP::Pachy1, "Pachy1"}, {&PachyLP::Pachy2, "Pachy2"}, {&PachyLP::Pachy3, "Pachy3"}, {&PachyLP::Pachy4, "Pachy4"}},
-      Size::SMALL, 1500, true);
+  BuildQuadruped<PachyLP>(root, "Pachy",
+                          {{&PachyLP::Pachy1, "Pachy1"},
+                           {&PachyLP::Pachy2, "Pachy2"},
+                           {&PachyLP::Pachy3, "Pachy3"},
+                           {&PachyLP::Pachy4, "Pachy4"}},
+                          Size::SMALL, 1500, true);
 }
 
 void BuildArgeTemplate(engine::SceneObject& root) {
@@ -143,18 +148,22 @@ void BuildArgeTemplate(engine::SceneObject& root) {
 }
 
 void BuildBrachTemplate(engine::SceneObject& root) {
-  BuildQuadruped<BrachLP>(
-      root, "Brach",
-      {{&BrachLP::Brach1, "Brach1"}, {&BrachLP::Brach2, "Brach2"}, {&BrachLP::Brach3, "Brach3"}, {&BrachLP::Brach4, "Brach4"}},
-      Size::GIANT, 7000, true)
+  BuildQuadruped<BrachLP>(root, "Brach",
+                          {{&BrachLP::Brach1, "Brach1"},
+                           {&BrachLP::Brach2, "Brach2"},
+                           {&BrachLP::Brach3, "Brach3"},
+                           {&BrachLP::Brach4, "Brach4"}},
+                          Size::GIANT, 7000, true)
       .CanAttack = false;
 }
 
 void BuildStyraTemplate(engine::SceneObject& root) {
-  BuildQuadruped<StyraLP>(
-      root, "Styra",
-      {{&StyraLP::Styra1, "Styra1"}, {&StyraLP::Styra2, "Styra2"}, {&StyraLP::Styra3, "Styra3"}, {&StyraLP::Styra4, "Styra4"}},
-      Size::LARGE, 4000, true);
+  BuildQuadruped<StyraLP>(root, "Styra",
+                          {{&StyraLP::Styra1, "Styra1"},
+                           {&StyraLP::Styra2, "Styra2"},
+                           {&StyraLP::Styra3, "Styra3"},
+                           {&StyraLP::Styra4, "Styra4"}},
+                          Size::LARGE, 4000, true);
 }
 
 void BuildTricTemplate(engine::SceneObject& root) {
@@ -189,10 +198,12 @@ void BuildStegTemplate(engine::SceneObject& root) {
 }
 
 void BuildSarcoTemplate(engine::SceneObject& root) {
-  BuildQuadruped<SarcoLP>(
-      root, "Sarco",
-      {{&SarcoLP::Sarco1, "Sarco1"}, {&SarcoLP::Sarco2, "Sarco2"}, {&SarcoLP::Sarco3, "Sarco3"}, {&SarcoLP::Sarco4, "Sarco4"}},
-      Size::LARGE, 2500, false)
+  BuildQuadruped<SarcoLP>(root, "Sarco",
+                          {{&SarcoLP::Sarco1, "Sarco1"},
+                           {&SarcoLP::Sarco2, "Sarco2"},
+                           {&SarcoLP::Sarco3, "Sarco3"},
+                           {&SarcoLP::Sarco4, "Sarco4"}},
+                          Size::LARGE, 2500, false)
       .CanSwim = true;
 }
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "runner/creatures/species_rows.h"
 
-std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> OuraRows() {
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> OuraFrame::Rows() {
   using namespace species_rows;
   static const auto rows = [] {
     State die1 = Plain("Die1", {{"Growl", 2}, {"Die", 12}});
@@ -61,10 +62,37 @@ std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> OuraRows() {
   return rows;
 }
 
-void OuraLP::Start() {
-  SpeciesDescription d = OuraDescription(
-      *this, {Oura1, Oura2, Oura3}, TurnsOf({Neck0, Neck1, Neck2, Neck3, Head}, SpeciesDescription::Turn::QuadHead));
-  d.prefix = "Oura";
+void OuraFrame::BeginLikeOura(std::string prefix, const std::array<engine::AudioClipPtr, 3>& voice,
+                              std::vector<SpeciesDescription::BoneTurn> neck) {
+  using Kind = SpeciesDescription::SoundKind;
+  if (neck.empty()) neck = TurnsOf({Neck0, Neck1, Neck2, Neck3, Head}, SpeciesDescription::Turn::QuadHead);
+  SpeciesDescription d;
+  d.prefix = std::move(prefix);
+  d.kind = IkType::Quad;
+  d.medium = SpeciesDescription::Medium::Ground;
+  d.idle1 = 1, d.idle2 = 2, d.idle3 = 3, d.idle4 = 4, d.eat = 5, d.drink = 6, d.sleep = 7, d.rise = 4;
+  d.airGravity = 1.0f;
+  d.headMaxX = 50.0f;
+  d.canMoveHead = true;
+  d.headBlend = 0.5f;
+  d.dyingRaisesDeath = false;
+  d.attacks = false;
+  d.lean = {10.0f, 0.0f, 20.0f, true};
+  d.rows = Rows();
+  d.sounds = {
+      {"Chew", 0, 1.0f, 1.25f, {Chew}, 0.5f, 0.5f},
+      {"Growl", 0, 1.0f, 1.25f, {voice.begin(), voice.end()}, 1.0f, 1.0f},
+      {"Repose", 0, 1.0f, 1.25f, {Idleherb}, 0.25f, 0.25f},
+      {"Die", 1, 1.0f, 1.25f, {Largesplash, Largestep}, 1.0f, 1.0f, Kind::Die},
+      {"Step", 1, 0.75f, 1.25f, {Waterflush, Medsplash, Medstep}, 0.25f, 0.5f, Kind::Step},
+      {"Hit", 1, 1.0f, 1.25f, {Largesplash, Largestep}, 1.0f, 1.0f, Kind::Fall},
+      {"Sniff", 0, 1.0f, 1.25f, {Sniff2}, 0.5f, 0.5f},
+  };
+  AddUprightBody(d, *this, std::move(neck));
+  d.contactCries = {voice.begin(), voice.end()};
+  d.feetOffsetBySize = -0.5f;
   Describe(std::move(d));
   Creature::Start();
 }
+
+void OuraLP::Start() { BeginLikeOura("Oura", {Oura1, Oura2, Oura3}); }

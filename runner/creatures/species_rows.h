@@ -79,4 +79,11 @@ inline std::shared_ptr<const std::vector<Row>> Shared(std::vector<Row> rows) {
   return std::make_shared<const std::vector<Row>>(std::move(rows));
 }
 
+// A member's rows for a species built like it: without the `dropped` states (a row left with
+// none goes too), followed by the species' own `extra` rows.
+inline std::shared_ptr<const std::vector<Row>> Adapted(const std::vector<Row>& member, std::vector<Row> extra,
+                                                       std::initializer_list<std::string_view> dropped = {}) {
+  return Shared(With(Without(member, dropped), std::move(extra)));
+}
+
 }  // namespace species_rows

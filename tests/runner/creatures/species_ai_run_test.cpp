@@ -41,8 +41,11 @@ Creature& Made(engine::Vector3 position) {
 
 // The species, one row each.
 const SpeciesRun kRuns[] = {
-    {"Rex", Made<AddRex>},   {"Bary", Made<AddBary>}, {"Troo", Made<AddTroo>},
-    {"Comp", Made<AddComp>}, {"Oura", Made<AddOura>},
+    {"Rex", Made<AddRex>},     {"Bary", Made<AddBary>}, {"Troo", Made<AddTroo>},   {"Comp", Made<AddComp>},
+    {"Oura", Made<AddOura>},   {"Igua", Made<AddIgua>}, {"Proto", Made<AddProto>}, {"Dime", Made<AddDime>},
+    {"Pachy", Made<AddPachy>}, {"Arge", Made<AddArge>}, {"Brach", Made<AddBrach>}, {"Styra", Made<AddStyra>},
+    {"Tric", Made<AddTric>},   {"Kent", Made<AddKent>}, {"Anky", Made<AddAnky>},   {"Steg", Made<AddSteg>},
+    {"Sarco", Made<AddSarco>},
 };
 
 constexpr int kWaterLayer = 4;

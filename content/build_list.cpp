@@ -10,6 +10,7 @@
 #include "content/scenes/runner_scene.h"
 #include "content/scenes/social_panel.h"
 #include "content/scenes/video_poker_scene.h"
+#include "content/templates/creature_templates.h"
 #include "content/templates/game_templates.h"
 #include "content/templates/slot_examples.h"
 #include "engine/core/scene.h"
@@ -72,6 +73,7 @@ void RegisterBuildList(const Deployment& deployment) {
   context->templates = CreateGameTemplates(context->deployment);
   RegisterVideoPokerResources();
   RegisterSlotExamples();
+  RegisterCreatureTemplates();
   for (const SceneEntry& entry : kScenes) {
     const int index = engine::SceneManager::AddToBuildList(
         std::string(entry.name), [context, build = entry.build](engine::Scene& scene) { build(scene, *context); });

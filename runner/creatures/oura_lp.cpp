@@ -2,16 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "runner/creatures/species_rows.h"
 
-namespace {
-
-using namespace species_rows;
-
-std::shared_ptr<const std::vector<Row>> OuraRows() {
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> OuraFrame::Rows() {
+  using namespace species_rows;
   static const auto rows = [] {
     State die1 = Plain("Die1", {{"Growl", 2}, {"Die", 12}});
     State die2 = Plain("Die2", {{"Growl", 2}, {"Die", 10}});
@@ -64,13 +62,12 @@ std::shared_ptr<const std::vector<Row>> OuraRows() {
   return rows;
 }
 
-}  // namespace
-
-void OuraLP::Start() {
+void OuraFrame::BeginLikeOura(std::string prefix, const std::array<engine::AudioClipPtr, 3>& voice,
+                              std::vector<SpeciesDescription::BoneTurn> neck) {
   using Kind = SpeciesDescription::SoundKind;
-  using Turn = SpeciesDescription::Turn;
+  if (neck.empty()) neck = TurnsOf({Neck0, Neck1, Neck2, Neck3, Head}, SpeciesDescription::Turn::QuadHead);
   SpeciesDescription d;
-  d.prefix = "Oura";
+  d.prefix = std::move(prefix);
   d.kind = IkType::Quad;
   d.medium = SpeciesDescription::Medium::Ground;
   d.idle1 = 1, d.idle2 = 2, d.idle3 = 3, d.idle4 = 4, d.eat = 5, d.drink = 6, d.sleep = 7, d.rise = 4;
@@ -81,29 +78,21 @@ void OuraLP::Start() {
   d.dyingRaisesDeath = false;
   d.attacks = false;
   d.lean = {10.0f, 0.0f, 20.0f, true};
-  d.rows = OuraRows();
+  d.rows = Rows();
   d.sounds = {
       {"Chew", 0, 1.0f, 1.25f, {Chew}, 0.5f, 0.5f},
-      {"Growl", 0, 1.0f, 1.25f, {Oura1, Oura2, Oura3}, 1.0f, 1.0f},
+      {"Growl", 0, 1.0f, 1.25f, {voice.begin(), voice.end()}, 1.0f, 1.0f},
       {"Repose", 0, 1.0f, 1.25f, {Idleherb}, 0.25f, 0.25f},
       {"Die", 1, 1.0f, 1.25f, {Largesplash, Largestep}, 1.0f, 1.0f, Kind::Die},
       {"Step", 1, 0.75f, 1.25f, {Waterflush, Medsplash, Medstep}, 0.25f, 0.5f, Kind::Step},
       {"Hit", 1, 1.0f, 1.25f, {Largesplash, Largestep}, 1.0f, 1.0f, Kind::Fall},
       {"Sniff", 0, 1.0f, 1.25f, {Sniff2}, 0.5f, 0.5f},
   };
-  for (const Bone& bone : {Spine0, Spine1, Spine2, Spine3, Spine4}) d.boneTurns.push_back({bone, Turn::Spine});
-  for (const Bone& bone : {Neck0, Neck1, Neck2, Neck3, Head}) d.boneTurns.push_back({bone, Turn::QuadHead});
-  for (const Bone& bone : {Tail0, Tail1, Tail2, Tail3, Tail4, Tail5, Tail6, Tail7, Tail8}) {
-    d.boneTurns.push_back({bone, Turn::Tail});
-  }
-  for (const Bone& bone : {Right_Hips, Left_Hips, Right_Arm0}) d.boneTurns.push_back({bone, Turn::Hip});
-  d.boneTurns.push_back({Left_Arm1, Turn::HipYaw});
-  d.AddJaw(Head, Turn::JawDown);
-  d.contactCries = {Oura1, Oura2, Oura3};
-  d.HitSoundsOf(*this);
-  d.SetLegs({Right_Hips, Right_Leg, Right_Foot, Left_Hips, Left_Leg, Left_Foot, Right_Arm0, Right_Arm1, Right_Hand,
-             Left_Arm0, Left_Arm1, Left_Hand});
+  AddUprightBody(d, *this, std::move(neck));
+  d.contactCries = {voice.begin(), voice.end()};
   d.feetOffsetBySize = -0.5f;
   Describe(std::move(d));
   Creature::Start();
 }
+
+void OuraLP::Start() { BeginLikeOura("Oura", {Oura1, Oura2, Oura3}); }

@@ -61,7 +61,8 @@ void CreatureSpecies::FixedUpdate() {
     Supported(false);
   }
   ApplyStateTable();
-  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, d.canMoveHead, d.headBlend);
+  const bool canMoveHead = d.canMoveHead && (IsOnGround || !d.headTurnsOnlyOnGround);
+  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, canMoveHead, d.headBlend);
 }
 
 void CreatureSpecies::ApplyStateTable() {
@@ -212,6 +213,25 @@ void CreatureSpecies::LateUpdate() {
       case SpeciesDescription::Turn::Jaw:
         if (IsDead) continue;
         turn = engine::FromEuler(lastHit, 0.0f, 0.0f);
+        break;
+      case SpeciesDescription::Turn::NeckSwing:
+        turn = engine::FromEuler(headY, headX, headX);
+        break;
+      case SpeciesDescription::Turn::NeckTwist:
+        turn = engine::FromEuler(0.0f, headX, headX);
+        break;
+      case SpeciesDescription::Turn::HeadNod:
+        turn = engine::FromEuler(headY * 3.0f, 0.0f, 0.0f);
+        break;
+      case SpeciesDescription::Turn::LongHead:
+        turn = engine::FromEuler(headY, -neckRoll, headX);
+        break;
+      case SpeciesDescription::Turn::LowHead:
+        turn = engine::FromEuler(0.0f, -headY, -headX);
+        break;
+      case SpeciesDescription::Turn::JawSide:
+        if (IsDead) continue;
+        turn = engine::FromEuler(0.0f, lastHit, 0.0f);
         break;
     }
     entry.bone->SetLocalRotation(entry.bone->localRotation() * turn);

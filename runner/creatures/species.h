@@ -77,8 +77,29 @@ struct SpeciesDescription {
   // pitch lastHit while alive. A small head bone by the angles (-headY, n, headX), n being the
   // neck roll -headY × headX ÷ Yaw_Max; an arm by the pitch or the yaw headY × 8; a hip by the
   // yaw roll. A four-legged head bone by (headY, headX, n); a spine bone about z by spineX; the
-  // jaw by the pitch -lastHit while alive.
-  enum class Turn { Head, Tail, Hip, Jaw, SmallHead, ArmPitch, ArmYaw, HipYaw, QuadHead, Spine, JawDown };
+  // jaw by the pitch -lastHit while alive. A swinging neck bone by (headY, headX, headX), a
+  // twisting one by (0, headX, headX), a nodding head by the pitch headY × 3; a long head bone by
+  // (headY, -n, headX); a low head bone by (0, -headY, -headX); the jaw by the yaw lastHit while
+  // alive.
+  enum class Turn {
+    Head,
+    Tail,
+    Hip,
+    Jaw,
+    SmallHead,
+    ArmPitch,
+    ArmYaw,
+    HipYaw,
+    QuadHead,
+    Spine,
+    JawDown,
+    NeckSwing,
+    NeckTwist,
+    HeadNod,
+    LongHead,
+    LowHead,
+    JawSide
+  };
   struct BoneTurn {
     engine::Ref<engine::Transform> bone;
     Turn turn = Turn::Head;
@@ -93,6 +114,8 @@ struct SpeciesDescription {
   float headMaxY = 0.0f;
   bool canMoveHead = false;
   float headBlend = 0.5f;
+  // The head turns only while the creature stands on ground.
+  bool headTurnsOnlyOnGround = false;
   // Only under AI does the species turn its head by the base's angles.
   bool headTurnsOnlyUnderAI = false;
   bool dyingRaisesDeath = true;
@@ -140,6 +163,8 @@ class CreatureSpecies : public Creature {
   void FixedUpdate() override;
   void LateUpdate() override;
   void OnCollisionStay(const engine::Collision& collision) override;
+  // What the species gave when it started; empty before.
+  const SpeciesDescription& description() const { return description_; }
 
  protected:
   CreatureSpecies() = default;

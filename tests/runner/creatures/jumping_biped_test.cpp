@@ -6,7 +6,7 @@
 
 #include "runner/creatures/comp_lp.h"
 #include "runner/creatures/troo_lp.h"
-#include "tests/runner/creatures/jumping_biped_template.h"
+#include "tests/runner/creatures/species_template.h"
 #include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {

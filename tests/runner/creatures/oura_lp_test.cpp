@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/runner/creatures/quadruped_template.h"
+#include "tests/runner/creatures/species_template.h"
 #include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {

@@ -7,7 +7,7 @@
 
 #include "engine/math/rotation.h"
 #include "runner/creatures/bary_lp.h"
-#include "tests/runner/creatures/rex_template.h"
+#include "tests/runner/creatures/species_template.h"
 #include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {

@@ -34,8 +34,13 @@ class SpeciesTest : public CreatureTest {
   }
   // The sign of the velocity along the creature's forward axis.
   static int ForwardSign(const CreatureSpecies& creature) {
-    const float forward = glm::dot(creature.body->velocity(), creature.transform().forward());
-    return forward > 1e-6f ? 1 : forward < -1e-6f ? -1 : 0;
+    return SignAlong(creature, creature.transform().forward());
+  }
+  // The sign of the velocity along the creature's right axis.
+  static int RightSign(const CreatureSpecies& creature) { return SignAlong(creature, creature.transform().right()); }
+  static int SignAlong(const CreatureSpecies& creature, engine::Vector3 axis) {
+    const float along = glm::dot(creature.body->velocity(), axis);
+    return along > 1e-6f ? 1 : along < -1e-6f ? -1 : 0;
   }
 
   void AddDryManager() {

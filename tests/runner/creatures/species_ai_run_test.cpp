@@ -41,11 +41,9 @@ Creature& Made(engine::Vector3 position) {
 
 // The species, one row each.
 const SpeciesRun kRuns[] = {
-    {"Rex", Made<AddRex>},
-    {"Bary", Made<AddBary>},
-    {"Troo", Made<AddTroo>},
-    {"Comp", Made<AddComp>},
-    {"Oura", Made<AddOura>},
+    {"Rex", Made<AddRex>},   {"Bary", Made<AddBary>}, {"Troo", Made<AddTroo>},   {"Comp", Made<AddComp>},
+    {"Oura", Made<AddOura>}, {"Carn", Made<AddCarn>}, {"Spino", Made<AddSpino>}, {"Dilo", Made<AddDilo>},
+    {"Rap", Made<AddRap>},   {"Ovi", Made<AddOvi>},   {"Galli", Made<AddGalli>}, {"Para", Made<AddPara>},
 };
 
 constexpr int kWaterLayer = 4;
@@ -93,8 +91,7 @@ TEST_P(SpeciesAIRunTest, AMinuteOfAutonomousLifeKeepsEveryNeedInRange) {
       run.start == Start::OnLand ? engine::Vector3(0.0f, kShoreHeight, -20.0f) : engine::Vector3(0.0f, -2.0f, 35.0f);
   Creature& creature = run.make(start);
   // Its animator follows the base's "Move" and "Attack", so the creature walks, runs and bites.
-  creature.anm->SetController(
-      content::creature_kit::Roaming(creature.anm->runtimeAnimatorController(), run.prefix));
+  creature.anm->SetController(content::creature_kit::Roaming(creature.anm->runtimeAnimatorController(), run.prefix));
   // Thirsty and hungry, so that the minute takes it to the water and after food.
   creature.Hydration = 30.0f;
   creature.Nutrition = 40.0f;

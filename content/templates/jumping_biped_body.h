@@ -26,7 +26,8 @@ inline std::vector<std::string> JumpingBipedStates(const std::vector<std::string
 // fields, `voice` the species' own clips besides the water, hit, step and bite sounds.
 template <class Species>
 Species& BuildJumpingBiped(engine::SceneObject& root, const std::string& prefix, const std::vector<std::string>& own,
-                           const creature_kit::BoneFields<Species>& tails, const creature_kit::ClipFields<Species>& voice) {
+                           const creature_kit::BoneFields<Species>& tails,
+                           const creature_kit::ClipFields<Species>& voice) {
   creature_kit::Skeleton skeleton(root, prefix, 1.0f);
   engine::Transform& spine =
       skeleton.Chain(skeleton.root(), {"Spine0", "Spine1", "Spine2", "Spine3", "Spine4", "Spine5"}, {0.0f, 0.0f, 0.1f});
@@ -48,27 +49,27 @@ Species& BuildJumpingBiped(engine::SceneObject& root, const std::string& prefix,
                              {&Species::Smallsplash, "Smallsplash"},
                              {&Species::Bite, "Bite"}});
   creature_kit::BoneFields<Species> bones = {{&Species::Spine0, "Spine0"},
-                               {&Species::Spine1, "Spine1"},
-                               {&Species::Spine2, "Spine2"},
-                               {&Species::Spine3, "Spine3"},
-                               {&Species::Spine4, "Spine4"},
-                               {&Species::Spine5, "Spine5"},
-                               {&Species::Neck0, "Neck0"},
-                               {&Species::Neck1, "Neck1"},
-                               {&Species::Neck2, "Neck2"},
-                               {&Species::Neck3, "Neck3"},
-                               {&Species::Arm1, "Arm1"},
-                               {&Species::Arm2, "Arm2"},
-                               {&Species::Left_Hips, "Left_Hips"},
-                               {&Species::Right_Hips, "Right_Hips"},
-                               {&Species::Left_Leg, "Left_Leg"},
-                               {&Species::Right_Leg, "Right_Leg"},
-                               {&Species::Left_Foot0, "Left_Foot0"},
-                               {&Species::Right_Foot0, "Right_Foot0"}};
+                                             {&Species::Spine1, "Spine1"},
+                                             {&Species::Spine2, "Spine2"},
+                                             {&Species::Spine3, "Spine3"},
+                                             {&Species::Spine4, "Spine4"},
+                                             {&Species::Spine5, "Spine5"},
+                                             {&Species::Neck0, "Neck0"},
+                                             {&Species::Neck1, "Neck1"},
+                                             {&Species::Neck2, "Neck2"},
+                                             {&Species::Neck3, "Neck3"},
+                                             {&Species::Arm1, "Arm1"},
+                                             {&Species::Arm2, "Arm2"},
+                                             {&Species::Left_Hips, "Left_Hips"},
+                                             {&Species::Right_Hips, "Right_Hips"},
+                                             {&Species::Left_Leg, "Left_Leg"},
+                                             {&Species::Right_Leg, "Right_Leg"},
+                                             {&Species::Left_Foot0, "Left_Foot0"},
+                                             {&Species::Right_Foot0, "Right_Foot0"}};
   bones.insert(bones.end(), tails.begin(), tails.end());
-  return creature_kit::EquipSpecies<Species>(root, skeleton, creature_kit::SpeciesController(prefix, JumpingBipedStates(own)),
-                               engine::Bounds(engine::Vector3(0.0f, 0.75f, 0.0f), engine::Vector3(0.5f, 1.5f, 2.0f)),
-                               clips, bones);
+  return creature_kit::EquipSpecies<Species>(
+      root, skeleton, creature_kit::SpeciesController(prefix, JumpingBipedStates(own)),
+      engine::Bounds(engine::Vector3(0.0f, 0.75f, 0.0f), engine::Vector3(0.5f, 1.5f, 2.0f)), clips, bones);
 }
 
 // A small biped built like the troodon: its twelve tail bones, its sleeping and swallowing clips

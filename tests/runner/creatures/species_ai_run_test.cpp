@@ -39,12 +39,23 @@ Creature& Made(engine::Vector3 position) {
   return add(position, true);
 }
 
-// The species, one row each.
+// The species, one row each; a swimmer starts with Start::InWater.
+// clang-format off
 const SpeciesRun kRuns[] = {
-    {"Rex", Made<AddRex>},   {"Bary", Made<AddBary>}, {"Troo", Made<AddTroo>},   {"Comp", Made<AddComp>},
-    {"Oura", Made<AddOura>}, {"Carn", Made<AddCarn>}, {"Spino", Made<AddSpino>}, {"Dilo", Made<AddDilo>},
-    {"Rap", Made<AddRap>},   {"Ovi", Made<AddOvi>},   {"Galli", Made<AddGalli>}, {"Para", Made<AddPara>},
+    {"Rex", Made<AddRex>},
+    {"Bary", Made<AddBary>},
+    {"Troo", Made<AddTroo>},
+    {"Comp", Made<AddComp>},
+    {"Oura", Made<AddOura>},
+    {"Carn", Made<AddCarn>},
+    {"Spino", Made<AddSpino>},
+    {"Dilo", Made<AddDilo>},
+    {"Rap", Made<AddRap>},
+    {"Ovi", Made<AddOvi>},
+    {"Galli", Made<AddGalli>},
+    {"Para", Made<AddPara>},
 };
+// clang-format on
 
 constexpr int kWaterLayer = 4;
 constexpr float kShoreHeight = 2.0f;

@@ -39,14 +39,35 @@ Creature& Made(engine::Vector3 position) {
   return add(position, true);
 }
 
-// The species, one row each.
+// The species, one row each; a swimmer starts with Start::InWater.
+// clang-format off
 const SpeciesRun kRuns[] = {
-    {"Rex", Made<AddRex>},     {"Bary", Made<AddBary>}, {"Troo", Made<AddTroo>},   {"Comp", Made<AddComp>},
-    {"Oura", Made<AddOura>},   {"Igua", Made<AddIgua>}, {"Proto", Made<AddProto>}, {"Dime", Made<AddDime>},
-    {"Pachy", Made<AddPachy>}, {"Arge", Made<AddArge>}, {"Brach", Made<AddBrach>}, {"Styra", Made<AddStyra>},
-    {"Tric", Made<AddTric>},   {"Kent", Made<AddKent>}, {"Anky", Made<AddAnky>},   {"Steg", Made<AddSteg>},
+    {"Rex", Made<AddRex>},
+    {"Bary", Made<AddBary>},
+    {"Troo", Made<AddTroo>},
+    {"Comp", Made<AddComp>},
+    {"Oura", Made<AddOura>},
+    {"Igua", Made<AddIgua>},
+    {"Proto", Made<AddProto>},
+    {"Dime", Made<AddDime>},
+    {"Pachy", Made<AddPachy>},
+    {"Arge", Made<AddArge>},
+    {"Brach", Made<AddBrach>},
+    {"Styra", Made<AddStyra>},
+    {"Tric", Made<AddTric>},
+    {"Kent", Made<AddKent>},
+    {"Anky", Made<AddAnky>},
+    {"Steg", Made<AddSteg>},
     {"Sarco", Made<AddSarco>},
+    {"Carn", Made<AddCarn>},
+    {"Spino", Made<AddSpino>},
+    {"Dilo", Made<AddDilo>},
+    {"Rap", Made<AddRap>},
+    {"Ovi", Made<AddOvi>},
+    {"Galli", Made<AddGalli>},
+    {"Para", Made<AddPara>},
 };
+// clang-format on
 
 constexpr int kWaterLayer = 4;
 constexpr float kShoreHeight = 2.0f;

@@ -10,15 +10,22 @@
 #include "runner/creatures/arge_lp.h"
 #include "runner/creatures/bary_lp.h"
 #include "runner/creatures/brach_lp.h"
+#include "runner/creatures/carn_lp.h"
 #include "runner/creatures/comp_lp.h"
+#include "runner/creatures/dilo_lp.h"
 #include "runner/creatures/dime_lp.h"
+#include "runner/creatures/galli_lp.h"
 #include "runner/creatures/igua_lp.h"
 #include "runner/creatures/kent_lp.h"
 #include "runner/creatures/oura_lp.h"
+#include "runner/creatures/ovi_lp.h"
 #include "runner/creatures/pachy_lp.h"
+#include "runner/creatures/para_lp.h"
 #include "runner/creatures/proto_lp.h"
+#include "runner/creatures/rap_lp.h"
 #include "runner/creatures/rex_lp.h"
 #include "runner/creatures/sarco_lp.h"
+#include "runner/creatures/spino_lp.h"
 #include "runner/creatures/steg_lp.h"
 #include "runner/creatures/styra_lp.h"
 #include "runner/creatures/tric_lp.h"
@@ -39,56 +46,12 @@ Species& AddSpecies(void (*build)(engine::SceneObject&), const std::string& name
   return species;
 }
 
-inline RexLP& AddRex(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<RexLP>(&content::BuildRexTemplate, "Rex", position, ai);
-}
-inline BaryLP& AddBary(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<BaryLP>(&content::BuildBaryTemplate, "Bary", position, ai);
-}
-inline TrooLP& AddTroo(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<TrooLP>(&content::BuildTrooTemplate, "Troo", position, ai);
-}
-inline CompLP& AddComp(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<CompLP>(&content::BuildCompTemplate, "Comp", position, ai);
-}
-inline OuraLP& AddOura(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<OuraLP>(&content::BuildOuraTemplate, "Oura", position, ai);
-}
-inline IguaLP& AddIgua(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<IguaLP>(&content::BuildIguaTemplate, "Igua", position, ai);
-}
-inline ProtoLP& AddProto(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<ProtoLP>(&content::BuildProtoTemplate, "Proto", position, ai);
-}
-inline DimeLP& AddDime(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<DimeLP>(&content::BuildDimeTemplate, "Dime", position, ai);
-}
-inline PachyLP& AddPachy(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<PachyLP>(&content::BuildPachyTemplate, "Pachy", position, ai);
-}
-inline ArgeLP& AddArge(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<ArgeLP>(&content::BuildArgeTemplate, "Arge", position, ai);
-}
-inline BrachLP& AddBrach(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<BrachLP>(&content::BuildBrachTemplate, "Brach", position, ai);
-}
-inline StyraLP& AddStyra(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<StyraLP>(&content::BuildStyraTemplate, "Styra", position, ai);
-}
-inline TricLP& AddTric(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<TricLP>(&content::BuildTricTemplate, "Tric", position, ai);
-}
-inline KentLP& AddKent(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<KentLP>(&content::BuildKentTemplate, "Kent", position, ai);
-}
-inline AnkyLP& AddAnky(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<AnkyLP>(&content::BuildAnkyTemplate, "Anky", position, ai);
-}
-inline StegLP& AddSteg(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<StegLP>(&content::BuildStegTemplate, "Steg", position, ai);
-}
-inline SarcoLP& AddSarco(engine::Vector3 position, bool ai = true) {
-  return AddSpecies<SarcoLP>(&content::BuildSarcoTemplate, "Sarco", position, ai);
-}
+// AddRex, AddBary, ...: each listed species' creature, as Species& Add<Name>(position, ai = true).
+#define CREATURE_TEMPLATE(Name)                                                        \
+  inline Name##LP& Add##Name(engine::Vector3 position, bool ai = true) {               \
+    return AddSpecies<Name##LP>(&content::Build##Name##Template, #Name, position, ai); \
+  }
+#include "content/templates/creature_template_list.h"
+#undef CREATURE_TEMPLATE
 
 }  // namespace creatures_test

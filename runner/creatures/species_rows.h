@@ -29,4 +29,10 @@ inline State Marked(State state, bool attack, bool reset, bool constrained) {
   return state;
 }
 
+// A state that hands `operation` to the species after its row's motion.
+inline State Operated(State state, int operation) {
+  state.operation = operation;
+  return state;
+}
+
 }  // namespace species_rows

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/templates/creature_kit.h"
+#include "content/templates/creature_templates.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/random.h"
@@ -15,7 +17,11 @@
 #include "engine/physics/terrain.h"
 #include "engine/physics/terrain_collider.h"
 #include "runner/creatures/creature.h"
+#include "runner/creatures/dimo_lp.h"
 #include "runner/creatures/manager.h"
+#include "runner/creatures/mega_lp.h"
+#include "runner/creatures/ptera_lp.h"
+#include "runner/creatures/quet_lp.h"
 #include "tests/runner/creatures/creature_scene.h"
 #include "tests/runner/creatures/species_template.h"
 
@@ -25,11 +31,13 @@ namespace {
 // Where a species starts: on the shore facing the lake, or in the lake itself.
 enum class Start { OnLand, InWater };
 
-// One species of the long run: its animator prefix, how its test creature is made, and where.
+// One species of the long run: its animator prefix, how its test creature is made, and where. A
+// flier keeps its template's animator, which takes off, flies and lands by itself.
 struct SpeciesRun {
   const char* prefix;
   Creature& (*make)(engine::Vector3 position);
   Start start = Start::OnLand;
+  bool flies = false;
 };
 void PrintTo(const SpeciesRun& run, std::ostream* out) { *out << run.prefix; }
 
@@ -39,6 +47,12 @@ Creature& Made(engine::Vector3 position) {
   return add(position, true);
 }
 
+// A flier from its content template as a row's maker.
+template <class Species, void (*build)(engine::SceneObject&)>
+Creature& Flier(engine::Vector3 position) {
+  return AddSpecies<Species>(build, "Flier", position, true);
+}
+
 // The species, one row each.
 const SpeciesRun kRuns[] = {
     {"Rex", Made<AddRex>},
@@ -46,11 +60,17 @@ const SpeciesRun kRuns[] = {
     {"Troo", Made<AddTroo>},
     {"Comp", Made<AddComp>},
     {"Oura", Made<AddOura>},
+    {"Quet", Flier<QuetLP, &content::BuildQuetTemplate>, Start::OnLand, true},
+    {"Ptera", Flier<PteraLP, &content::BuildPteraTemplate>, Start::OnLand, true},
+    {"Dimo", Flier<DimoLP, &content::BuildDimoTemplate>, Start::OnLand, true},
+    {"Mega", Flier<MegaLP, &content::BuildMegaTemplate>, Start::OnLand, true},
 };
 
 constexpr int kWaterLayer = 4;
 constexpr float kShoreHeight = 2.0f;
 constexpr float kLakeBottom = -4.0f;
+// No creature climbs this high in a minute.
+constexpr float kFlightCeiling = 500.0f;
 // A minute of fixed steps of 0.02 s, one per frame.
 constexpr int kRunFrames = 3000;
 
@@ -93,8 +113,9 @@ TEST_P(SpeciesAIRunTest, AMinuteOfAutonomousLifeKeepsEveryNeedInRange) {
       run.start == Start::OnLand ? engine::Vector3(0.0f, kShoreHeight, -20.0f) : engine::Vector3(0.0f, -2.0f, 35.0f);
   Creature& creature = run.make(start);
   // Its animator follows the base's "Move" and "Attack", so the creature walks, runs and bites.
-  creature.anm->SetController(
-      content::creature_kit::Roaming(creature.anm->runtimeAnimatorController(), run.prefix));
+  if (!run.flies) {
+    creature.anm->SetController(content::creature_kit::Roaming(creature.anm->runtimeAnimatorController(), run.prefix));
+  }
   // Thirsty and hungry, so that the minute takes it to the water and after food.
   creature.Hydration = 30.0f;
   creature.Nutrition = 40.0f;
@@ -113,6 +134,11 @@ TEST_P(SpeciesAIRunTest, AMinuteOfAutonomousLifeKeepsEveryNeedInRange) {
     EXPECT_GE(need.value, 0.0f) << need.need;
     EXPECT_LE(need.value, 100.0f) << need.need;
   }
+  // Whether it flew or walked, it is still above the lake's bottom and below the sky.
+  const engine::Vector3 at = creature.transform().position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  EXPECT_GE(at.y, kLakeBottom - creature.size);
+  EXPECT_LE(at.y, kFlightCeiling);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpecies, SpeciesAIRunTest, testing::ValuesIn(kRuns),

@@ -36,6 +36,7 @@ void CreatureSpecies::FixedUpdate() {
     if (body) body->Sleep();
     return;
   }
+  StepStarts();
   OnReset = IsConstrained = false;
   if (description_.attacks) OnAttack = false;
   if (description_.medium != SpeciesDescription::Medium::Ground) IsOnLevitation = OnJump = false;
@@ -49,6 +50,13 @@ void CreatureSpecies::FixedUpdate() {
     anm->SetInt("Move", 0);
     anm->SetInt("Idle", kDeadIdle);
   }
+  ApplyMedium();
+  ApplyStateTable();
+  const bool canMoveHead = d.canMoveHead && (IsOnGround || !d.headTurnsOnlyOnGround);
+  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, canMoveHead, d.headBlend);
+}
+
+void CreatureSpecies::ApplyMedium() {
   if (IsOnGround || IsInWater || IsOnWater) {
     if (body) {
       body->SetDrag(IsOnGround ? kGroundDrag : kWaterDrag);
@@ -57,12 +65,9 @@ void CreatureSpecies::FixedUpdate() {
     ApplyYPos();
     Supported(true);
   } else {
-    ApplyGravity(d.airGravity);
+    ApplyGravity(description_.airGravity);
     Supported(false);
   }
-  ApplyStateTable();
-  const bool canMoveHead = d.canMoveHead && (IsOnGround || !d.headTurnsOnlyOnGround);
-  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, canMoveHead, d.headBlend);
 }
 
 void CreatureSpecies::ApplyStateTable() {
@@ -108,6 +113,9 @@ void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const Sp
     case Motion::Left:
       Move(-right, row.force, false);
       break;
+    case Motion::Up:
+      Move(engine::Vector3(0.0f, 1.0f, 0.0f), row.force, false);
+      break;
   }
   if (state.operation != 0) RowOperation(state.operation, time);
   OnAttack = OnAttack || state.attack;
@@ -129,8 +137,10 @@ void CreatureSpecies::PlaySound(std::string_view name, int time) {
     if (player != nullptr) player->pitch = engine::Random::Range(sound.pitchLow, sound.pitchHigh);
     const std::size_t clip = ClipFor(sound);
     if (player != nullptr && clip < sound.clips.size() && sound.clips[clip]) {
-      const float volume = clip < sound.clipVolumes.size() ? sound.clipVolumes[clip]
-                                                           : engine::Random::Range(sound.volumeLow, sound.volumeHigh);
+      const SpeciesDescription::Volume range = clip < sound.clipVolumes.size()
+                                                   ? sound.clipVolumes[clip]
+                                                   : SpeciesDescription::Volume(sound.volumeLow, sound.volumeHigh);
+      const float volume = engine::Random::Range(range.low, range.high);
       player->PlayOneShot(sound.clips[clip], volume);
     }
     lastframe = currframe;
@@ -150,11 +160,14 @@ std::size_t CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
       return IsOnWater || IsInWater ? 0 : 1;
     case SpeciesDescription::SoundKind::Fall:
       return IsOnWater || IsInWater ? 0 : 1;
+    case SpeciesDescription::SoundKind::Wet:
+      return IsInWater ? 0 : 1;
     case SpeciesDescription::SoundKind::Plain:
       break;
   }
-  if (sound.clips.empty()) return none;
-  return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sound.clips.size())));
+  const int draws = static_cast<int>(sound.clips.size()) + sound.silentDraws;
+  if (draws == 0) return none;
+  return static_cast<std::size_t>(engine::Random::Range(0, draws));
 }
 
 void CreatureSpecies::OnCollisionStay(const engine::Collision& collision) {
@@ -168,9 +181,11 @@ void CreatureSpecies::OnCollisionStay(const engine::Collision& collision) {
 
 void CreatureSpecies::LateUpdate() {
   if (!IsActive) return;
-  if (Head && Head->childCount() > 0 && Head->GetChild(0).childCount() > 0) {
-    HeadPos = Head->GetChild(0).GetChild(0).position();
+  engine::Transform* tip = Head.get();
+  for (int depth = 0; tip != nullptr && depth < description_.headTipDepth; ++depth) {
+    tip = tip->childCount() > 0 ? &tip->GetChild(0) : nullptr;
   }
+  if (tip != nullptr) HeadPos = tip->position();
   const engine::Vector3 x(1.0f, 0.0f, 0.0f);
   const engine::Vector3 z(0.0f, 0.0f, 1.0f);
   // The neck's roll as the head turns both ways.
@@ -232,6 +247,10 @@ void CreatureSpecies::LateUpdate() {
       case SpeciesDescription::Turn::JawSide:
         if (IsDead) continue;
         turn = engine::FromEuler(0.0f, lastHit, 0.0f);
+        break;
+      case SpeciesDescription::Turn::Angles:
+        if (!entry.angles) continue;
+        turn = engine::FromEuler(entry.angles(*this));
         break;
     }
     entry.bone->SetLocalRotation(entry.bone->localRotation() * turn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -16,7 +17,8 @@
 // What sets one species apart; CreatureSpecies runs every species from it the same way.
 struct SpeciesDescription {
   enum class Medium { Ground, Air, Water };
-  enum class Motion { None, Stop, Forward, Backward, Right, Left };
+  // Up pushes along the world's up axis.
+  enum class Motion { None, Stop, Forward, Backward, Right, Left, Up };
   struct SoundCue {
     std::string_view name;
     int frame = 0;
@@ -57,9 +59,16 @@ struct SpeciesDescription {
   };
   // A step sound picks its clip by the surface: clips[0] in water, [1] on the water surface, [2]
   // on ground, none in the air. A death cry marks the creature dead and picks clips[0] on or in
-  // water, else clips[1]; a fall picks the same way and leaves the creature alive. A plain sound
-  // picks one of its clips at random.
-  enum class SoundKind { Plain, Step, Die, Fall };
+  // water, else clips[1]; a fall picks the same way and leaves the creature alive. A wet sound
+  // picks clips[0] in water, else clips[1]. A plain sound picks one of its clips at random.
+  enum class SoundKind { Plain, Step, Die, Fall, Wet };
+  // A volume drawn between two ends, both included; one value is a fixed volume.
+  struct Volume {
+    Volume(float fixed) : low(fixed), high(fixed) {}  // NOLINT(google-explicit-constructor)
+    Volume(float from, float to) : low(from), high(to) {}
+    float low;
+    float high;
+  };
   struct Sound {
     std::string_view name;
     int source = 0;
@@ -70,7 +79,9 @@ struct SpeciesDescription {
     float volumeHigh = 1.0f;
     SoundKind kind = SoundKind::Plain;
     // When given, the volume of each clip, in place of the volume range.
-    std::vector<float> clipVolumes = {};
+    std::vector<Volume> clipVolumes = {};
+    // Draws of a plain sound beyond its clips, which play nothing yet take the frame.
+    int silentDraws = 0;
   };
   // The late update's turns, on top of the animated pose: a head bone about z by headX then
   // about x by -headY; a tail bone about z by -spineX; a hip by the pitch -roll; the jaw by the
@@ -80,7 +91,7 @@ struct SpeciesDescription {
   // jaw by the pitch -lastHit while alive. A swinging neck bone by (headY, headX, headX), a
   // twisting one by (0, headX, headX), a nodding head by the pitch headY × 3; a long head bone by
   // (headY, -n, headX); a low head bone by (0, -headY, -headX); the jaw by the yaw lastHit while
-  // alive.
+  // alive. Angles turns a bone by the Euler angles its function gives from the creature's state.
   enum class Turn {
     Head,
     Tail,
@@ -98,11 +109,13 @@ struct SpeciesDescription {
     HeadNod,
     LongHead,
     LowHead,
-    JawSide
+    JawSide,
+    Angles
   };
   struct BoneTurn {
     engine::Ref<engine::Transform> bone;
     Turn turn = Turn::Head;
+    std::function<engine::Vector3(const Creature&)> angles = {};
   };
 
   std::string prefix;
@@ -125,6 +138,8 @@ struct SpeciesDescription {
   std::shared_ptr<const std::vector<StateRow>> rows;
   std::vector<Sound> sounds;
   std::vector<BoneTurn> boneTurns;
+  // How many first children below Head the head's tip lies.
+  int headTipDepth = 2;
   // The pain cries drawn from on contact, and the hit sounds handed to the collision reaction.
   std::vector<engine::AudioClipPtr> contactCries;
   engine::AudioClipPtr hitJaw, hitHead, hitTail;
@@ -171,6 +186,11 @@ class CreatureSpecies : public Creature {
   CreatureSpecies(const CreatureSpecies&) = default;
   // Given by the species when it starts, before the base's start.
   void Describe(SpeciesDescription description);
+  // After the activity test each step, before the goal step.
+  virtual void StepStarts() {}
+  // The medium's physics each step, after the goal step: by default ground holding on ground and
+  // in or on water, else the air gravity.
+  virtual void ApplyMedium();
   // After the medium's physics each step: whether the creature stood on ground or in or on water.
   virtual void Supported(bool /*supported*/) {}
   // A row state's own operation, after the row's motion.
@@ -179,7 +199,7 @@ class CreatureSpecies : public Creature {
  private:
   void ApplyStateTable();
   void ApplyRow(const SpeciesDescription::StateRow& row, const SpeciesDescription::RowState& state);
-  // The index of the sound's clip to play, or its clip count for none.
+  // The index of the sound's clip to play; one at or past its clip count plays none.
   std::size_t ClipFor(const SpeciesDescription::Sound& sound);
 
   SpeciesDescription description_;

@@ -79,6 +79,12 @@ inline std::shared_ptr<const std::vector<Row>> Shared(std::vector<Row> rows) {
   return std::make_shared<const std::vector<Row>>(std::move(rows));
 }
 
+// A state that hands `operation` to the species after its row's motion.
+inline State Operated(State state, int operation) {
+  state.operation = operation;
+  return state;
+}
+
 // A member's rows for a species built like it: without the `dropped` states (a row left with
 // none goes too), followed by the species' own `extra` rows.
 inline std::shared_ptr<const std::vector<Row>> Adapted(const std::vector<Row>& member, std::vector<Row> extra,

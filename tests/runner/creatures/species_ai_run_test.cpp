@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/templates/creature_kit.h"
+#include "content/templates/creature_templates.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/random.h"
@@ -25,11 +27,13 @@ namespace {
 // Where a species starts: on the shore facing the lake, or in the lake itself.
 enum class Start { OnLand, InWater };
 
-// One species of the long run: its animator prefix, how its test creature is made, and where.
+// One species of the long run: its animator prefix, how its test creature is made, and where. A
+// flier keeps its template's animator, which takes off, flies and lands by itself.
 struct SpeciesRun {
   const char* prefix;
   Creature& (*make)(engine::Vector3 position);
   Start start = Start::OnLand;
+  bool flies = false;
 };
 void PrintTo(const SpeciesRun& run, std::ostream* out) { *out << run.prefix; }
 
@@ -66,12 +70,18 @@ const SpeciesRun kRuns[] = {
     {"Ovi", Made<AddOvi>},
     {"Galli", Made<AddGalli>},
     {"Para", Made<AddPara>},
+    {"Quet", Made<AddQuet>, Start::OnLand, true},
+    {"Ptera", Made<AddPtera>, Start::OnLand, true},
+    {"Dimo", Made<AddDimo>, Start::OnLand, true},
+    {"Mega", Made<AddMega>, Start::OnLand, true},
 };
 // clang-format on
 
 constexpr int kWaterLayer = 4;
 constexpr float kShoreHeight = 2.0f;
 constexpr float kLakeBottom = -4.0f;
+// No creature climbs this high in a minute.
+constexpr float kFlightCeiling = 500.0f;
 // A minute of fixed steps of 0.02 s, one per frame.
 constexpr int kRunFrames = 3000;
 
@@ -114,7 +124,9 @@ TEST_P(SpeciesAIRunTest, AMinuteOfAutonomousLifeKeepsEveryNeedInRange) {
       run.start == Start::OnLand ? engine::Vector3(0.0f, kShoreHeight, -20.0f) : engine::Vector3(0.0f, -2.0f, 35.0f);
   Creature& creature = run.make(start);
   // Its animator follows the base's "Move" and "Attack", so the creature walks, runs and bites.
-  creature.anm->SetController(content::creature_kit::Roaming(creature.anm->runtimeAnimatorController(), run.prefix));
+  if (!run.flies) {
+    creature.anm->SetController(content::creature_kit::Roaming(creature.anm->runtimeAnimatorController(), run.prefix));
+  }
   // Thirsty and hungry, so that the minute takes it to the water and after food.
   creature.Hydration = 30.0f;
   creature.Nutrition = 40.0f;
@@ -133,6 +145,11 @@ TEST_P(SpeciesAIRunTest, AMinuteOfAutonomousLifeKeepsEveryNeedInRange) {
     EXPECT_GE(need.value, 0.0f) << need.need;
     EXPECT_LE(need.value, 100.0f) << need.need;
   }
+  // Whether it flew or walked, it is still above the lake's bottom and below the sky.
+  const engine::Vector3 at = creature.transform().position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  EXPECT_GE(at.y, kLakeBottom - creature.size);
+  EXPECT_LE(at.y, kFlightCeiling);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpecies, SpeciesAIRunTest, testing::ValuesIn(kRuns),

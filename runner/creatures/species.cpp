@@ -49,6 +49,15 @@ void CreatureSpecies::FixedUpdate() {
     anm->SetInt("Move", 0);
     anm->SetInt("Idle", kDeadIdle);
   }
+  ApplyMedium();
+  ApplyStateTable();
+  if (useAI || !d.headTurnsOnlyUnderAI) {
+    RotateBone(d.kind, d.headMaxX, d.headMaxY, d.canMoveHead, d.headBlend);
+    HeadTurned();
+  }
+}
+
+void CreatureSpecies::ApplyMedium() {
   if (IsOnGround || IsInWater || IsOnWater) {
     if (body) {
       body->SetDrag(IsOnGround ? kGroundDrag : kWaterDrag);
@@ -57,11 +66,9 @@ void CreatureSpecies::FixedUpdate() {
     ApplyYPos();
     Supported(true);
   } else {
-    ApplyGravity(d.airGravity);
+    ApplyGravity(description_.airGravity);
     Supported(false);
   }
-  ApplyStateTable();
-  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, d.canMoveHead, d.headBlend);
 }
 
 void CreatureSpecies::ApplyStateTable() {
@@ -114,7 +121,9 @@ void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const Sp
   IsConstrained = IsConstrained || state.constrained;
   if (state.dying && description_.dyingRaisesDeath) onDeath.Invoke();
   if (!state.dying || !IsDead) {
-    for (const SpeciesDescription::SoundCue& cue : state.sounds) PlaySound(cue.name, cue.frame);
+    for (const SpeciesDescription::SoundCue& cue : state.sounds) {
+      PlaySound(cue.name, cue.frame == SpeciesDescription::kEachFrame ? static_cast<int>(currframe) : cue.frame);
+    }
   }
   if (state.rises) IsDead = false;
 }
@@ -149,6 +158,12 @@ std::size_t CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
       return IsOnWater || IsInWater ? 0 : 1;
     case SpeciesDescription::SoundKind::Fall:
       return IsOnWater || IsInWater ? 0 : 1;
+    case SpeciesDescription::SoundKind::Swim:
+      if (IsOnWater) return IsOnGround ? 0 : 1;
+      return IsOnGround && !IsInWater ? 2 : none;
+    case SpeciesDescription::SoundKind::DyingCry:
+      IsDead = true;
+      break;
     case SpeciesDescription::SoundKind::Plain:
       break;
   }
@@ -170,6 +185,7 @@ void CreatureSpecies::LateUpdate() {
   if (Head && Head->childCount() > 0 && Head->GetChild(0).childCount() > 0) {
     HeadPos = Head->GetChild(0).GetChild(0).position();
   }
+  TurnOwnBones();
   const engine::Vector3 x(1.0f, 0.0f, 0.0f);
   const engine::Vector3 z(0.0f, 0.0f, 1.0f);
   // The neck's roll as the head turns both ways.

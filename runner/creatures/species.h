@@ -21,6 +21,8 @@ struct SpeciesDescription {
     std::string_view name;
     int frame = 0;
   };
+  // A cue at this frame asks for its sound at every new value of the frame counter.
+  static constexpr int kEachFrame = -1;
   // One animator state of a row: its own name (without the prefix), the normalised times it
   // applies strictly between, what it marks, and the sounds it asks for, in order.
   struct RowState {
@@ -58,8 +60,10 @@ struct SpeciesDescription {
   // A step sound picks its clip by the surface: clips[0] in water, [1] on the water surface, [2]
   // on ground, none in the air. A death cry marks the creature dead and picks clips[0] on or in
   // water, else clips[1]; a fall picks the same way and leaves the creature alive. A plain sound
-  // picks one of its clips at random.
-  enum class SoundKind { Plain, Step, Die, Fall };
+  // picks one of its clips at random. A swim sound paddles only at the surface or on dry ground:
+  // clips[0] on the surface when also on ground, else [1]; [2] on dry ground; none submerged or in
+  // the air. A dying cry marks the creature dead and picks one of its clips at random.
+  enum class SoundKind { Plain, Step, Die, Fall, Swim, DyingCry };
   struct Sound {
     std::string_view name;
     int source = 0;
@@ -152,6 +156,13 @@ class CreatureSpecies : public Creature {
   virtual void Supported(bool /*supported*/) {}
   // A row state's own operation, after the row's motion.
   virtual void RowOperation(int /*operation*/, float /*time*/) {}
+  // The physics mode of the step, after the AI: by default ground holding on ground or in or on
+  // water, else the description's gravity.
+  virtual void ApplyMedium();
+  // Right after the step's head turning.
+  virtual void HeadTurned() {}
+  // The late update's own turns, on the posed skeleton before the description's bone turns.
+  virtual void TurnOwnBones() {}
 
  private:
   void ApplyStateTable();

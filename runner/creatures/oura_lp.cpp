@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,11 +67,11 @@ std::shared_ptr<const std::vector<Row>> OuraRows() {
 
 }  // namespace
 
-void OuraLP::Start() {
+void OuraFrame::BeginLikeOura(std::string prefix, const std::array<engine::AudioClipPtr, 3>& voice) {
   using Kind = SpeciesDescription::SoundKind;
   using Turn = SpeciesDescription::Turn;
   SpeciesDescription d;
-  d.prefix = "Oura";
+  d.prefix = std::move(prefix);
   d.kind = IkType::Quad;
   d.medium = SpeciesDescription::Medium::Ground;
   d.idle1 = 1, d.idle2 = 2, d.idle3 = 3, d.idle4 = 4, d.eat = 5, d.drink = 6, d.sleep = 7, d.rise = 4;
@@ -84,7 +85,7 @@ void OuraLP::Start() {
   d.rows = OuraRows();
   d.sounds = {
       {"Chew", 0, 1.0f, 1.25f, {Chew}, 0.5f, 0.5f},
-      {"Growl", 0, 1.0f, 1.25f, {Oura1, Oura2, Oura3}, 1.0f, 1.0f},
+      {"Growl", 0, 1.0f, 1.25f, {voice[0], voice[1], voice[2]}, 1.0f, 1.0f},
       {"Repose", 0, 1.0f, 1.25f, {Idleherb}, 0.25f, 0.25f},
       {"Die", 1, 1.0f, 1.25f, {Largesplash, Largestep}, 1.0f, 1.0f, Kind::Die},
       {"Step", 1, 0.75f, 1.25f, {Waterflush, Medsplash, Medstep}, 0.25f, 0.5f, Kind::Step},
@@ -99,7 +100,7 @@ void OuraLP::Start() {
   for (const Bone& bone : {Right_Hips, Left_Hips, Right_Arm0}) d.boneTurns.push_back({bone, Turn::Hip});
   d.boneTurns.push_back({Left_Arm1, Turn::HipYaw});
   d.AddJaw(Head, Turn::JawDown);
-  d.contactCries = {Oura1, Oura2, Oura3};
+  d.contactCries = {voice.begin(), voice.end()};
   d.HitSoundsOf(*this);
   d.SetLegs({Right_Hips, Right_Leg, Right_Foot, Left_Hips, Left_Leg, Left_Foot, Right_Arm0, Right_Arm1, Right_Hand,
              Left_Arm0, Left_Arm1, Left_Hand});
@@ -107,3 +108,5 @@ void OuraLP::Start() {
   Describe(std::move(d));
   Creature::Start();
 }
+
+void OuraLP::Start() { BeginLikeOura("Oura", {Oura1, Oura2, Oura3}); }

@@ -2,24 +2,18 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component_type.h"
-#include "engine/core/ref.h"
-#include "engine/core/transform.h"
-#include "runner/creatures/species.h"
+#include "runner/creatures/large_biped.h"
 
 // The tyrannosaur: a large biped of the ground with a roaring voice, run by the species runtime
-// from its description. Every bone and clip field is set on its template.
-class RexLP : public CreatureSpecies {
+// from its description; it alone raises onDeath while it dies, and turns its head only under AI.
+// Every bone and clip field is set on its template.
+class RexLP : public LargeBiped {
   ENGINE_COMPONENT(RexLP)
 
  public:
   RexLP() = default;
 
-  Bone Spine0, Spine1, Spine2;
-  Bone Neck0, Neck1, Neck2;
-  Bone Tail2, Tail3, Tail4, Tail5, Tail6;
-  Bone Left_Hips, Right_Hips, Left_Leg, Right_Leg, Left_Foot0, Right_Foot0;
-  engine::AudioClipPtr Waterflush, Hit_jaw, Hit_head, Hit_tail, Bigstep, Largesplash, Largestep, Idlecarn, Bite,
-      Swallow, Sniff1, Rex1, Rex2, Rex3, Rex4, Rex5;
+  engine::AudioClipPtr Rex1, Rex2, Rex3, Rex4, Rex5;
 
   void Start() override;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +31,21 @@ inline State Marked(State state, bool attack, bool reset, bool constrained) {
   state.reset = reset;
   state.constrained = constrained;
   return state;
+}
+
+// A member's rows for a species built like it: without the `dropped` states (a row left with
+// none goes too), followed by the species' own `extra` rows.
+inline std::shared_ptr<const std::vector<Row>> Adapted(const std::vector<Row>& member, std::vector<Row> extra,
+                                                       std::initializer_list<std::string_view> dropped = {}) {
+  std::vector<Row> rows;
+  for (Row row : member) {
+    std::erase_if(row.states, [&dropped](const State& state) {
+      return std::find(dropped.begin(), dropped.end(), state.name) != dropped.end();
+    });
+    if (!row.states.empty()) rows.push_back(std::move(row));
+  }
+  rows.insert(rows.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
+  return std::make_shared<const std::vector<Row>>(std::move(rows));
 }
 
 }  // namespace species_rows

@@ -2,16 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "runner/creatures/species_rows.h"
 
-namespace {
-
-using namespace species_rows;
-
-std::shared_ptr<const std::vector<Row>> TrooRows() {
+std::shared_ptr<const std::vector<SpeciesDescription::StateRow>> TrooRows() {
+  using namespace species_rows;
   static const auto rows = [] {
     State die = Plain("Die", {{"AtkB", 2}, {"Die", 12}});
     die.dying = true;
@@ -67,28 +65,32 @@ std::shared_ptr<const std::vector<Row>> TrooRows() {
   return rows;
 }
 
-}  // namespace
-
-void TrooLP::Start() {
+SpeciesDescription TrooFrame::TrooLike(std::string prefix, const Voice& voice) const {
   using Kind = SpeciesDescription::SoundKind;
   SpeciesDescription d = JumpingBipedDescription(
       *this, {Tail0, Tail1, Tail2, Tail3, Tail4, Tail5, Tail6, Tail7, Tail8, Tail9, Tail10, Tail11});
-  d.prefix = "Troo";
+  d.prefix = std::move(prefix);
   d.airGravity = 1.0f;
   d.rows = TrooRows();
   d.sounds = {
-      {"Growl", 0, 1.0f, 1.25f, {Troo5, Troo6}, 1.0f, 1.0f},
+      {"Growl", 0, 1.0f, 1.25f, {voice[4], voice[5]}, 1.0f, 1.0f},
       {"Bite", 1, 1.0f, 1.25f, {Bite}, 0.5f, 0.5f},
-      {"Call", 0, 0.9f, 1.1f, {Troo4}, 1.0f, 1.0f},
+      {"Call", 0, 0.9f, 1.1f, {voice[3]}, 1.0f, 1.0f},
       {"Repose", 0, 3.0f, 3.5f, {Idlecarn}, 0.01f, 0.01f},
       {"Die", 1, 0.8f, 1.0f, {Smallsplash, Smallstep}, 1.0f, 1.0f, Kind::Die},
       {"Step", 1, 0.75f, 1.25f, {Waterflush, Smallsplash, Smallstep}, 0.25f, 0.5f, Kind::Step},
       {"Food", 0, 3.0f, 3.5f, {Swallow}, 0.025f, 0.025f},
-      {"AtkA", 0, 1.0f, 1.25f, {Troo2, Troo3}, 1.0f, 1.0f},
-      {"AtkB", 0, 1.0f, 1.25f, {Troo1, Troo6, Troo4}, 1.0f, 1.0f},
+      {"AtkA", 0, 1.0f, 1.25f, {voice[1], voice[2]}, 1.0f, 1.0f},
+      {"AtkB", 0, 1.0f, 1.25f, {voice[0], voice[5], voice[3]}, 1.0f, 1.0f},
   };
-  d.contactCries = {Troo1, Troo2, Troo3, Troo5};
+  d.contactCries = {voice[0], voice[1], voice[2], voice[4]};
+  return d;
+}
+
+void TrooFrame::BeginLikeTroo(SpeciesDescription description) {
   Jumps({3.0f, 160.0f, 32.0f});
-  Describe(std::move(d));
+  Describe(std::move(description));
   Creature::Start();
 }
+
+void TrooLP::Start() { BeginLikeTroo(TrooLike("Troo", {Troo1, Troo2, Troo3, Troo4, Troo5, Troo6})); }

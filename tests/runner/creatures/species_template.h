@@ -7,9 +7,16 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector.h"
 #include "runner/creatures/bary_lp.h"
+#include "runner/creatures/carn_lp.h"
 #include "runner/creatures/comp_lp.h"
+#include "runner/creatures/dilo_lp.h"
+#include "runner/creatures/galli_lp.h"
 #include "runner/creatures/oura_lp.h"
+#include "runner/creatures/ovi_lp.h"
+#include "runner/creatures/para_lp.h"
+#include "runner/creatures/rap_lp.h"
 #include "runner/creatures/rex_lp.h"
+#include "runner/creatures/spino_lp.h"
 #include "runner/creatures/troo_lp.h"
 
 namespace creatures_test {
@@ -41,6 +48,27 @@ inline CompLP& AddComp(engine::Vector3 position, bool ai = true) {
 }
 inline OuraLP& AddOura(engine::Vector3 position, bool ai = true) {
   return AddSpecies<OuraLP>(&content::BuildOuraTemplate, "Oura", position, ai);
+}
+inline CarnLP& AddCarn(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<CarnLP>(&content::BuildCarnTemplate, "Carn", position, ai);
+}
+inline SpinoLP& AddSpino(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<SpinoLP>(&content::BuildSpinoTemplate, "Spino", position, ai);
+}
+inline DiloLP& AddDilo(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<DiloLP>(&content::BuildDiloTemplate, "Dilo", position, ai);
+}
+inline RapLP& AddRap(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<RapLP>(&content::BuildRapTemplate, "Rap", position, ai);
+}
+inline OviLP& AddOvi(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<OviLP>(&content::BuildOviTemplate, "Ovi", position, ai);
+}
+inline GalliLP& AddGalli(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<GalliLP>(&content::BuildGalliTemplate, "Galli", position, ai);
+}
+inline ParaLP& AddPara(engine::Vector3 position, bool ai = true) {
+  return AddSpecies<ParaLP>(&content::BuildParaTemplate, "Para", position, ai);
 }
 
 }  // namespace creatures_test

@@ -53,7 +53,10 @@ void CreatureSpecies::FixedUpdate() {
   ApplyMedium();
   ApplyStateTable();
   const bool canMoveHead = d.canMoveHead && (IsOnGround || !d.headTurnsOnlyOnGround);
-  if (useAI || !d.headTurnsOnlyUnderAI) RotateBone(d.kind, d.headMaxX, d.headMaxY, canMoveHead, d.headBlend);
+  if (useAI || !d.headTurnsOnlyUnderAI) {
+    RotateBone(d.kind, d.headMaxX, d.headMaxY, canMoveHead, d.headBlend);
+    HeadTurned();
+  }
 }
 
 void CreatureSpecies::ApplyMedium() {
@@ -123,7 +126,9 @@ void CreatureSpecies::ApplyRow(const SpeciesDescription::StateRow& row, const Sp
   IsConstrained = IsConstrained || state.constrained;
   if (state.dying && description_.dyingRaisesDeath) onDeath.Invoke();
   if (!state.dying || !IsDead) {
-    for (const SpeciesDescription::SoundCue& cue : state.sounds) PlaySound(cue.name, cue.frame);
+    for (const SpeciesDescription::SoundCue& cue : state.sounds) {
+      PlaySound(cue.name, cue.frame == SpeciesDescription::kEachFrame ? static_cast<int>(currframe) : cue.frame);
+    }
   }
   if (state.rises) IsDead = false;
 }
@@ -162,6 +167,12 @@ std::size_t CreatureSpecies::ClipFor(const SpeciesDescription::Sound& sound) {
       return IsOnWater || IsInWater ? 0 : 1;
     case SpeciesDescription::SoundKind::Wet:
       return IsInWater ? 0 : 1;
+    case SpeciesDescription::SoundKind::Swim:
+      if (IsOnWater) return IsOnGround ? 0 : 1;
+      return IsOnGround && !IsInWater ? 2 : none;
+    case SpeciesDescription::SoundKind::DyingCry:
+      IsDead = true;
+      break;
     case SpeciesDescription::SoundKind::Plain:
       break;
   }
@@ -186,6 +197,7 @@ void CreatureSpecies::LateUpdate() {
     tip = tip->childCount() > 0 ? &tip->GetChild(0) : nullptr;
   }
   if (tip != nullptr) HeadPos = tip->position();
+  TurnOwnBones();
   const engine::Vector3 x(1.0f, 0.0f, 0.0f);
   const engine::Vector3 z(0.0f, 0.0f, 1.0f);
   // The neck's roll as the head turns both ways.

@@ -23,6 +23,8 @@ struct SpeciesDescription {
     std::string_view name;
     int frame = 0;
   };
+  // A cue at this frame asks for its sound at every new value of the frame counter.
+  static constexpr int kEachFrame = -1;
   // One animator state of a row: its own name (without the prefix), the normalised times it
   // applies strictly between, what it marks, and the sounds it asks for, in order.
   struct RowState {
@@ -60,8 +62,11 @@ struct SpeciesDescription {
   // A step sound picks its clip by the surface: clips[0] in water, [1] on the water surface, [2]
   // on ground, none in the air. A death cry marks the creature dead and picks clips[0] on or in
   // water, else clips[1]; a fall picks the same way and leaves the creature alive. A wet sound
-  // picks clips[0] in water, else clips[1]. A plain sound picks one of its clips at random.
-  enum class SoundKind { Plain, Step, Die, Fall, Wet };
+  // picks clips[0] in water, else clips[1]. A plain sound picks one of its clips at random. A swim
+  // sound paddles only at the surface or on dry ground: clips[0] on the surface when also on
+  // ground, else [1]; [2] on dry ground; none submerged or in the air. A dying cry marks the
+  // creature dead and picks one of its clips at random.
+  enum class SoundKind { Plain, Step, Die, Fall, Wet, Swim, DyingCry };
   // A volume drawn between two ends, both included; one value is a fixed volume.
   struct Volume {
     Volume(float fixed) : low(fixed), high(fixed) {}  // NOLINT(google-explicit-constructor)
@@ -195,6 +200,13 @@ class CreatureSpecies : public Creature {
   virtual void Supported(bool /*supported*/) {}
   // A row state's own operation, after the row's motion.
   virtual void RowOperation(int /*operation*/, float /*time*/) {}
+  // The physics mode of the step, after the AI: by default ground holding on ground or in or on
+  // water, else the description's gravity.
+  virtual void ApplyMedium();
+  // Right after the step's head turning.
+  virtual void HeadTurned() {}
+  // The late update's own turns, on the posed skeleton before the description's bone turns.
+  virtual void TurnOwnBones() {}
 
  private:
   void ApplyStateTable();

@@ -74,6 +74,19 @@ const SpeciesRun kRuns[] = {
     {"Ptera", Made<AddPtera>, Start::OnLand, true},
     {"Dimo", Made<AddDimo>, Start::OnLand, true},
     {"Mega", Made<AddMega>, Start::OnLand, true},
+    {"Trilo", Made<AddTrilo>, Start::InWater},
+    {"Ammo", Made<AddAmmo>, Start::InWater},
+    {"Came", Made<AddCame>, Start::InWater},
+    {"Heli", Made<AddHeli>, Start::InWater},
+    {"Leed", Made<AddLeed>, Start::InWater},
+    {"Xena", Made<AddXena>, Start::InWater},
+    {"Ichthy", Made<AddIchthy>, Start::InWater},
+    {"Oncho", Made<AddOncho>, Start::InWater},
+    {"Plesio", Made<AddPlesio>, Start::InWater},
+    {"Anom", Made<AddAnom>, Start::InWater},
+    {"Dunk", Made<AddDunk>, Start::InWater},
+    {"Mosa", Made<AddMosa>, Start::InWater},
+    {"Arche", Made<AddArche>, Start::InWater},
 };
 // clang-format on
 

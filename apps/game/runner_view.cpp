@@ -1,5 +1,9 @@
 #include "apps/game/runner_view.h"
 
+#include <algorithm>
+#include <array>
+
+#include "action/kill_rewards.h"
 #include "engine/core/find.h"
 #include "engine/nav/lane_follower.h"
 #include "foundation/messages/message_events.h"
@@ -7,6 +11,7 @@
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/player_info.h"
+#include "runner/creatures/creature.h"
 #include "runner/runner_player_controller.h"
 
 namespace {
@@ -18,6 +23,14 @@ using SolvaneGames::Runner::RunnerPlayerController;
 engine::Ref<SolvaneGames::PlayerInfo> Profile() {
   const auto manager = engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
   return manager ? manager->playerInfo : nullptr;
+}
+
+// How far from the runner a creature's goals are shown.
+constexpr float kAround = 150.0f;
+
+std::string SizeName(Creature::CreatureSize size) {
+  static constexpr std::array<const char*, 5> kNames = {"tiny", "small", "medium", "large", "giant"};
+  return kNames.at(static_cast<std::size_t>(size));
 }
 
 bool SummaryShown() {
@@ -54,14 +67,23 @@ void RunnerView::Observe() {
     Print("lane " + std::to_string(lane) + ", hearts " + std::to_string(runner->lifeHearts));
     chanceGames_ = 0;
     messages_.clear();
+    eaten_.clear();
+    noted_.clear();
+    goals_.clear();
     return;
   }
   if (lane != shown_.lane) Print("lane " + std::to_string(shown_.lane = lane));
   if (runner->isJumping && !shown_.jumping) Print("jump");
   shown_.jumping = runner->isJumping;
+  NoteEaten();
   // The summary's end of the round clears the counters: that is no eat.
   if (profile->enemyKills > shown_.kills) {
-    Print("ate a creature: " + std::to_string(profile->actionEarnings - shown_.earnings) + " credits, " +
+    std::string eaten = "a creature";
+    if (!eaten_.empty()) {
+      eaten = eaten_.front();
+      eaten_.pop_front();
+    }
+    Print("ate " + eaten + ": " + std::to_string(profile->actionEarnings - shown_.earnings) + " credits, " +
           std::to_string(static_cast<int>(profile->score - shown_.score)) + " score, " + std::to_string(chanceGames_) +
           " chance games");
     chanceGames_ = 0;
@@ -77,6 +99,7 @@ void RunnerView::Observe() {
     Print(message + ", follow speed " + std::to_string(follower ? static_cast<int>(follower->followSpeed()) : 0));
   }
   messages_.clear();
+  ShowGoals(runner->transform().position());
   if (runner->isDead() && !shown_.dead) {
     shown_.dead = true;
     Print("dead");
@@ -85,6 +108,28 @@ void RunnerView::Observe() {
     shown_.summary = true;
     Print("summary: " + std::to_string(profile->playerAttacks) + " shots, " + std::to_string(profile->enemyKills) +
           " kills, " + std::to_string(profile->actionEarnings) + " earnings");
+  }
+}
+
+void RunnerView::NoteEaten() {
+  for (const auto& creature : engine::FindObjectsOfType<Creature>()) {
+    const int id = creature->GetInstanceID();
+    if (!creature->GetComponent<IncreaseEnemyKills>()) continue;
+    if (std::find(noted_.begin(), noted_.end(), id) != noted_.end()) continue;
+    noted_.push_back(id);
+    eaten_.push_back(creature->species + " " + SizeName(creature->creatureSize));
+  }
+}
+
+void RunnerView::ShowGoals(const engine::Vector3& runner) {
+  for (const auto& creature : engine::FindObjectsOfType<Creature>()) {
+    if (glm::distance(creature->transform().position(), runner) > kAround) continue;
+    std::string goal = creature->behavior.empty() ? "none" : creature->behavior;
+    if (creature->targetObject) goal += " " + creature->targetObject->name();
+    std::string& shown = goals_[creature->GetInstanceID()];
+    if (goal == shown) continue;
+    shown = goal;
+    Print(creature->sceneObject().name() + " goes " + goal);
   }
 }
 

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/vector.h"
+
 // Prints the runner's run as a player sees it: the lane at the start and each lane change, the
-// jumps, each eaten creature with what it paid, the hearts and life-gain points, the checkpoints, the death and the
+// jumps, each eaten creature by species and size with what it paid, the hearts and life-gain
+// points, the checkpoints, each new goal of the creatures around the runner, the death and the
 // round summary's counts. The balance is the session's own line.
 class RunnerView {
  public:
@@ -34,10 +39,19 @@ class RunnerView {
   };
 
   void Print(std::string_view text) const;
+  // Notes the creatures the runner has just eaten, which pay when they go.
+  void NoteEaten();
+  // The goals of the creatures within reach of the runner that differ from what was shown.
+  void ShowGoals(const engine::Vector3& runner);
 
   std::FILE* out_;
   bool running_ = false;
   Shown shown_;
   int chanceGames_ = 0;
   std::vector<std::string> messages_;
+  // The eaten creatures not yet paid for, as "species size", oldest first, and which were noted.
+  std::deque<std::string> eaten_;
+  std::vector<int> noted_;
+  // The goal last shown per creature, by instance.
+  std::map<int, std::string> goals_;
 };

@@ -8,6 +8,7 @@
 #include "casino/videopoker/round_starter.h"
 #include "content/build_list.h"
 #include "content/scenes/game_scenes.h"
+#include "content/scenes/runner_creatures.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -29,7 +30,6 @@
 #include "game/managers/ui_manager.h"
 #include "runner/creatures/manager.h"
 #include "runner/life_gem.h"
-#include "runner/road_creature.h"
 #include "runner/runner_player_controller.h"
 
 namespace content {
@@ -105,25 +105,13 @@ engine::SceneObject& Placed(engine::Scene& scene, std::string name, int lane, fl
   return object;
 }
 
-void AddCreature(engine::Scene& scene, const char* name, Size size, int score, int lane, float z) {
-  const float scale = 0.5f + static_cast<float>(size) * 0.5f;
-  engine::SceneObject& anchor = scene.CreateObject(std::string(name) + " Anchor");
-  engine::SceneObject& object = engine::CreateObject(name, anchor.transform());
-  object.SetTag(std::string(Creature::kTag));
-  object.transform().SetPosition({LaneX(lane), 0.0f, z});
-  auto& body = object.AddComponent<engine::Rigidbody>();
-  body.SetUseGravity(false);
-  body.SetIsKinematic(true);
-  auto& box = object.AddComponent<engine::BoxCollider>();
-  box.SetSize(engine::Vector3(scale));
-  box.SetCenter({0.0f, scale / 2.0f, 0.0f});
-  box.SetIsTrigger(true);
-  object.SetActive(false);
-  auto& creature = object.AddComponent<SolvaneGames::Runner::RoadCreature>();
+// One of the species asleep in a lane, at distance z, of the size and score the road gives it.
+void AddSleeper(engine::Scene& scene, Manager& manager, std::string_view species, const char* name, Size size,
+                int score, int lane, float z) {
+  Creature& creature = PlaceCreature(manager, species, name, {LaneX(lane), 0.0f, z});
   creature.creatureSize = size;
   creature.creatureScore = score;
-  creature.body = body;
-  object.SetActive(true);
+  SleepInPlace(scene, creature);
 }
 
 void AddObstacle(engine::Scene& scene, const char* name, int lane, float z, int lanes = 1) {
@@ -149,13 +137,13 @@ void AddLifeGem(engine::Scene& scene, int lane, float z) {
 
 // What lies ahead in the lanes: creatures to eat and to avoid, gems, and walls across the road
 // at the end that no run passes.
-void BuildRoadAhead(engine::Scene& scene) {
-  AddCreature(scene, "Compy", Size::SMALL, 1000, 2, 40.0f);
-  AddCreature(scene, "Raptor", Size::MEDIUM, 9000, 2, 70.0f);
-  AddCreature(scene, "Dimetro", Size::TINY, 15000, 3, 110.0f);
-  AddCreature(scene, "Rex", Size::LARGE, 500, 3, 140.0f);
+void BuildRoadAhead(engine::Scene& scene, Manager& manager) {
+  AddSleeper(scene, manager, "Comp", "Comp", Size::SMALL, 1000, 2, 40.0f);
+  AddSleeper(scene, manager, "Troo", "Troo", Size::MEDIUM, 9000, 2, 70.0f);
+  AddSleeper(scene, manager, "Comp", "Comp Runt", Size::TINY, 15000, 3, 110.0f);
+  AddSleeper(scene, manager, "Bary", "Bary", Size::LARGE, 500, 3, 140.0f);
   AddLifeGem(scene, 3, 150.0f);
-  AddCreature(scene, "Bronto", Size::GIANT, 500, 1, 180.0f);
+  AddSleeper(scene, manager, "Rex", "Rex", Size::GIANT, 500, 1, 180.0f);
   AddObstacle(scene, "Rock", 4, 100.0f);
   AddObstacle(scene, "Log", 2, 190.0f);
   for (int wall = 0; wall < 4; ++wall) {
@@ -185,9 +173,9 @@ RunnerHud BuildRunnerHud(engine::Scene& scene) {
   return {hearts, ui::Slider(canvas, "LifeGainMeter", 0.0f, 1.0f)};
 }
 
-// The player's creature on the follower, with its camera behind it: the creature manager on that
-// camera does not drive it.
-engine::SceneObject& AddRunner(engine::Scene& scene, const RunnerHud& hud) {
+// The player's creature on the follower, with its camera behind it, whose creature manager
+// answers.
+Manager& AddRunner(engine::Scene& scene, const RunnerHud& hud) {
   engine::SceneObject& player = scene.CreateObject("Runner");
   player.SetTag("Player");
   player.transform().SetPosition({LaneX(2), 0.0f, 0.0f});
@@ -225,9 +213,10 @@ engine::SceneObject& AddRunner(engine::Scene& scene, const RunnerHud& hud) {
   camera.transform().SetLocalPosition({0.0f, 4.0f, -8.0f});
   camera.AddComponent<engine::Camera>();
   camera.SetActive(false);
-  camera.AddComponent<Manager>().UseManager = false;
+  auto& manager = camera.AddComponent<Manager>();
+  SetUpRunnerManager(manager);
   camera.SetActive(true);
-  return player;
+  return manager;
 }
 
 }  // namespace
@@ -244,8 +233,10 @@ void BuildRunnerScene(engine::Scene& scene, const GameTemplates& templates) {
   scene.CreateObject("_RoundStart").AddComponent<Game::Scripts::Components::RoundStarter>().gameManager = gameManager;
   scene.CreateObject("_Input").AddComponent<SolvaneGames::InputController>();
   AddRoad(scene);
-  AddRunner(scene, BuildRunnerHud(scene));
-  BuildRoadAhead(scene);
+  AddRunnerLand(scene);
+  Manager& manager = AddRunner(scene, BuildRunnerHud(scene));
+  PopulateRunnerLand(manager);
+  BuildRoadAhead(scene, manager);
 }
 
 void BuildRunnerButton(engine::SceneObject& menu) { ui::SceneLoadButton(menu, "RunnerButton", "Runner", kRunnerScene); }

@@ -28,11 +28,13 @@ class CreatureTemplatesTest : public test_support::EngineTest {
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>();
     camera.SetActive(false);
-    auto& manager = camera.AddComponent<Manager>();
-    manager.UseManager = false;
-    manager.WaterAlt = -100.0f;
+    manager = camera.AddComponent<Manager>();
+    manager->UseManager = false;
+    manager->WaterAlt = -100.0f;
     camera.SetActive(true);
   }
+
+  engine::Ref<Manager> manager;
 
   static bool ControllerHas(const engine::Animator& animator, const std::string& state) {
     for (const engine::AnimatorState& made : animator.runtimeAnimatorController()->layers.at(0).states) {
@@ -85,6 +87,21 @@ TEST_F(CreatureTemplatesTest, EveryTemplateStartsAsItsSpeciesWithEveryPartItPlay
     for (const engine::AudioClipPtr& cry : description.contactCries) EXPECT_TRUE(cry);
     EXPECT_TRUE(description.hitJaw && description.hitHead && description.hitTail);
   }
+}
+
+TEST_F(CreatureTemplatesTest, TheManagersSpawnListOffersEveryTemplate) {
+  manager->CollectionList = content::CreatureTemplates();
+  manager->spawnAI = true;
+  for (std::size_t i = 0; i < manager->CollectionList.size(); ++i) {
+    const engine::Ref<Creature> spawned = manager->SpawnCreature(i);
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->sceneObject().name(), manager->CollectionList[i]->name());
+    EXPECT_EQ(manager->creaturesList.back().get(), &spawned->sceneObject());
+    // Spread out, so the next one does not land on it.
+    spawned->transform().SetPosition({20.0f * static_cast<float>(i), 0.0f, 30.0f});
+  }
+  runtime.StepFrames(5);
+  EXPECT_EQ(manager->creaturesList.size(), manager->CollectionList.size());
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The road from the main menu onto the runner's road and back: the menu's button loads the
-// scene, its round starts with it, the player's creature runs the lanes, eats and is hurt, and its
-// death ends the round in the summary, whose button returns to the menu before a round.
+// scene, its round starts with it, the player's creature runs the lanes among the species'
+// creatures, eats and is hurt, and its death ends the round in the summary, whose button returns
+// to the menu before a round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
+#include "content/templates/creature_templates.h"
 #include "engine/core/find.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -15,6 +20,7 @@
 #include "game/player_info.h"
 #include "runner/creatures/creature.h"
 #include "runner/creatures/manager.h"
+#include "runner/creatures/species.h"
 #include "runner/runner_player_controller.h"
 #include "tests/content/login_road_fixture.h"
 
@@ -28,6 +34,12 @@ using SolvaneGames::Runner::RunnerPlayerController;
 class RunnerRoadTest : public LoginRoadTest {
  protected:
   static engine::Ref<RunnerPlayerController> Runner() { return engine::FindObjectOfType<RunnerPlayerController>(); }
+  static engine::Ref<Creature> Named(std::string_view name) {
+    for (const auto& creature : engine::FindObjectsOfType<Creature>()) {
+      if (creature->sceneObject().name() == name) return creature;
+    }
+    return {};
+  }
 };
 
 TEST_F(RunnerRoadTest, TheMenusButtonLeadsToARunThatEndsInTheSummaryAndBackToTheMenu) {
@@ -55,14 +67,39 @@ TEST_F(RunnerRoadTest, TheMenusButtonLeadsToARunThatEndsInTheSummaryAndBackToThe
   ASSERT_TRUE(manager);
   EXPECT_FALSE(manager->UseManager);
   EXPECT_TRUE(manager->sceneObject().CompareTag("MainCamera"));
+  // Every creature is one of the species, from its template, listed with the manager, which
+  // offers every species' template; herds of plant eaters and a predator among them.
+  EXPECT_EQ(manager->CollectionList.size(), content::CreatureTemplates().size());
   std::set<Creature::CreatureSize> sizes;
-  for (const auto& creature : engine::FindObjectsOfType<Creature>()) sizes.insert(creature->creatureSize);
+  std::set<std::string> species;
+  int plantEaters = 0;
+  const auto creatures = engine::FindObjectsOfType<Creature>();
+  for (const auto& creature : creatures) {
+    sizes.insert(creature->creatureSize);
+    species.insert(creature->species);
+    if (creature->Herbivorous) ++plantEaters;
+    EXPECT_TRUE(dynamic_cast<const CreatureSpecies*>(creature.get())) << creature->sceneObject().name();
+    EXPECT_NE(std::find(manager->creaturesList.begin(), manager->creaturesList.end(),
+                        engine::Ref<engine::SceneObject>(creature->sceneObject())),
+              manager->creaturesList.end());
+  }
   EXPECT_EQ(sizes.size(), 5u);
+  EXPECT_EQ(species, (std::set<std::string>{"Bary", "Comp", "Oura", "Rex", "Troo"}));
+  EXPECT_GE(plantEaters, 6);
+  ASSERT_TRUE(Named("Rex Hunter"));
 
-  // Straight down lane 2: two creatures eaten, then walls until the last heart goes.
+  // Straight down lane 2: two creatures eaten, then walls until the last heart goes. Meanwhile the
+  // predator hunts the herd beside the road, and its prey flees.
   const SolvaneGames::PlayerInfo& profile = *Player()->playerInfo;
   const int before = profile.credits;
-  for (int frame = 0; frame < 6000 && runner && !runner->isDead(); ++frame) runtime.Step();
+  std::set<std::string> goals;
+  for (int frame = 0; frame < 6000 && runner && !runner->isDead(); ++frame) {
+    runtime.Step();
+    for (const auto& creature : engine::FindObjectsOfType<Creature>()) goals.insert(creature->behavior);
+  }
+  EXPECT_TRUE(goals.contains("ToHunt")) << ::testing::PrintToString(goals);
+  EXPECT_TRUE(goals.contains("ToFlee")) << ::testing::PrintToString(goals);
+  EXPECT_TRUE(goals.contains("ToWaypoint")) << ::testing::PrintToString(goals);
   ASSERT_TRUE(runner && runner->isDead());
   EXPECT_EQ(profile.enemyKills, 2);
   EXPECT_EQ(profile.playerAttacks, 2);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,14 +265,24 @@ TEST_F(GameExecutableTest, TheRunnerModeRunsFromTheMenuToItsDeathTheSummaryAndBa
   };
   EXPECT_EQ(count("runner: lane "), 5) << run.out;
   EXPECT_EQ(count("runner: jump"), 1) << run.out;
-  EXPECT_EQ(count("runner: ate a creature: "), 3) << run.out;
+  // Two eaten in lane 2, one in lane 3, each by species and size.
+  EXPECT_EQ(count("runner: ate "), 3) << run.out;
+  EXPECT_EQ(count("runner: ate Comp small: "), 1) << run.out;
+  EXPECT_EQ(count("runner: ate Comp tiny: "), 1) << run.out;
   EXPECT_EQ(count("runner: Checkpoint, follow speed "), 2) << run.out;
   EXPECT_GE(count("balance: "), 1) << run.out;
-  EXPECT_TRUE(HasLine(run_, "runner: ate a creature: 2 credits, 9000 score, 2 chance games")) << run.out;
+  EXPECT_TRUE(HasLine(run_, "runner: ate Troo medium: 2 credits, 9000 score, 2 chance games")) << run.out;
+  // The creatures around the runner: asleep in the lanes, and a predator hunting a herd.
+  EXPECT_TRUE(HasLine(run_, "runner: Troo goes ToWaypoint Troo Bed")) << run.out;
+  EXPECT_GE(count("runner: Rex Hunter goes "), 1) << run.out;
+  EXPECT_GE(count("runner: Oura "), 1) << run.out;
   EXPECT_TRUE(HasLine(run_, "runner: life gain 1")) << run.out;
   // The last heart, the death, the summary and the menu, in that order.
   // Unseeded, the small and the tiny creature's credits are drawn.
-  std::vector<std::string> end(out.end() - 5, out.end());
+  std::vector<std::string> shown;
+  std::copy_if(out.begin(), out.end(), std::back_inserter(shown),
+               [](const std::string& line) { return line.find(" goes ") == std::string::npos; });
+  std::vector<std::string> end(shown.end() - 5, shown.end());
   EXPECT_TRUE(end[3].starts_with("runner: summary: 3 shots, 3 kills, ")) << run.out;
   end[3] = "summary";
   EXPECT_EQ(end, (std::vector<std::string>{"runner: hearts 1", "runner: hearts 0", "runner: dead", "summary",

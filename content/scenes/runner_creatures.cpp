@@ -34,8 +34,8 @@ constexpr float kPlantCell = 5.0f;
 
 // The air and water species of the land, by their templates' names: a species joins the fliers
 // above the road or the swimmers of the lake with its name on its line.
-const std::vector<std::string_view> kFliers = {};
-const std::vector<std::string_view> kSwimmers = {};
+const std::vector<std::string_view> kFliers = {"Quet", "Dimo"};
+const std::vector<std::string_view> kSwimmers = {"Plesio", "Heli", "Trilo"};
 
 bool InLake(float x, float z) { return x >= kLakeWest && x <= kLakeEast && z >= kLakeSouth && z <= kLakeNorth; }
 

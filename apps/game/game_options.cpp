@@ -206,7 +206,7 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
   return parsed;
 }
 
-std::vector<std::string> KnownPlayModes() { return {"poker", "slots", "runner"}; }
+std::vector<std::string> KnownPlayModes() { return {"poker", "slots", "runner", "action"}; }
 
 std::string GameUsage() {
   std::string usage = "usage: game [flags]\n";

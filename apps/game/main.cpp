@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/action_view.h"
 #include "apps/game/frame_pacer.h"
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
@@ -112,6 +113,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
 
   SessionView view(stdout);
   PokerView poker(stdout);
+  ActionView action(stdout);
   SlotsView slots(stdout);
   RunnerView runner(stdout);
   LoginPilot pilot(options);
@@ -120,6 +122,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
   for (int frame = 0; frame < options.maxFrames && !runtime.hasQuit(); ++frame) {
     if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
     runtime.Step();
+    action.Observe();
     view.Observe();
     poker.Observe();
     slots.Observe();

@@ -40,7 +40,7 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
     EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ",
-                                     "leaderboard: ", "bet: ", "poker: ", "slots: ", "runner: "}))
+                                     "leaderboard: ", "bet: ", "poker: ", "slots: ", "runner: ", "action: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -102,8 +102,14 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
-      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner\n"},
-      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner\n"},
+      {{"--play", "nowhere"},
+       2,
+       "",
+       "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner, action\n"},
+      {{"--play", "poker,nowhere"},
+       2,
+       "",
+       "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner, action\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -276,6 +282,53 @@ TEST_F(GameExecutableTest, TheRunnerModeRunsFromTheMenuToItsDeathTheSummaryAndBa
   end[3] = "summary";
   EXPECT_EQ(end, (std::vector<std::string>{"runner: hearts 1", "runner: hearts 0", "runner: dead", "summary",
                                            "scene: MainMenu"}))
+      << run.out;
+}
+
+TEST_F(GameExecutableTest, TheActionModeFightsARoundFromTheMenuToItsSummaryAndBack) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "action"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  const auto arena = std::find(out.begin(), out.end(), "scene: Game");
+  ASSERT_NE(arena, out.end()) << run.out;
+  EXPECT_EQ(out.back(), "scene: MainMenu") << run.out;
+  const auto first = [&](std::string_view start) {
+    return std::find_if(arena, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  const auto count = [&](std::string_view start) {
+    return std::count_if(arena, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  // Every fighter's death pays: its credits and earnings, and the chance games it asks for.
+  const auto kill = first("action: ");
+  ASSERT_NE(first("action: Raider killed by "), out.end()) << run.out;
+  for (auto line = kill; line != out.end(); ++line) {
+    if (line->find(" killed by ") == std::string::npos || line->starts_with("action: the player")) continue;
+    EXPECT_NE(line->find(" credits, "), std::string::npos) << *line;
+    EXPECT_NE(line->find(" earnings, "), std::string::npos) << *line;
+    EXPECT_TRUE(line->ends_with(" chance games")) << *line;
+  }
+  // Each chance spin shows its grid and what it won.
+  const auto spin = first("action: chance spin");
+  ASSERT_NE(spin, out.end()) << run.out;
+  const auto machine =
+      std::find_if(spin, out.end(), [](const std::string& line) { return line.starts_with("slots: "); });
+  ASSERT_NE(machine, out.end()) << run.out;
+  EXPECT_TRUE(machine->starts_with("slots: spin bet ")) << run.out;
+  EXPECT_GE(count("slots: grid "), 3 * count("action: chance spin")) << run.out;
+  EXPECT_GE(count("slots: won "), count("action: chance spin")) << run.out;
+  // The death, the balance as the bonuses are paid, the summary's counts and bonuses, and the
+  // menu.
+  const auto death = first("action: the player died, killed by ");
+  ASSERT_NE(death, out.end()) << run.out;
+  const auto summary = first("action: summary: ");
+  ASSERT_NE(summary, out.end()) << run.out;
+  EXPECT_LT(death, summary);
+  ASSERT_NE(std::next(summary), out.end());
+  EXPECT_TRUE(std::next(summary)->starts_with("action: bonuses: ")) << run.out;
+  EXPECT_EQ(count("action: summary: "), 1) << run.out;
+  EXPECT_TRUE(std::any_of(death, summary, [](const std::string& line) { return line.starts_with("balance: "); }))
       << run.out;
 }
 

@@ -12,6 +12,7 @@
 #include "apps/game/game_options.h"
 #include "tests/apps/game/game_process.h"
 #include "tests/support/peers_test.h"
+#include "tests/support/shipped_resources.h"
 #include "tests/support/temp_folder.h"
 #include "tools/peers/server/backend/achievements_script.h"
 #include "tools/peers/server/backend/contacts_script.h"
@@ -105,11 +106,11 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
       {{"--play", "nowhere"},
        2,
        "",
-       "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner, action\n"},
+       "game: --play: no mode \"nowhere\"; the known ones: action, runner, poker, slots\n"},
       {{"--play", "poker,nowhere"},
        2,
        "",
-       "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner, action\n"},
+       "game: --play: no mode \"nowhere\"; the known ones: action, runner, poker, slots\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -151,18 +152,36 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 }
 
-TEST_F(GameExecutableTest, TheGuestReachesTheGameSceneFromAnotherFolder) {
+// Without --play: the login, the menu's leaderboard, then every mode from its script and back
+// to the menu, in the road's order.
+TEST_F(GameExecutableTest, TheWholeRoadPlaysEveryModeFromAnotherFolder) {
   const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> out = run.OutLines();
-  std::vector<std::string> road;
-  std::copy_if(out.begin(), out.end(), std::back_inserter(road),
-               [](const std::string& line) { return !line.starts_with("status: Logging in"); });
-  EXPECT_EQ(road, (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000",
-                                            "scene: MainMenu", "bet: 3 14", "scene: Game"}))
-      << run.out;
   ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  std::vector<std::string> start;
+  std::copy_if(out.begin(), out.begin() + std::min<std::ptrdiff_t>(5, std::ssize(out)), std::back_inserter(start),
+               [](const std::string& line) { return !line.starts_with("status: Logging in"); });
+  EXPECT_EQ(start,
+            (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000"}))
+      << run.out;
+  std::vector<std::string> scenes;
+  std::copy_if(out.begin(), out.end(), std::back_inserter(scenes),
+               [](const std::string& line) { return line.starts_with("scene: "); });
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"scene: Splash", "scene: Login", "scene: MainMenu", "scene: Game",
+                                      "scene: MainMenu", "scene: Runner", "scene: MainMenu", "scene: VideoPoker",
+                                      "scene: MainMenu", "scene: Game", "scene: MainMenu"}))
+      << run.out;
+  // Each mode shows what it is about.
+  for (const std::string_view shown :
+       {"action: summary: ", "action: bonuses: ", "slots: grid ",
+        "runner: ate a creature: ", "runner: summary: ", "poker: held ", "poker: hand "}) {
+    EXPECT_TRUE(std::any_of(out.begin(), out.end(), [&](const std::string& line) { return line.starts_with(shown); }))
+        << shown << "\n"
+        << run.out;
+  }
   // The backend's server-info line is a log line.
   const std::vector<std::string> err = run.ErrLines();
   EXPECT_TRUE(std::any_of(err.begin(), err.end(), [](const std::string& line) {
@@ -176,10 +195,10 @@ TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
     std::vector<std::string> more;
     std::string_view shown;
   } cases[] = {
-      {"the login road", {}, "scene: Game"},
       {"the poker mode", {"--play", "poker"}, "poker: drawn "},
       {"the slots mode", {"--play", "slots"}, "slots: grid "},
       {"the runner mode", {"--play", "runner"}, "runner: summary: "},
+      {"the whole road", {}, "poker: hand "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -334,10 +353,10 @@ TEST_F(GameExecutableTest, TheActionModeFightsARoundFromTheMenuToItsSummaryAndBa
 
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {
   const std::filesystem::path resources = home.path() / "resources";
-  std::filesystem::create_directories(resources / "localization");
+  std::filesystem::copy(test_support::ShippedResources(), resources, std::filesystem::copy_options::recursive);
   std::ofstream(resources / "localization" / "game_terms.tsv") << "Key\ten\nhint_loginComplete\tWelcome aboard\n";
 
-  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string()}));
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string(), "--play", "poker"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(HasLine(run.OutLines(), "status: Welcome aboard")) << run.out;
@@ -369,7 +388,7 @@ TEST_F(GameExecutableTest, AFastRunWaitsForASlowBackendInRealTime) {
     peers.server().SetFault(std::string(path), peers::PeerFault::Slow(500ms));
   }
 
-  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "poker"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(HasLine(run.OutLines(), "status: Login complete")) << run.out;
@@ -382,17 +401,19 @@ TEST_F(GameExecutableTest, TheSigningKeyFileSignsEveryRequest) {
   EXPECT_EQ(unsigned_.exitCode, 1) << unsigned_.err;
   EXPECT_EQ(unsigned_.ErrLines().back(), "game: the login was refused: Invalid signature") << unsigned_.err;
 
-  const GameRun signed_ = Run(GuestRoad(kGuestPassword, {"--fast", "--signing-key-file", File("key", "run-key")}));
+  const GameRun signed_ =
+      Run(GuestRoad(kGuestPassword, {"--fast", "--play", "poker", "--signing-key-file", File("key", "run-key")}));
   EXPECT_EQ(signed_.exitCode, 0) << signed_.err;
   EXPECT_TRUE(HasLine(signed_.OutLines(), "status: Login complete")) << signed_.out;
 }
 
 TEST_F(GameExecutableTest, TheRoadFetchesTheRewardsProgrammeFromTheAddressGiven) {
   peers.rewards().SetLeaderboardId(5);
-  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--rewards", peers.Url(peers::RewardsService::kBase)}));
+  const GameRun run = Run(
+      GuestRoad(kGuestPassword, {"--fast", "--play", "poker", "--rewards", peers.Url(peers::RewardsService::kBase)}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(HasLine(run.OutLines(), "scene: Game")) << run.out;
+  EXPECT_TRUE(HasLine(run.OutLines(), "scene: VideoPoker")) << run.out;
   for (const std::string_view path : {peers::RewardsService::kConfigPath, peers::RewardsService::kLeaderboardPath}) {
     EXPECT_EQ(peers.server().Requests(std::string(path)).size(), 1u) << path;
   }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/data_asset.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 
 enum class BuffTypes : std::int32_t { HEALTH = 0, POWER = 1, SHIELD = 2, SPEED = 3, CURRENCY = 4 };
 
@@ -19,6 +21,8 @@ class BuffData : public engine::DataAsset {
   // Posted on collection, and on a refused harmful pick-up; "{0}" is the pick-up's name.
   std::string pickupMessage;
   std::string pickupFailMessage;
+  // The pooled meter the HUD's buff display shows for it; none shows no meter.
+  engine::Ref<engine::SceneObject> buffMeterPrefab;
 
   bool isHarmful() const { return valuePerTick < 0; }
 };

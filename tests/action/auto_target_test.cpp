@@ -3,15 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
 #include "action/actor_events.h"
+#include "action/actors/quarn_damage_dealer.h"
+#include "action/auto_target_weapon.h"
 #include "action/targetable.h"
 #include "action/targeting_controls.h"
 #include "action/trigger_collision_game_event.h"
+#include "action/weapon_shooter.h"
 #include "engine/anim/animator.h"
 #include "engine/core/member_table.h"
+#include "engine/core/object.h"
 #include "engine/core/tags.h"
 #include "engine/fx/material.h"
 #include "engine/fx/skinned_mesh_renderer.h"
@@ -277,6 +282,55 @@ TEST_F(AutoTargetTest, WithLineOfSightRequiredACandidateBehindAWallIsNotTaken) {
   targeting->currentReticleTime = -1.0f;
   runtime.Step();
   EXPECT_EQ(targeting->nearestTarget, engine::Ref<QuarnActor>(seen));
+}
+
+// The player's gun beside the targeting: fire presses shoot the enemy the targeting holds.
+class AutoTargetWeaponTest : public AutoTargetTest {
+ protected:
+  AutoTargetWeaponTest() {
+    engine::SceneObject& gunObject = engine::CreateObject("Gun", targeting->transform());
+    gun = &gunObject.AddComponent<WeaponShooter>();
+    hit = &engine::CreateObject("Impact", gunObject.transform()).AddComponent<KORVEX::Actors::QuarnDamageDealer>();
+    hit->dealDamageOnEnter = false;
+    hit->damageRange = {7, 8};
+    auto& aim = gunObject.AddComponent<SolvaneGames::AutoTargetWeapon>();
+    aim.autoTarget = *targeting;
+    aim.weaponShooter = *gun;
+    aim.dealer = *hit;
+  }
+
+  WeaponShooter* gun = nullptr;
+  KORVEX::Actors::QuarnDamageDealer* hit = nullptr;
+};
+
+TEST_F(AutoTargetWeaponTest, APressShootsTheLockedEnemyFirstThenTheOneUnderTheReticle) {
+  auto& locked = CreateEnemy("Locked", {0, 0, 3}, true, Definition("Locked", 30.0f));
+  auto& other = CreateEnemy("Other", {0, 0, 6}, true, Definition("Other", 30.0f));
+  StepToTarget();
+  Press(targeting->currentColorIndex);
+  ASSERT_EQ(targeting->targetPool.size(), 1u);
+  EXPECT_EQ(locked.character->health, 23.0f) << "the press that locked it also shot it";
+  EXPECT_EQ(other.character->health, 30.0f);
+  EXPECT_GT(glm::dot(gun->transform().forward(), glm::vec3(0, 0, 1)), 0.9f) << "the gun turned toward it";
+
+  Press(3);
+  EXPECT_EQ(locked.character->health, 23.0f) << "the weapon is still reloading";
+  runtime.AdvanceSeconds(0.3);
+  Press(3);
+  EXPECT_EQ(locked.character->health, 16.0f) << "a press of any fire button shoots the locked one";
+
+  ActorEvents::actorKilled.Raise(locked, {});
+  engine::Destroy(locked.sceneObject());
+  runtime.AdvanceSeconds(0.3);
+  StepToTarget();
+  Press(3);
+  EXPECT_EQ(other.character->health, 23.0f) << "with nothing locked, the one under the reticle";
+}
+
+TEST_F(AutoTargetWeaponTest, APressWithoutAnEnemyFiresNothing) {
+  Press(1);
+  Press(2);
+  EXPECT_TRUE(gun->readyToFire);
 }
 
 class TargetableTest : public ActorTest {};

@@ -147,6 +147,25 @@ TEST_F(BuffMeterTest, AMeterWithoutBuffIgnoresApplyBuffAndDespawnsOnItsNextFrame
   EXPECT_FALSE(object->activeSelf());
 }
 
+TEST_F(BuffMeterTest, AnAppliedBuffStartsItsMeterFromThePoolInTheDisplaysGridAndAnotherRefreshesIt) {
+  display->buffGrid = engine::CreateObject("Grid", display->transform()).transform();
+  const auto shield = Buff(BuffTypes::SHIELD, 6, "Shield");
+  shield->buffMeterPrefab = meterTemplate;
+  GameEvents::Gameplay::applyBuff.Raise(shield);
+  const auto meters = [&] { return display->buffGrid->GetComponentsInChildren<PlayerBuffMeter>(); };
+  ASSERT_EQ(meters().size(), 1u);
+  EXPECT_EQ(meters()[0]->buffData(), shield);
+  EXPECT_EQ(raised, (std::vector<std::string>{"tick Shield 0"}));
+  runtime.AdvanceSeconds(2.0);
+  GameEvents::Gameplay::applyBuff.Raise(shield);
+  ASSERT_EQ(meters().size(), 1u) << "the second meter went back to the pool";
+  EXPECT_EQ(meters()[0]->timeRemaining(), 6.0f);
+  EXPECT_EQ(display->HasBuff(BuffTypes::SHIELD), shield);
+
+  GameEvents::Gameplay::applyBuff.Raise(Buff(BuffTypes::POWER, 6, "Meterless"));
+  EXPECT_EQ(meters().size(), 1u) << "a buff without a meter shows none";
+}
+
 class TimedBuffTest : public test_support::EngineTest {};
 
 class CountingBuff : public TimedBuff {

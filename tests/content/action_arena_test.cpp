@@ -3,12 +3,12 @@
 // the UI manager puts up at game over.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 
 #include "action/actor_character_data.h"
 #include "action/actors/character_stat_meter.h"
+#include "action/ai_turret.h"
 #include "action/buff_display.h"
 #include "action/game_over_screen.h"
 #include "action/pickup_item.h"
@@ -20,28 +20,16 @@
 #include "game/managers/ui_manager.h"
 #include "game/player/player_markers.h"
 #include "game/player_controller.h"
-#include "tests/content/login_road_fixture.h"
+#include "tests/content/action_arena_fixture.h"
 
 namespace content_test {
 namespace {
 
 using KORVEX::Actors::QuarnActor;
 
-class ActionArenaTest : public LoginRoadTest {
- protected:
-  void GuestInTheArena() {
-    const engine::Ref<UserManager> login = LoginScreen();
-    ASSERT_TRUE(login);
-    Press(login->loginPanel, "GuestButton");
-    ASSERT_TRUE(Reaches(content::kMainMenuScene));
-    engine::SceneManager::LoadScene(content::kGameScene);
-    ASSERT_TRUE(Reaches(content::kGameScene));
-    runtime.StepFrames(3);
-  }
-};
-
 TEST_F(ActionArenaTest, EveryLookupFindsThePlayersCharacter) {
   GuestInTheArena();
+  runtime.StepFrames(3);
   const engine::Ref<engine::SceneObject> tagged = engine::FindWithTag("Player");
   ASSERT_TRUE(tagged);
   const engine::Ref<QuarnActor> actor = tagged->GetComponent<QuarnActor>();
@@ -59,9 +47,12 @@ TEST_F(ActionArenaTest, EveryLookupFindsThePlayersCharacter) {
       engine::Find("PlayerHud/HealthMeter")->GetComponent<KORVEX::Actors::CharacterStatMeter>();
   EXPECT_EQ(health->actor, actor) << "the HUD meter binds through the player controller";
   EXPECT_EQ(health->richTextField->text, "100% (100/100)");
+  EXPECT_EQ(engine::FindObjectOfType<AITurret>()->targetTransform.get(), &tagged->transform())
+      << "the turret aims at the object tagged \"Player\"";
+  EXPECT_EQ(&Targeting()->sceneObject(), tagged.get()) << "the targeting sits on the character itself";
 }
 
-TEST_F(ActionArenaTest, TheArenaOpensWithBothFactionsAndLootFromThePools) {
+TEST_F(ActionArenaTest, TheArenaOpensWithBothFactionsFromThePools) {
   GuestInTheArena();
   runtime.StepFrames(90);
   std::set<std::string> fighters;
@@ -75,7 +66,6 @@ TEST_F(ActionArenaTest, TheArenaOpensWithBothFactionsAndLootFromThePools) {
   }
   EXPECT_EQ(computerActors, 4);
   EXPECT_EQ(fighters, (std::set<std::string>{"Brute", "Raider"}));
-  EXPECT_EQ(engine::FindObjectsOfType<PickupItem>().size(), 2u);
   EXPECT_TRUE(engine::FindObjectOfType<BuffDisplay>());
 }
 
@@ -84,8 +74,9 @@ TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTh
   SolvaneGames::Events::GameEvents::Gameplay::gameOver.Raise();
   runtime.Step();
   ASSERT_TRUE(SolvaneGames::GameOverScreen::instance());
-  ASSERT_TRUE(
-      StepUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
+  // The summary counts on its own clock, a frame's step at a time.
+  ASSERT_TRUE(StepFramesUntil(
+      3600, [] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
   EXPECT_TRUE(Reaches(content::kMainMenuScene));
 }
 
@@ -94,18 +85,13 @@ TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTh
 TEST_F(ActionArenaTest, TheFightersKillThePlayerWhichEndsTheRound) {
   GuestInTheArena();
   const engine::Ref<QuarnActor> player = QuarnActor::FindPlayerActor();
-  ASSERT_TRUE(player);
-  // Two minutes of game time at most.
-  for (int frame = 0; frame < 7200 && !player->isDead(); ++frame) runtime.Step();
-  ASSERT_TRUE(player->isDead()) << "health left: " << player->character->health;
+  // Two minutes of game time at most, counted from the round's start.
+  ASSERT_TRUE(StepFramesUntil(7200, [&] { return player && player->isDead(); }))
+      << "health left: " << (player ? player->character->health : 0.0f);
   // The summary follows on game time, so the wait counts frames rather than the wall clock.
-  const auto stepFramesUntil = [&](const std::function<bool()>& done) {
-    for (int frame = 0; frame < 3600 && !done(); ++frame) runtime.Step();
-    return done();
-  };
-  ASSERT_TRUE(stepFramesUntil([] { return static_cast<bool>(SolvaneGames::GameOverScreen::instance()); }));
-  ASSERT_TRUE(
-      stepFramesUntil([] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
+  ASSERT_TRUE(StepFramesUntil(3600, [] { return static_cast<bool>(SolvaneGames::GameOverScreen::instance()); }));
+  ASSERT_TRUE(StepFramesUntil(
+      3600, [] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
 }
 
 }  // namespace

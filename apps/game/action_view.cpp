@@ -21,6 +21,7 @@ using SolvaneGames::Events::GameEvents;
 
 std::string NameOf(const engine::Ref<KORVEX::Actors::QuarnActor>& actor) {
   if (!actor) return "nobody";
+  if (actor->isPlayerCharacter()) return "Player";
   return actor->character ? actor->character->name : actor->sceneObject().name();
 }
 

@@ -198,6 +198,7 @@ TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
       {"the poker mode", {"--play", "poker"}, "poker: drawn "},
       {"the slots mode", {"--play", "slots"}, "slots: grid "},
       {"the runner mode", {"--play", "runner"}, "runner: summary: "},
+      {"the action mode", {"--play", "action"}, "action: summary: "},
       {"the whole road", {}, "poker: hand "},
   };
   for (const auto& c : cases) {

@@ -83,10 +83,15 @@ bool ParseRepeatLine(std::string_view text, std::vector<OpenRepeat>& open, std::
                      std::string& error) {
   const auto [command, argument] = Split(text);
   if (command == "repeat") {
-    if (!argument.empty()) {
-      error = "repeat takes nothing after it";
+    int passes = 0;
+    const auto [end, failure] = std::from_chars(argument.data(), argument.data() + argument.size(), passes);
+    if (!argument.empty() && (failure != std::errc() || end != argument.data() + argument.size() || passes <= 0)) {
+      error = "repeat takes a whole number of passes above 0, not \"" + std::string(argument) + "\"";
     } else {
-      open.push_back({{.kind = PlayStep::Kind::Repeat}, number});
+      PlayStep repeat;
+      repeat.kind = PlayStep::Kind::Repeat;
+      repeat.passes = passes;
+      open.push_back({std::move(repeat), number});
     }
     return true;
   }
@@ -154,6 +159,7 @@ bool PlayScriptPlayer::Act(float frameTime) {
     const bool pressed = kind == PlayStep::Kind::Press || kind == PlayStep::Kind::Key || kind == PlayStep::Kind::Button;
     ++next_;
     waited_ = 0.0F;
+    passes_ = 0;
     frameTime = 0.0F;
     // One press or key per frame, as a player's clicks come.
     if (pressed) break;
@@ -176,16 +182,20 @@ bool PlayScriptPlayer::Done(const PlayStep& step, float frameTime) {
       engine::Input::Feed().PressButton(step.target);
       held_ = step;
       return true;
-    case PlayStep::Kind::Repeat:
+    case PlayStep::Kind::Repeat: {
       // A finished pass lets go of its last tap before the next pass begins.
-      if (pass_ && (pass_->finished() || ActiveScene() == step.target)) {
+      const bool passed = pass_ && pass_->finished();
+      if (passed) ++passes_;
+      const bool over = ActiveScene() == step.target || (step.passes > 0 && passes_ >= step.passes);
+      if (pass_ && (passed || over)) {
         pass_->Release();
         pass_.reset();
       }
-      if (ActiveScene() == step.target) return true;
+      if (over) return true;
       if (!pass_) pass_ = std::make_unique<PlayScriptPlayer>(step.body);
       pass_->Act(frameTime);
       return false;
+    }
     case PlayStep::Kind::Press: {
       const engine::Ref<engine::SceneObject> object = engine::Find(step.target);
       if (!object || !object->activeInHierarchy()) return false;

@@ -17,7 +17,8 @@
 // "LeftArrow"): down in the next frame, up in the one after; `button NAME` taps a button of the
 // virtual controller ("Button0" to "Button9", "Submit", "Cancel") alike. The lines between
 // `repeat` and `until scene NAME` play again and again until that scene is the active one, which
-// ends them at once, wherever they are. `#` starts a comment; blank lines are skipped.
+// ends them at once, wherever they are; after `repeat N` they play N times at most. `#` starts a
+// comment; blank lines are skipped.
 struct PlayStep {
   enum class Kind { Press, Wait, Scene, Key, Button, Repeat };
 
@@ -25,8 +26,10 @@ struct PlayStep {
   std::string target;  // the button's path, the scene's name or the controller button's name
   engine::KeyCode key = engine::KeyCode::None;
   float seconds = 0.0F;
-  // What a repeat plays; `target` names the scene that ends it.
+  // What a repeat plays, and how many passes at most (0: no bound); `target` names the scene that
+  // ends it.
   std::vector<PlayStep> body;
+  int passes = 0;
 };
 
 struct PlayScript {
@@ -57,6 +60,7 @@ class PlayScriptPlayer {
   float waited_ = 0.0F;
   // The key or controller button tapped in the frame before, let go at the next check.
   std::optional<PlayStep> held_;
-  // The current repeat's pass through its body.
+  // The current repeat's pass through its body, and the passes it has finished.
   std::unique_ptr<PlayScriptPlayer> pass_;
+  int passes_ = 0;
 };

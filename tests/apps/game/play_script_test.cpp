@@ -67,6 +67,7 @@ TEST(PlayScriptTest, ARepeatHoldsTheLinesUpToItsUntil) {
   const PlayStep& repeat = script.steps[0];
   EXPECT_EQ(repeat.kind, PlayStep::Kind::Repeat);
   EXPECT_EQ(repeat.target, "MainMenu");
+  EXPECT_EQ(repeat.passes, 0);
   ASSERT_EQ(repeat.body.size(), 2u);
   EXPECT_EQ(repeat.body[0].kind, PlayStep::Kind::Button);
   EXPECT_EQ(repeat.body[0].target, "Button1");
@@ -74,7 +75,7 @@ TEST(PlayScriptTest, ARepeatHoldsTheLinesUpToItsUntil) {
   EXPECT_EQ(script.errors, (std::vector<std::string>{
                                "line 5: no controller button named \"Fire\"",
                                "line 6: until without a repeat",
-                               "line 7: repeat takes nothing after it",
+                               "line 7: repeat takes a whole number of passes above 0, not \"now\"",
                                "line 9: until takes \"scene NAME\", not \"scene\"",
                                "line 10: until takes \"scene NAME\", not \"wait 2\"",
                                "line 12: the repeat from line 11 has no steps",
@@ -130,6 +131,23 @@ TEST_F(PlayScriptPlayerTest, ARepeatTapsItsButtonsPassAfterPassUntilItsSceneIsAc
   runtime.Step();
   EXPECT_TRUE(engine::Input::GetButtonUp("Button1")) << "the repeat lets go of its tap when its scene comes";
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::D));
+}
+
+// A counted repeat ends after its passes, even before its scene comes.
+TEST_F(PlayScriptPlayerTest, ACountedRepeatEndsAfterItsPasses) {
+  const PlayScript script = ParsePlayScript("repeat 2\n  button Button3\nuntil scene Menu\nkey D\n");
+  ASSERT_TRUE(script.errors.empty());
+  EXPECT_EQ(script.steps[0].passes, 2);
+  PlayScriptPlayer player(script.steps);
+  std::string pressed;
+  for (int frame = 0; frame < 4; ++frame) {
+    player.Act(0.02F);
+    runtime.Step();
+    pressed += std::string(engine::Input::GetButtonDown("Button3") ? "3" : "") +
+               (engine::Input::GetKeyDown(engine::KeyCode::D) ? "D" : "") + ",";
+  }
+  EXPECT_EQ(pressed, "3,3,D,,");
+  EXPECT_TRUE(player.Act(0.02F));
 }
 
 }  // namespace

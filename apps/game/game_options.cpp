@@ -109,7 +109,7 @@ const Flag kFlags[] = {
        options.inputScript = value;
        return std::nullopt;
      }},
-    {"--frames", "", "N", "frames at most (default 3600)",
+    {"--frames", "", "N", "frames at most (default 3600, and 3600 more for each mode to play)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        const std::optional<int> frames = ParseNumber<int>(value);
        if (!frames || *frames <= 0) return "--frames takes a whole number above 0, not \"" + std::string(value) + "\"";
@@ -132,7 +132,7 @@ const Flag kFlags[] = {
        options.seed = *seed;
        return std::nullopt;
      }},
-    {"--play", "", "NAME[,NAME...]", "after the login, play these bundled modes in turn from the main menu",
+    {"--play", "", "NAME[,NAME...]", "after the login, play these bundled modes in turn (default: all of them)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        const std::vector<std::string> known = KnownPlayModes();
        std::size_t start = 0;
@@ -202,11 +202,15 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
     if (Refusal refusal = flag->apply(parsed.options, value)) return Refuse(std::move(*refusal));
   }
   if (Refusal problem = CombinationProblem(parsed.options)) return Refuse(std::move(*problem));
+  // Without a script or a choice of modes the game plays the whole road.
+  if (parsed.options.inputScript.empty() && parsed.options.playModes.empty()) {
+    parsed.options.playModes = KnownPlayModes();
+  }
   if (!framesGiven) parsed.options.maxFrames += kFramesPerMode * static_cast<int>(parsed.options.playModes.size());
   return parsed;
 }
 
-std::vector<std::string> KnownPlayModes() { return {"poker", "slots", "runner"}; }
+std::vector<std::string> KnownPlayModes() { return {"action", "runner", "poker", "slots"}; }
 
 std::string GameUsage() {
   std::string usage = "usage: game [flags]\n";

@@ -39,7 +39,8 @@ struct GameOptions {
   // Seeds the session's entropy, completes every request in the next frame and starts the wall
   // clock at a fixed time, so a script played again prints the same transcript.
   std::optional<std::uint32_t> seed;
-  // The bundled modes to play in turn from the main menu.
+  // The bundled modes to play in turn from the main menu; every known one, in its order, unless
+  // the command line names some or gives an input script.
   std::vector<std::string> playModes;
 };
 
@@ -61,5 +62,5 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv);
 // The usage, one line per flag.
 std::string GameUsage();
 
-// The modes `--play` knows, each a bundled input script.
+// The modes `--play` knows, each a bundled input script, in the order the whole road plays them.
 std::vector<std::string> KnownPlayModes();

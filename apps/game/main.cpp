@@ -1,7 +1,8 @@
 // The game executable: boots the build list from scene 0 and plays headless, printing what a
 // player would see on standard output and every log line on standard error. Without an input
-// script it plays the road to the game scene: the guest's login, or a registered user's, then
-// the main menu's leaderboard and betting panel. See README.md ("apps/game") for the flags.
+// script it plays the road: the guest's login, or a registered user's, the main menu's
+// leaderboard, then each bundled mode in turn (all of them unless --play names some). See
+// README.md ("apps/game") for the flags.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/action_view.h"
 #include "apps/game/frame_pacer.h"
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
@@ -112,6 +114,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
 
   SessionView view(stdout);
   PokerView poker(stdout);
+  ActionView action(stdout);
   SlotsView slots(stdout);
   RunnerView runner(stdout);
   LoginPilot pilot(options);
@@ -120,6 +123,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
   for (int frame = 0; frame < options.maxFrames && !runtime.hasQuit(); ++frame) {
     if (script) script->Feed(engine::Input::Feed(), static_cast<float>(options.frameStep));
     runtime.Step();
+    action.Observe();
     view.Observe();
     poker.Observe();
     slots.Observe();
@@ -127,9 +131,8 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     if (!script) {
       switch (pilot.Act()) {
         case LoginPilot::Outcome::ReachedMenu:
-          if (modes) {
-            if (modes->Act(static_cast<float>(options.frameStep)) == ModePilot::Outcome::Done) return 0;
-          } else if (menu.Act() == MenuPilot::Outcome::ReachedGame) {
+          if (menu.Act() == MenuPilot::Outcome::Done && modes &&
+              modes->Act(static_cast<float>(options.frameStep)) == ModePilot::Outcome::Done) {
             return 0;
           }
           break;
@@ -143,11 +146,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     pacer.Wait(RequestInFlight(runtime));
   }
   if (script) return 0;
-  if (modes) {
-    std::fprintf(stderr, "game: the modes were not played through in %d frames\n", options.maxFrames);
-  } else {
-    std::fprintf(stderr, "game: the game scene was not reached in %d frames\n", options.maxFrames);
-  }
+  std::fprintf(stderr, "game: the modes were not played through in %d frames\n", options.maxFrames);
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,15 +14,22 @@
 // toggle there is turned on);
 // `wait SECONDS` lets that much frame time pass; `scene NAME` waits for that scene to be the
 // active one; `key NAME` taps a key of the input package (by its key code's name, "Space" or
-// "LeftArrow"): down in the next frame, up in the one after. `#` starts a comment; blank lines
-// are skipped.
+// "LeftArrow"): down in the next frame, up in the one after; `button NAME` taps a button of the
+// virtual controller ("Button0" to "Button9", "Submit", "Cancel") alike. The lines between
+// `repeat` and `until scene NAME` play again and again until that scene is the active one, which
+// ends them at once, wherever they are; after `repeat N` they play N times at most. `#` starts a
+// comment; blank lines are skipped.
 struct PlayStep {
-  enum class Kind { Press, Wait, Scene, Key };
+  enum class Kind { Press, Wait, Scene, Key, Button, Repeat };
 
   Kind kind = Kind::Wait;
-  std::string target;  // the button's path or the scene's name
+  std::string target;  // the button's path, the scene's name or the controller button's name
   engine::KeyCode key = engine::KeyCode::None;
   float seconds = 0.0F;
+  // What a repeat plays, and how many passes at most (0: no bound); `target` names the scene that
+  // ends it.
+  std::vector<PlayStep> body;
+  int passes = 0;
 };
 
 struct PlayScript {
@@ -43,10 +51,16 @@ class PlayScriptPlayer {
  private:
   // Whether the current step is done in this frame.
   bool Done(const PlayStep& step, float frameTime);
+  // Lets go of the key or button tapped in the frame before.
+  void Release();
+  bool finished() const { return next_ == steps_.size(); }
 
   std::vector<PlayStep> steps_;
   std::size_t next_ = 0;
   float waited_ = 0.0F;
-  // The key tapped in the frame before, let go at the next check.
-  std::optional<engine::KeyCode> held_;
+  // The key or controller button tapped in the frame before, let go at the next check.
+  std::optional<PlayStep> held_;
+  // The current repeat's pass through its body, and the passes it has finished.
+  std::unique_ptr<PlayScriptPlayer> pass_;
+  int passes_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "apps/game/game_options.h"
 #include "tests/apps/game/game_process.h"
 #include "tests/support/peers_test.h"
+#include "tests/support/shipped_resources.h"
 #include "tests/support/temp_folder.h"
 #include "tools/peers/server/backend/achievements_script.h"
 #include "tools/peers/server/backend/contacts_script.h"
@@ -41,7 +42,7 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view wanted) {
 void ExpectOutputsSplit(const GameRun& run) {
   for (const std::string& line : run.OutLines()) {
     EXPECT_TRUE(StartsWithAny(line, {"scene: ", "status: ", "registration: ", "panel: ", "dialog: ", "balance: ",
-                                     "leaderboard: ", "bet: ", "poker: ", "slots: ", "runner: "}))
+                                     "leaderboard: ", "bet: ", "poker: ", "slots: ", "runner: ", "action: "}))
         << line;
   }
   for (const std::string& line : run.ErrLines()) {
@@ -103,8 +104,14 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
-      {{"--play", "nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner\n"},
-      {{"--play", "poker,nowhere"}, 2, "", "game: --play: no mode \"nowhere\"; the known ones: poker, slots, runner\n"},
+      {{"--play", "nowhere"},
+       2,
+       "",
+       "game: --play: no mode \"nowhere\"; the known ones: action, runner, poker, slots\n"},
+      {{"--play", "poker,nowhere"},
+       2,
+       "",
+       "game: --play: no mode \"nowhere\"; the known ones: action, runner, poker, slots\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -146,18 +153,36 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
   }
 }
 
-TEST_F(GameExecutableTest, TheGuestReachesTheGameSceneFromAnotherFolder) {
+// Without --play: the login, the menu's leaderboard, then every mode from its script and back
+// to the menu, in the road's order.
+TEST_F(GameExecutableTest, TheWholeRoadPlaysEveryModeFromAnotherFolder) {
   const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> out = run.OutLines();
-  std::vector<std::string> road;
-  std::copy_if(out.begin(), out.end(), std::back_inserter(road),
-               [](const std::string& line) { return !line.starts_with("status: Logging in"); });
-  EXPECT_EQ(road, (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000",
-                                            "scene: MainMenu", "bet: 3 14", "scene: Game"}))
-      << run.out;
   ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  std::vector<std::string> start;
+  std::copy_if(out.begin(), out.begin() + std::min<std::ptrdiff_t>(5, std::ssize(out)), std::back_inserter(start),
+               [](const std::string& line) { return !line.starts_with("status: Logging in"); });
+  EXPECT_EQ(start,
+            (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000"}))
+      << run.out;
+  std::vector<std::string> scenes;
+  std::copy_if(out.begin(), out.end(), std::back_inserter(scenes),
+               [](const std::string& line) { return line.starts_with("scene: "); });
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"scene: Splash", "scene: Login", "scene: MainMenu", "scene: Game",
+                                      "scene: MainMenu", "scene: Runner", "scene: MainMenu", "scene: VideoPoker",
+                                      "scene: MainMenu", "scene: Game", "scene: MainMenu"}))
+      << run.out;
+  // Each mode shows what it is about.
+  for (const std::string_view shown :
+       {"action: summary: ", "action: bonuses: ", "slots: grid ",
+        "runner: ate a creature: ", "runner: summary: ", "poker: held ", "poker: hand "}) {
+    EXPECT_TRUE(std::any_of(out.begin(), out.end(), [&](const std::string& line) { return line.starts_with(shown); }))
+        << shown << "\n"
+        << run.out;
+  }
   // The backend's server-info line is a log line.
   const std::vector<std::string> err = run.ErrLines();
   EXPECT_TRUE(std::any_of(err.begin(), err.end(), [](const std::string& line) {
@@ -171,10 +196,11 @@ TEST_F(GameExecutableTest, ASeededSessionPrintsTheSameTranscriptOnEveryRun) {
     std::vector<std::string> more;
     std::string_view shown;
   } cases[] = {
-      {"the login road", {}, "scene: Game"},
       {"the poker mode", {"--play", "poker"}, "poker: drawn "},
       {"the slots mode", {"--play", "slots"}, "slots: grid "},
       {"the runner mode", {"--play", "runner"}, "runner: summary: "},
+      {"the action mode", {"--play", "action"}, "action: summary: "},
+      {"the whole road", {}, "poker: hand "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,12 +316,59 @@ TEST_F(GameExecutableTest, TheRunnerModeRunsFromTheMenuToItsDeathTheSummaryAndBa
       << run.out;
 }
 
+TEST_F(GameExecutableTest, TheActionModeFightsARoundFromTheMenuToItsSummaryAndBack) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "action"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ExpectOutputsSplit(run);
+  const std::vector<std::string> out = run.OutLines();
+  const auto arena = std::find(out.begin(), out.end(), "scene: Game");
+  ASSERT_NE(arena, out.end()) << run.out;
+  EXPECT_EQ(out.back(), "scene: MainMenu") << run.out;
+  const auto first = [&](std::string_view start) {
+    return std::find_if(arena, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  const auto count = [&](std::string_view start) {
+    return std::count_if(arena, out.end(), [&](const std::string& line) { return line.starts_with(start); });
+  };
+  // Every fighter's death pays: its credits and earnings, and the chance games it asks for.
+  const auto kill = first("action: ");
+  ASSERT_NE(first("action: Raider killed by "), out.end()) << run.out;
+  for (auto line = kill; line != out.end(); ++line) {
+    if (line->find(" killed by ") == std::string::npos || line->starts_with("action: the player")) continue;
+    EXPECT_NE(line->find(" credits, "), std::string::npos) << *line;
+    EXPECT_NE(line->find(" earnings, "), std::string::npos) << *line;
+    EXPECT_TRUE(line->ends_with(" chance games")) << *line;
+  }
+  // Each chance spin shows its grid and what it won.
+  const auto spin = first("action: chance spin");
+  ASSERT_NE(spin, out.end()) << run.out;
+  const auto machine =
+      std::find_if(spin, out.end(), [](const std::string& line) { return line.starts_with("slots: "); });
+  ASSERT_NE(machine, out.end()) << run.out;
+  EXPECT_TRUE(machine->starts_with("slots: spin bet ")) << run.out;
+  EXPECT_GE(count("slots: grid "), 3 * count("action: chance spin")) << run.out;
+  EXPECT_GE(count("slots: won "), count("action: chance spin")) << run.out;
+  // The death, the balance as the bonuses are paid, the summary's counts and bonuses, and the
+  // menu.
+  const auto death = first("action: the player died, killed by ");
+  ASSERT_NE(death, out.end()) << run.out;
+  const auto summary = first("action: summary: ");
+  ASSERT_NE(summary, out.end()) << run.out;
+  EXPECT_LT(death, summary);
+  ASSERT_NE(std::next(summary), out.end());
+  EXPECT_TRUE(std::next(summary)->starts_with("action: bonuses: ")) << run.out;
+  EXPECT_EQ(count("action: summary: "), 1) << run.out;
+  EXPECT_TRUE(std::any_of(death, summary, [](const std::string& line) { return line.starts_with("balance: "); }))
+      << run.out;
+}
+
 TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {
   const std::filesystem::path resources = home.path() / "resources";
-  std::filesystem::create_directories(resources / "localization");
+  std::filesystem::copy(test_support::ShippedResources(), resources, std::filesystem::copy_options::recursive);
   std::ofstream(resources / "localization" / "game_terms.tsv") << "Key\ten\nhint_loginComplete\tWelcome aboard\n";
 
-  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string()}));
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string(), "--play", "poker"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(HasLine(run.OutLines(), "status: Welcome aboard")) << run.out;
@@ -327,7 +400,7 @@ TEST_F(GameExecutableTest, AFastRunWaitsForASlowBackendInRealTime) {
     peers.server().SetFault(std::string(path), peers::PeerFault::Slow(500ms));
   }
 
-  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast"}));
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--play", "poker"}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(HasLine(run.OutLines(), "status: Login complete")) << run.out;
@@ -340,17 +413,19 @@ TEST_F(GameExecutableTest, TheSigningKeyFileSignsEveryRequest) {
   EXPECT_EQ(unsigned_.exitCode, 1) << unsigned_.err;
   EXPECT_EQ(unsigned_.ErrLines().back(), "game: the login was refused: Invalid signature") << unsigned_.err;
 
-  const GameRun signed_ = Run(GuestRoad(kGuestPassword, {"--fast", "--signing-key-file", File("key", "run-key")}));
+  const GameRun signed_ =
+      Run(GuestRoad(kGuestPassword, {"--fast", "--play", "poker", "--signing-key-file", File("key", "run-key")}));
   EXPECT_EQ(signed_.exitCode, 0) << signed_.err;
   EXPECT_TRUE(HasLine(signed_.OutLines(), "status: Login complete")) << signed_.out;
 }
 
 TEST_F(GameExecutableTest, TheRoadFetchesTheRewardsProgrammeFromTheAddressGiven) {
   peers.rewards().SetLeaderboardId(5);
-  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--rewards", peers.Url(peers::RewardsService::kBase)}));
+  const GameRun run = Run(
+      GuestRoad(kGuestPassword, {"--fast", "--play", "poker", "--rewards", peers.Url(peers::RewardsService::kBase)}));
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(HasLine(run.OutLines(), "scene: Game")) << run.out;
+  EXPECT_TRUE(HasLine(run.OutLines(), "scene: VideoPoker")) << run.out;
   for (const std::string_view path : {peers::RewardsService::kConfigPath, peers::RewardsService::kLeaderboardPath}) {
     EXPECT_EQ(peers.server().Requests(std::string(path)).size(), 1u) << path;
   }

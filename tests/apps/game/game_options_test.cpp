@@ -46,7 +46,9 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
          EXPECT_TRUE(o.guestPassword.empty());
          EXPECT_TRUE(o.signingKey.empty());
          EXPECT_TRUE(o.resourcesFolder.empty());
-         EXPECT_EQ(o.maxFrames, 3600);
+         // The whole road: every mode, with its frames.
+         EXPECT_EQ(o.playModes, (std::vector<std::string>{"action", "runner", "poker", "slots"}));
+         EXPECT_EQ(o.maxFrames, 5 * 3600);
          EXPECT_EQ(o.frameStep, 1.0 / 60.0);
          EXPECT_TRUE(o.realTime);
        }},
@@ -68,7 +70,12 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
       {{"--signing-key-file", secret}, [](const GameOptions& o) { EXPECT_EQ(o.signingKey, "first-line"); }},
       {{"--data", "device"}, [](const GameOptions& o) { EXPECT_EQ(o.dataFolder, "device"); }},
       {{"--resources", folderName}, [&](const GameOptions& o) { EXPECT_EQ(o.resourcesFolder, folderName); }},
-      {{"--input", "road.txt"}, [](const GameOptions& o) { EXPECT_EQ(o.inputScript, "road.txt"); }},
+      {{"--input", "road.txt"},
+       [](const GameOptions& o) {
+         EXPECT_EQ(o.inputScript, "road.txt");
+         EXPECT_TRUE(o.playModes.empty());
+         EXPECT_EQ(o.maxFrames, 3600);
+       }},
       {{"--frames", "10"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 10); }},
       {{"--frame-step", "0.5"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 0.5); }},
       {{"--frame-step", "1"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 1.0); }},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "tests/support/engine_test.h"
 
@@ -45,6 +46,44 @@ TEST(PlayScriptTest, StepsAreReadAndBadLinesNamedByNumber) {
                            }));
 }
 
+TEST(PlayScriptTest, ARepeatHoldsTheLinesUpToItsUntil) {
+  const PlayScript script = ParsePlayScript(
+      "repeat\n"
+      "  button Button1\n"
+      "  wait 0.1\n"
+      "until scene MainMenu\n"
+      "button Fire\n"
+      "until scene Game\n"
+      "repeat now\n"
+      "repeat\n"
+      "until scene\n"
+      "until wait 2\n"
+      "repeat\n"
+      "until scene Game\n"
+      "repeat\n"
+      "  key Space\n");
+
+  ASSERT_EQ(script.steps.size(), 1u);
+  const PlayStep& repeat = script.steps[0];
+  EXPECT_EQ(repeat.kind, PlayStep::Kind::Repeat);
+  EXPECT_EQ(repeat.target, "MainMenu");
+  EXPECT_EQ(repeat.passes, 0);
+  ASSERT_EQ(repeat.body.size(), 2u);
+  EXPECT_EQ(repeat.body[0].kind, PlayStep::Kind::Button);
+  EXPECT_EQ(repeat.body[0].target, "Button1");
+  EXPECT_EQ(repeat.body[1].seconds, 0.1F);
+  EXPECT_EQ(script.errors, (std::vector<std::string>{
+                               "line 5: no controller button named \"Fire\"",
+                               "line 6: until without a repeat",
+                               "line 7: repeat takes a whole number of passes above 0, not \"now\"",
+                               "line 9: until takes \"scene NAME\", not \"scene\"",
+                               "line 10: until takes \"scene NAME\", not \"wait 2\"",
+                               "line 12: the repeat from line 11 has no steps",
+                               "line 8: the repeat has no \"until scene NAME\"",
+                               "line 13: the repeat has no \"until scene NAME\"",
+                           }));
+}
+
 class PlayScriptPlayerTest : public test_support::EngineTest {};
 
 // A tapped key is down for one frame, as an on-screen button mapped to it would be.
@@ -62,6 +101,53 @@ TEST_F(PlayScriptPlayerTest, AKeyIsDownInTheNextFrameAndUpInTheOneAfter) {
   player.Act(0.02F);
   runtime.Step();
   EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Space));
+}
+
+// The body plays pass after pass, each tap let go in the frame after it, until the scene named
+// is the active one; then the steps after the repeat go on.
+TEST_F(PlayScriptPlayerTest, ARepeatTapsItsButtonsPassAfterPassUntilItsSceneIsActive) {
+  engine::SceneManager::AddToBuildList("Menu", [](engine::Scene&) {});
+  PlayScriptPlayer player(
+      ParsePlayScript("repeat\n  button Button1\n  button Button2\nuntil scene Menu\nkey D\n").steps);
+  const auto downs = [] {
+    return std::string(engine::Input::GetButtonDown("Button1") ? "1" : "") +
+           (engine::Input::GetButtonDown("Button2") ? "2" : "");
+  };
+  std::string pressed;
+  for (int frame = 0; frame < 6; ++frame) {
+    EXPECT_FALSE(player.Act(0.02F));
+    runtime.Step();
+    pressed += downs() + ",";
+    EXPECT_FALSE(engine::Input::GetButton("Button1") && engine::Input::GetButton("Button2"));
+  }
+  EXPECT_EQ(pressed, "1,2,1,2,1,2,");
+
+  engine::SceneManager::LoadScene("Menu");
+  EXPECT_FALSE(player.Act(0.02F));
+  runtime.Step();
+  EXPECT_EQ(downs(), "1");
+  ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu");
+  EXPECT_TRUE(player.Act(0.02F));
+  runtime.Step();
+  EXPECT_TRUE(engine::Input::GetButtonUp("Button1")) << "the repeat lets go of its tap when its scene comes";
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::D));
+}
+
+// A counted repeat ends after its passes, even before its scene comes.
+TEST_F(PlayScriptPlayerTest, ACountedRepeatEndsAfterItsPasses) {
+  const PlayScript script = ParsePlayScript("repeat 2\n  button Button3\nuntil scene Menu\nkey D\n");
+  ASSERT_TRUE(script.errors.empty());
+  EXPECT_EQ(script.steps[0].passes, 2);
+  PlayScriptPlayer player(script.steps);
+  std::string pressed;
+  for (int frame = 0; frame < 4; ++frame) {
+    player.Act(0.02F);
+    runtime.Step();
+    pressed += std::string(engine::Input::GetButtonDown("Button3") ? "3" : "") +
+               (engine::Input::GetKeyDown(engine::KeyCode::D) ? "D" : "") + ",";
+  }
+  EXPECT_EQ(pressed, "3,3,D,,");
+  EXPECT_TRUE(player.Act(0.02F));
 }
 
 }  // namespace

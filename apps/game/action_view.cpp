@@ -1,0 +1,127 @@
+#include "apps/game/action_view.h"
+
+#include <algorithm>
+
+#include "action/actor_character_data.h"
+#include "action/actor_events.h"
+#include "action/game_over_screen.h"
+#include "action/quarn_actor.h"
+#include "casino/slots/chance_trigger_observer_event.h"
+#include "engine/core/find.h"
+#include "foundation/messages/message_events.h"
+#include "game/events/game_events.h"
+#include "game/gameplay/game_over_trigger.h"
+#include "game/managers/ui_manager.h"
+
+namespace {
+
+using KORVEX::Messages::MessageEvents;
+using SolvaneGames::GameOverScreen;
+using SolvaneGames::Events::GameEvents;
+
+std::string NameOf(const engine::Ref<KORVEX::Actors::QuarnActor>& actor) {
+  if (!actor) return "nobody";
+  if (actor->isPlayerCharacter()) return "Player";
+  return actor->character ? actor->character->name : actor->sceneObject().name();
+}
+
+template <class Label>
+std::string TextOf(const engine::Ref<Label>& label) {
+  return label ? label->text : std::string();
+}
+
+// A round of the action mode is under way where the scene answers the player's death with a
+// game over.
+bool InTheArena() { return static_cast<bool>(engine::FindObjectOfType<GameOverTrigger>()); }
+
+}  // namespace
+
+ActionView::ActionView(std::FILE* out) : out_(out) {
+  ActorEvents::actorKilled.Add(*this, &ActionView::OnKillStarts);
+  GameEvents::Player::playerCreditsIncrease.Add(*this, [this](int amount) {
+    if (Kill* kill = Answering()) kill->credits += amount;
+  });
+  GameEvents::Gameplay::increaseActionEarnings.Add(*this, [this](int amount) {
+    if (Kill* kill = Answering()) kill->earnings += amount;
+  });
+  GameEvents::Chance::triggerChanceGame.Add(*this, [this] {
+    if (Kill* kill = Answering()) ++kill->chanceGames;
+  });
+  MessageEvents::newSystemMessage.Add(
+      *this, [this](const std::string& text, engine::Color, float) { messages_.push_back(text); });
+}
+
+ActionView::~ActionView() {
+  ActorEvents::actorKilled.RemoveAll(*this);
+  GameEvents::Player::playerCreditsIncrease.RemoveAll(*this);
+  GameEvents::Gameplay::increaseActionEarnings.RemoveAll(*this);
+  GameEvents::Chance::triggerChanceGame.RemoveAll(*this);
+  MessageEvents::newSystemMessage.RemoveAll(*this);
+}
+
+void ActionView::OnKillStarts(ActorRef victim, ActorRef killer) {
+  answering_.push_back(kills_.size());
+  kills_.push_back({NameOf(victim), NameOf(killer), victim && victim->isPlayerCharacter(), victim && victim->isDead()});
+}
+
+void ActionView::OnKillAnswered(ActorRef /*victim*/, ActorRef /*killer*/) {
+  if (!answering_.empty()) answering_.pop_back();
+}
+
+ActionView::Kill* ActionView::Answering() { return answering_.empty() ? nullptr : &kills_[answering_.back()]; }
+
+void ActionView::Observe() {
+  // Added again after every frame, so it comes after whatever began listening meanwhile.
+  ActorEvents::actorKilled.Remove(*this, &ActionView::OnKillAnswered);
+  ActorEvents::actorKilled.Add(*this, &ActionView::OnKillAnswered);
+  answering_.clear();
+  if (!InTheArena()) {
+    kills_.clear();
+    messages_.clear();
+    chanceSpin_ = false;
+    return;
+  }
+  for (const Kill& kill : kills_) {
+    if (kill.player) {
+      // A blow to the character already dead is reported again; the player sees one death.
+      if (!kill.wasDead) Print("the player died, killed by " + kill.killer);
+      continue;
+    }
+    Print(kill.victim + " killed by " + kill.killer + ": " + std::to_string(kill.credits) + " credits, " +
+          std::to_string(kill.earnings) + " earnings, " + std::to_string(kill.chanceGames) + " chance games");
+  }
+  kills_.clear();
+  for (const std::string& message : messages_) Print("message " + message);
+  messages_.clear();
+  const engine::Ref<SolvaneGames::ChanceTriggerObserverEvent> chance =
+      engine::FindObjectOfType<SolvaneGames::ChanceTriggerObserverEvent>();
+  const bool spinning = chance && chance->_isTriggered;
+  if (spinning && !chanceSpin_) Print("chance spin");
+  chanceSpin_ = spinning;
+  ObserveSummary();
+}
+
+void ActionView::ObserveSummary() {
+  if (const engine::Ref<GameOverScreen> screen = GameOverScreen::instance(); screen && screen != summary_) {
+    summary_ = screen;
+    summaryShown_ = false;
+    bonuses_ = {};
+  }
+  if (!summary_ || summaryShown_) return;
+  const GameOverScreen& screen = *summary_;
+  bonuses_ = {std::max(bonuses_[0], screen.accuracyCredits), std::max(bonuses_[1], screen.actionEarningsCredits),
+              std::max(bonuses_[2], screen.slotEarningsCredits)};
+  if (SolvaneGames::Managers::UIManager::currentGameState.get() != GameState::PREGAME) return;
+  Print("summary: " + TextOf(screen.shotsFiredField) + " shots, " + TextOf(screen.killsField) + " kills, " +
+        TextOf(screen.accuracyField) + " accuracy, " + TextOf(screen.actionEarningsField) + " action earnings, " +
+        TextOf(screen.slotEarningsField) + " chance earnings");
+  Print("bonuses: " + std::to_string(static_cast<int>(bonuses_[0])) + " accuracy, " +
+        std::to_string(static_cast<int>(bonuses_[1])) + " action earnings, " +
+        std::to_string(static_cast<int>(bonuses_[2])) + " chance earnings");
+  summaryShown_ = true;
+}
+
+void ActionView::Print(std::string_view text) const {
+  std::fprintf(out_, "action: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(out_);
+}

@@ -200,9 +200,6 @@ class CreatureSpecies : public Creature {
   virtual void Supported(bool /*supported*/) {}
   // A row state's own operation, after the row's motion.
   virtual void RowOperation(int /*operation*/, float /*time*/) {}
-  // The physics mode of the step, after the AI: by default ground holding on ground or in or on
-  // water, else the description's gravity.
-  virtual void ApplyMedium();
   // Right after the step's head turning.
   virtual void HeadTurned() {}
   // The late update's own turns, on the posed skeleton before the description's bone turns.

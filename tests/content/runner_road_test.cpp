@@ -84,7 +84,8 @@ TEST_F(RunnerRoadTest, TheMenusButtonLeadsToARunThatEndsInTheSummaryAndBackToThe
               manager->creaturesList.end());
   }
   EXPECT_EQ(sizes.size(), 5u);
-  EXPECT_EQ(species, (std::set<std::string>{"Bary", "Comp", "Oura", "Rex", "Troo"}));
+  EXPECT_EQ(species,
+            (std::set<std::string>{"Bary", "Comp", "Dimo", "Heli", "Oura", "Plesio", "Quet", "Rex", "Trilo", "Troo"}));
   EXPECT_GE(plantEaters, 6);
   ASSERT_TRUE(Named("Rex Hunter"));
 
@@ -93,10 +94,18 @@ TEST_F(RunnerRoadTest, TheMenusButtonLeadsToARunThatEndsInTheSummaryAndBackToThe
   const SolvaneGames::PlayerInfo& profile = *Player()->playerInfo;
   const int before = profile.credits;
   std::set<std::string> goals;
+  std::set<std::string> flown, swum;
   for (int frame = 0; frame < 6000 && runner && !runner->isDead(); ++frame) {
     runtime.Step();
-    for (const auto& creature : engine::FindObjectsOfType<Creature>()) goals.insert(creature->behavior);
+    for (const auto& creature : engine::FindObjectsOfType<Creature>()) {
+      goals.insert(creature->behavior);
+      if (creature->IsOnLevitation) flown.insert(creature->species);
+      if (creature->IsInWater || creature->IsOnWater) swum.insert(creature->species);
+    }
   }
+  EXPECT_TRUE(flown.contains("Dimo") && flown.contains("Quet")) << ::testing::PrintToString(flown);
+  EXPECT_TRUE(swum.contains("Plesio") && swum.contains("Heli") && swum.contains("Trilo"))
+      << ::testing::PrintToString(swum);
   EXPECT_TRUE(goals.contains("ToHunt")) << ::testing::PrintToString(goals);
   EXPECT_TRUE(goals.contains("ToFlee")) << ::testing::PrintToString(goals);
   EXPECT_TRUE(goals.contains("ToWaypoint")) << ::testing::PrintToString(goals);

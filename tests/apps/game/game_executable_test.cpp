@@ -176,9 +176,8 @@ TEST_F(GameExecutableTest, TheWholeRoadPlaysEveryModeFromAnotherFolder) {
                                       "scene: MainMenu", "scene: Game", "scene: MainMenu"}))
       << run.out;
   // Each mode shows what it is about.
-  for (const std::string_view shown :
-       {"action: summary: ", "action: bonuses: ", "slots: grid ",
-        "runner: ate a creature: ", "runner: summary: ", "poker: held ", "poker: hand "}) {
+  for (const std::string_view shown : {"action: summary: ", "action: bonuses: ", "slots: grid ", "runner: ate Troo ",
+                                       "runner: summary: ", "poker: held ", "poker: hand "}) {
     EXPECT_TRUE(std::any_of(out.begin(), out.end(), [&](const std::string& line) { return line.starts_with(shown); }))
         << shown << "\n"
         << run.out;

@@ -6,8 +6,8 @@
 
 #include "content/templates/creature_kit.h"
 #include "engine/math/rotation.h"
-#include "tests/runner/creatures/species_test.h"
 #include "tests/runner/creatures/species_template.h"
+#include "tests/runner/creatures/species_test.h"
 
 namespace creatures_test {
 namespace {
@@ -74,7 +74,8 @@ TEST_F(WaterSpeciesTest, EachSpeciesSwimsAlongItsOwnBoneWithItsOwnForcesAndAirDr
     float fast;
     float airDrag;
   } cases[] = {
-      {"Trilo", [](engine::Vector3 at) -> CreatureSpecies& { return AddTrilo(at, false); }, "Neck0", 30.0f, 60.0f, 1.0f},
+      {"Trilo", [](engine::Vector3 at) -> CreatureSpecies& { return AddTrilo(at, false); }, "Neck0", 30.0f, 60.0f,
+       1.0f},
       {"Anom", [](engine::Vector3 at) -> CreatureSpecies& { return AddAnom(at, false); }, "Neck0", 30.0f, 60.0f, 1.0f},
       {"Ammo", [](engine::Vector3 at) -> CreatureSpecies& { return AddAmmo(at, false); }, "Root", 25.0f, 50.0f, 0.5f},
       {"Came", [](engine::Vector3 at) -> CreatureSpecies& { return AddCame(at, false); }, "Root", 25.0f, 50.0f, 0.5f},
@@ -82,11 +83,15 @@ TEST_F(WaterSpeciesTest, EachSpeciesSwimsAlongItsOwnBoneWithItsOwnForcesAndAirDr
       {"Leed", [](engine::Vector3 at) -> CreatureSpecies& { return AddLeed(at, false); }, "Root", 40.0f, 100.0f, 1.0f},
       {"Xena", [](engine::Vector3 at) -> CreatureSpecies& { return AddXena(at, false); }, "Root", 30.0f, 60.0f, 0.5f},
       {"Dunk", [](engine::Vector3 at) -> CreatureSpecies& { return AddDunk(at, false); }, "Root", 30.0f, 60.0f, 0.5f},
-      {"Ichthy", [](engine::Vector3 at) -> CreatureSpecies& { return AddIchthy(at, false); }, "Neck0", 50.0f, 120.0f, 0.5f},
-      {"Oncho", [](engine::Vector3 at) -> CreatureSpecies& { return AddOncho(at, false); }, "Neck0", 50.0f, 120.0f, 0.75f},
-      {"Plesio", [](engine::Vector3 at) -> CreatureSpecies& { return AddPlesio(at, false); }, "Neck0", 40.0f, 100.0f, 1.0f},
+      {"Ichthy", [](engine::Vector3 at) -> CreatureSpecies& { return AddIchthy(at, false); }, "Neck0", 50.0f, 120.0f,
+       0.5f},
+      {"Oncho", [](engine::Vector3 at) -> CreatureSpecies& { return AddOncho(at, false); }, "Neck0", 50.0f, 120.0f,
+       0.75f},
+      {"Plesio", [](engine::Vector3 at) -> CreatureSpecies& { return AddPlesio(at, false); }, "Neck0", 40.0f, 100.0f,
+       1.0f},
       {"Mosa", [](engine::Vector3 at) -> CreatureSpecies& { return AddMosa(at, false); }, "Neck0", 40.0f, 100.0f, 1.0f},
-      {"Arche", [](engine::Vector3 at) -> CreatureSpecies& { return AddArche(at, false); }, "Neck0", 40.0f, 100.0f, 1.0f},
+      {"Arche", [](engine::Vector3 at) -> CreatureSpecies& { return AddArche(at, false); }, "Neck0", 40.0f, 100.0f,
+       1.0f},
   };
   float perForce = 0.0f;
   for (const auto& c : cases) {

@@ -30,6 +30,7 @@
 #include "game/events/game_events.h"
 #include "game/managers/ui_manager.h"
 #include "tests/content/action_arena_fixture.h"
+#include "tests/support/score_posts.h"
 
 namespace content_test {
 namespace {
@@ -159,14 +160,7 @@ class ArenaScoreTest : public ActionArenaTest {
     return found;
   }
 
-  std::vector<std::map<std::string, std::string>> ScorePosts() {
-    std::vector<std::map<std::string, std::string>> posts;
-    for (const peers::RecordedRequest& request : peers.server().Requests("/backend/leaderboards.php")) {
-      std::map<std::string, std::string> fields(request.fields.begin(), request.fields.end());
-      if (fields["action"] == "score") posts.push_back(fields);
-    }
-    return posts;
-  }
+  std::vector<std::map<std::string, std::string>> ScorePosts() { return test_support::ScorePosts(peers.server()); }
 };
 
 // The game over itself posts the score as it stands; the summary posts it again once its count is

@@ -12,6 +12,7 @@
 #include "game/player_info.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/peers_test.h"
+#include "tests/support/score_posts.h"
 #include "tests/support/step_until.h"
 #include "tools/peers/server/backend/backend_digest.h"
 #include "tools/peers/server/backend_script.h"
@@ -43,15 +44,7 @@ class LeaderboardsPostTest : public test_support::PeersEngineTest {
     ASSERT_TRUE(Drennic::DrennicManager::isAuthenticated());
   }
 
-  // The fields of the score posts the backend received.
-  std::vector<std::map<std::string, std::string>> ScorePosts() {
-    std::vector<std::map<std::string, std::string>> posts;
-    for (const peers::RecordedRequest& request : peers.server().Requests("/backend/leaderboards.php")) {
-      std::map<std::string, std::string> fields(request.fields.begin(), request.fields.end());
-      if (fields["action"] == "score") posts.push_back(fields);
-    }
-    return posts;
-  }
+  std::vector<std::map<std::string, std::string>> ScorePosts() { return test_support::ScorePosts(peers.server()); }
   engine::Ref<SolvaneGames::PlayerInfo> profile;
   engine::Ref<UserManager> login;
 };

@@ -186,8 +186,10 @@ void CreatureSpecies::OnCollisionStay(const engine::Collision& collision) {
   const engine::AudioClipPtr pain =
       cries.empty() ? engine::AudioClipPtr()
                     : cries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cries.size())))];
-  ManageCollision(collision, Pitch_Max, Crouch_Max, source, pain, description_.hitJaw, description_.hitHead,
-                  description_.hitTail);
+  // A swimmer's body has no pitch or crouch limits to hand to the reaction.
+  const bool swims = description_.medium == SpeciesDescription::Medium::Water;
+  ManageCollision(collision, swims ? 0.0f : Pitch_Max, swims ? 0.0f : Crouch_Max, source, pain, description_.hitJaw,
+                  description_.hitHead, description_.hitTail);
 }
 
 void CreatureSpecies::LateUpdate() {

@@ -71,7 +71,8 @@ std::shared_ptr<engine::AnimatorController> FighterMotions() {
   using Type = engine::AnimatorControllerParameterType;
   using Mode = engine::AnimatorConditionMode;
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->parameters = {{"Speed", Type::Float}, {"Attack", Type::Trigger}, {"Respawn", Type::Trigger}};
+  controller->parameters = {
+      {"Speed", Type::Float}, {"moveSpeed", Type::Float}, {"Attack", Type::Trigger}, {"Respawn", Type::Trigger}};
   engine::AnimatorState idle{"Idle", "Locomotion",          nullptr,
                              1.0f,   engine::Vector3(0.0f), {{"Run", {{Mode::Greater, "Speed", 0.1f}}}}};
   engine::AnimatorState run{

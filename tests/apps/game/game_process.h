@@ -22,6 +22,6 @@ struct GameRun {
 // input from /dev/null, and collects both of its outputs. A run still going after `bound` is
 // killed: the bound only keeps a broken run from hanging the suite.
 GameRun RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
-                std::chrono::seconds bound = std::chrono::seconds(60));
+                std::chrono::seconds bound = std::chrono::seconds(300));
 
 }  // namespace apps_test

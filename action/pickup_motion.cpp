@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component_of.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -27,7 +28,7 @@ engine::SceneObject& PickupObjectOf(const engine::Transform& transform) {
 }
 
 engine::Ref<engine::Rigidbody> ParentBody(const engine::Transform& transform) {
-  return transform.parent() ? transform.parent()->GetComponent<engine::Rigidbody>() : nullptr;
+  return engine::ComponentOf<engine::Rigidbody>(transform.parent());
 }
 
 bool IsAuthorized(const std::vector<std::string>& authorizedTags, const engine::Component& other) {

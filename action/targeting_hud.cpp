@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/component_of.h"
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -18,7 +19,7 @@ void PlaceOnScreenPoint(engine::RectTransform& element, engine::Vector2 screenPo
   const engine::Vector2 pivotOnScreen =
       engine::Vector2(onScreen.x, onScreen.y) + element.pivot * engine::Vector2(onScreen.width, onScreen.height);
   const auto parent = element.transform().parent();
-  const auto parentRect = parent ? parent->GetComponent<engine::RectTransform>() : engine::Ref<engine::RectTransform>();
+  const auto parentRect = engine::ComponentOf<engine::RectTransform>(parent);
   if (!parentRect) {
     element.anchoredPosition += screenPoint - pivotOnScreen;
     return;

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/localization/localization_manager.h"
 
@@ -21,6 +22,10 @@ inline void SetLabel(const engine::Ref<engine::RichTextLabel>& label, std::strin
 }
 inline void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+// The field's text; empty for an absent field.
+inline std::string TextOf(const engine::Ref<engine::RichTextInputField>& field) {
+  return field ? field->text() : std::string();
 }
 
 // Row lists: the active rows go, an inactive one (a template kept among them) stays.

@@ -7,6 +7,7 @@
 #include "casino/videopoker/registered.h"
 #include "casino/videopoker/screen_manager.h"
 #include "casino/videopoker/timed_bonus_manager.h"
+#include "engine/core/component_of.h"
 #include "engine/ui/text.h"
 #include "foundation/utils/scene_object_utils.h"
 
@@ -29,7 +30,7 @@ bool BonusReady() {
 
 std::string TextOf(const GameScreen& table, std::string_view path) {
   const engine::Ref<engine::SceneObject> object = SceneObjectUtils::FindChildByName(table.Root(), path);
-  const engine::Ref<engine::Text> text = object ? object->GetComponent<engine::Text>() : nullptr;
+  const engine::Ref<engine::Text> text = engine::ComponentOf<engine::Text>(object);
   return text ? text->text : std::string();
 }
 

@@ -8,8 +8,8 @@
 
 namespace Drennic {
 
+using ::TextOf;
 using SocialOperations::Clear;
-using SocialOperations::TextOf;
 
 void DrennicDemo::UserRegister() {
   const std::string username = TextOf(registerUsername);

@@ -12,7 +12,7 @@ using SocialOperations::Joined;
 using SocialOperations::kLoading;
 
 std::int64_t IdIn(const engine::Ref<engine::RichTextInputField>& field) {
-  return engine::TryParseInt64(SocialOperations::TextOf(field), engine::Culture::Invariant()).value_or(0);
+  return engine::TryParseInt64(::TextOf(field), engine::Culture::Invariant()).value_or(0);
 }
 
 std::string MatchLines(const std::vector<std::shared_ptr<Match>>& matches) {
@@ -126,8 +126,7 @@ void DrennicDemoMatch::MatchLoad() {
 
 void DrennicDemoMatch::MatchScore() {
   const std::int64_t id = IdIn(matchId);
-  const float score =
-      engine::TryParseFloat(SocialOperations::TextOf(matchScore), engine::Culture::Invariant()).value_or(0.0f);
+  const float score = engine::TryParseFloat(::TextOf(matchScore), engine::Culture::Invariant()).value_or(0.0f);
   if (id < 1) {
     SetLabel(errorMatch, "Invalid Match");
     return;

@@ -11,9 +11,9 @@
 namespace Drennic {
 namespace {
 
+using ::TextOf;
 using SocialOperations::Clear;
 using SocialOperations::Joined;
-using SocialOperations::TextOf;
 
 std::string LabelOf(const MailConversation& conversation) {
   if (const User* account = std::get_if<User>(&conversation)) return account->userName;

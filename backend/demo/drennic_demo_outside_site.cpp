@@ -9,7 +9,7 @@
 
 namespace Drennic {
 
-using SocialOperations::TextOf;
+using ::TextOf;
 
 bool DrennicDemoOutsideSite::IsSecureEnough(std::string_view url) {
   const std::size_t schemeEnd = url.find("://");

@@ -9,8 +9,8 @@
 
 namespace Drennic {
 
+using ::TextOf;
 using SocialOperations::Clear;
-using SocialOperations::TextOf;
 
 void DrennicDemoScene::OnEnable() {
   DrennicDemoPanel::OnEnable();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_of.h"
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -47,7 +48,7 @@ class GUIMgr : public engine::Behaviour {
   template <class T>
   engine::Ref<T> get(std::string_view name) const {
     const engine::Ref<engine::SceneObject> object = getUI(name);
-    return object ? object->GetComponent<T>() : engine::Ref<T>();
+    return engine::ComponentOf<T>(object);
   }
 
   static inline engine::Resettable<engine::Ref<GUIMgr>> s_Instance;

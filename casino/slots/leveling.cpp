@@ -7,6 +7,7 @@
 
 #include "casino/slots/slot.h"
 #include "casino/slots/slot_credits.h"
+#include "engine/core/component_of.h"
 #include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -22,7 +23,7 @@ int ClampToInt(std::int64_t value) {
 
 void Leveling::Start() {
   const engine::Ref<engine::SceneObject> machine = engine::Find("VuvazUzed");
-  slot = machine ? machine->GetComponent<Slot>() : engine::Ref<Slot>();
+  slot = engine::ComponentOf<Slot>(machine);
   if (!slot) {
     engine::Log::Error("Leveling found no machine named VuvazUzed; the experience starts at its scene value");
     return;
@@ -43,7 +44,7 @@ void Leveling::AwardXp(int amount) {
   currentXP = ClampToInt(std::int64_t{currentXP} + amount);
   if (xpBase >= 1) {
     computeLevel();
-    const engine::Ref<Leveling> shown = xpMeter ? xpMeter->GetComponent<Leveling>() : engine::Ref<Leveling>();
+    const engine::Ref<Leveling> shown = engine::ComponentOf<Leveling>(xpMeter);
     if (shown) xpMeter->transform().SetLocalScale({shown->percentToNext, 1.0f, 1.0f});
   }
   engine::Preferences::SetInt(kExperienceKey, currentXP);

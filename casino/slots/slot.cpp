@@ -218,7 +218,7 @@ void Slot::buildSymbolPool() {
     for (int i = 0; i < copies; ++i) {
       const auto symbol = makeCopy(symbolPrefabs[index], container.transform());
       if (const auto info = symbol->GetComponent<SlotSymbol>()) info->symbolIndex = static_cast<int>(index);
-      if (SlotHolds(symbolBgPrefabs, static_cast<int>(index)) && symbolBgPrefabs[index]) {
+      if (index < symbolBgPrefabs.size() && symbolBgPrefabs[index]) {
         makeCopy(symbolBgPrefabs[index], symbol->transform())->SetActive(true);
       }
       pool[index].push_back(symbol);
@@ -263,13 +263,15 @@ void Slot::destroyPools() {
 }
 
 engine::Ref<engine::SceneObject> Slot::getSymbolFromPool(int symbolIndex) {
-  if (!SlotHolds(pool, symbolIndex)) return {};
-  auto& list = pool[static_cast<std::size_t>(symbolIndex)];
+  auto* pooled = SlotAt(pool, symbolIndex);
+  if (!pooled) return {};
+  auto& list = *pooled;
   while (!list.empty() && !list.front()) list.erase(list.begin());
   if (list.empty()) {
     // Sized so this never happens with a sound configuration; a fresh copy keeps the reel whole.
-    if (!SlotHolds(symbolPrefabs, symbolIndex) || !symbolPrefabs[static_cast<std::size_t>(symbolIndex)]) return {};
-    list.push_back(makeCopy(symbolPrefabs[static_cast<std::size_t>(symbolIndex)], transform()));
+    const auto* prefab = SlotAt(symbolPrefabs, symbolIndex);
+    if (!prefab || !*prefab) return {};
+    list.push_back(makeCopy(*prefab, transform()));
     if (const auto info = list.back()->GetComponent<SlotSymbol>()) info->symbolIndex = symbolIndex;
   }
   const engine::Ref<engine::SceneObject> symbol = list.front();
@@ -283,14 +285,15 @@ void Slot::returnSymbolToPool(const engine::Ref<engine::SceneObject>& symbol) {
   if (!symbol) return;
   OnSymbolReturningToPool.Raise(symbol);
   const int index = SymbolIndexOf(symbol);
-  if (SlotHolds(pool, index)) pool[static_cast<std::size_t>(index)].push_back(symbol);
+  if (auto* pooled = SlotAt(pool, index)) pooled->push_back(symbol);
   if (poolContainer) symbol->transform().SetParent(engine::Ref<engine::Transform>(poolContainer->transform()));
   symbol->SetActive(false);
 }
 
 engine::Ref<engine::SceneObject> Slot::getWinboxFromPool(int symbolIndex) {
-  if (!SlotHolds(poolWinbox, symbolIndex)) return {};
-  auto& list = poolWinbox[static_cast<std::size_t>(symbolIndex)];
+  auto* pooled = SlotAt(poolWinbox, symbolIndex);
+  if (!pooled) return {};
+  auto& list = *pooled;
   while (!list.empty() && !list.front()) list.erase(list.begin());
   if (list.empty()) return {};
   const engine::Ref<engine::SceneObject> winbox = list.front();
@@ -305,9 +308,8 @@ void Slot::returnWinboxToPool(const engine::Ref<engine::SceneObject>& winbox, in
   const engine::Ref<engine::Transform> parent = winbox->transform().parent();
   if (parent) {
     const int index = SymbolIndexOf(engine::Ref<engine::SceneObject>(parent->sceneObject()));
-    if (parent->sceneObject().GetComponent<SlotSymbol>() && SlotHolds(poolWinbox, index)) {
-      poolWinbox[static_cast<std::size_t>(index)].push_back(winbox);
-    }
+    auto* pooled = SlotAt(poolWinbox, index);
+    if (parent->sceneObject().GetComponent<SlotSymbol>() && pooled) pooled->push_back(winbox);
   }
   if (poolWinboxContainer)
     winbox->transform().SetParent(engine::Ref<engine::Transform>(poolWinboxContainer->transform()));

@@ -6,6 +6,7 @@
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_lines.h"
 #include "engine/anim/animator.h"
+#include "engine/core/component_of.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr const char* kJackpotSet = "Jackpot";
 constexpr const char* kWinTrigger = "playwin";
 
 void PlayWin(const engine::Ref<engine::SceneObject>& symbol) {
-  if (const auto animator = symbol ? symbol->GetComponent<engine::Animator>() : engine::Ref<engine::Animator>())
-    animator->SetTrigger(kWinTrigger);
+  if (const auto animator = engine::ComponentOf<engine::Animator>(symbol)) animator->SetTrigger(kWinTrigger);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include "casino/slots/scatters.h"
 #include "casino/slots/slot.h"
+#include "engine/core/component_of.h"
 #include "engine/core/find.h"
 #include "engine/text/number_format.h"
 #include "game/ui_helpers.h"
 
 engine::Ref<Slot> FindSceneMachine() {
   const engine::Ref<engine::SceneObject> machine = engine::Find(kSceneMachineName);
-  return machine ? machine->GetComponent<Slot>() : engine::Ref<Slot>();
+  return engine::ComponentOf<Slot>(machine);
 }
 
 engine::Culture JackpotCulture() {

@@ -57,8 +57,10 @@ std::vector<engine::Vector3> SlotLines::createPoints(int n) const {
   float lastY = 0.0f;
   for (std::size_t key = 0; key < positions.size(); ++key) {
     const auto reel = slot->reels.find(static_cast<int>(key));
-    if (reel == slot->reels.end() || !reel->second || !SlotHolds(reel->second->symbols, positions[key])) continue;
-    const auto& symbol = reel->second->symbols[static_cast<std::size_t>(positions[key])];
+    const auto* at =
+        reel == slot->reels.end() || !reel->second ? nullptr : SlotAt(reel->second->symbols, positions[key]);
+    if (!at) continue;
+    const auto& symbol = *at;
     const float y = symbol ? symbol->transform().position().y : reel->second->transform().position().y;
     if (!first) {
       first = reel->second;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "casino/slots/slot_symbol.h"
+#include "engine/core/component_of.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 
@@ -13,8 +14,22 @@ bool SlotHolds(const List& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
+// The item at `index`, or nullptr when `index` is not a position of the list; for the same lists
+// as SlotHolds, whose callers answer a miss with their fallback.
+template <class List>
+auto SlotAt(List& list, int index) -> decltype(&list[0]) {
+  return SlotHolds(list, index) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// The cell of a grid (a list of rows per reel), or nullptr outside it.
+template <class Grid>
+auto SlotCellAt(Grid& grid, int reel, int row) -> decltype(&grid[0][0]) {
+  auto* rows = SlotAt(grid, reel);
+  return rows ? SlotAt(*rows, row) : nullptr;
+}
+
 // The symbol index a symbol object carries; -1 for none.
 inline int SymbolIndexOf(const engine::Ref<engine::SceneObject>& symbol) {
-  const auto info = symbol ? symbol->GetComponent<SlotSymbol>() : engine::Ref<SlotSymbol>();
+  const auto info = engine::ComponentOf<SlotSymbol>(symbol);
   return info ? info->symbolIndex : -1;
 }

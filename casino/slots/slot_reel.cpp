@@ -10,6 +10,7 @@
 #include "casino/slots/slot_errors.h"
 #include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_symbol.h"
+#include "engine/core/component_of.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/fx/renderer.h"
@@ -36,7 +37,7 @@ bool IsDrawn(const engine::SceneObject& symbol) {
 
 void SlotReel::Awake() {
   const engine::Ref<engine::Transform> parent = transform().parent();
-  slot = parent ? parent->sceneObject().GetComponent<Slot>() : engine::Ref<Slot>();
+  slot = engine::ComponentOf<Slot>(parent);
   if (!slot) return;
   if (slot->symbolPrefabs.empty()) {
     slot->logConfigError(SlotErrors::NO_SYMBOLS);
@@ -61,10 +62,8 @@ void SlotReel::Awake() {
   const int windowTop = slot->reelHeight - slot->reelIndent - 1;
   for (int position = 0; position < slot->reelHeight; ++position) {
     const int row = windowTop - position;
-    const bool inWindow = position >= slot->reelIndent && row >= 0 && SlotHolds(supplied, reelIndex - 1) &&
-                          SlotHolds(supplied[static_cast<std::size_t>(reelIndex - 1)], row);
-    createSymbol(position,
-                 inWindow ? supplied[static_cast<std::size_t>(reelIndex - 1)][static_cast<std::size_t>(row)] : -1);
+    const int* shown = position >= slot->reelIndent ? SlotCellAt(supplied, reelIndex - 1, row) : nullptr;
+    createSymbol(position, shown ? *shown : -1);
   }
 }
 
@@ -128,11 +127,10 @@ bool SlotReel::refused(int index) const {
 
 int SlotReel::getSymbol() {
   const int symbolCount = static_cast<int>(slot->symbolInfo.size());
-  if (SlotHolds(slot->symbolInfo, lastSelected)) {
-    const SlotSymbolInfo& last = slot->symbolInfo[static_cast<std::size_t>(lastSelected)];
+  if (const SlotSymbolInfo* last = SlotAt(slot->symbolInfo, lastSelected)) {
     // A link of 0 or less ends the chain, and the drawing goes on by chance.
-    if (last.linked && last.linkPosition != LinkPosition::Top && last.link > 0) {
-      if (last.link < symbolCount) return lastSelected = last.link;
+    if (last->linked && last->linkPosition != LinkPosition::Top && last->link > 0) {
+      if (last->link < symbolCount) return lastSelected = last->link;
       slot->logConfigError(kBrokenChain);
     }
   }
@@ -181,14 +179,10 @@ void SlotReel::createSymbol(int position, int forcedIndex) {
     if (s >= slot->reelIndent && s < slot->reelHeight - slot->reelIndent) {
       const int row = s - slot->reelIndent;
       const SlotGrid& grid = slot->useSuppliedResult ? slot->suppliedResult : slot->frozenPositions;
-      if (SlotHolds(grid, reelIndex - 1) && SlotHolds(grid[static_cast<std::size_t>(reelIndex - 1)], row)) {
-        index = grid[static_cast<std::size_t>(reelIndex - 1)][static_cast<std::size_t>(row)];
-      }
+      if (const int* cell = SlotCellAt(grid, reelIndex - 1, row)) index = *cell;
     }
   }
-  if (index < 0 || !SlotHolds(slot->symbolPrefabs, index) || !slot->symbolPrefabs[static_cast<std::size_t>(index)]) {
-    index = getSymbol();
-  }
+  if (const auto* prefab = SlotAt(slot->symbolPrefabs, index); !prefab || !*prefab) index = getSymbol();
   engine::Ref<engine::SceneObject> symbol;
   if (slot->usePool) symbol = slot->getSymbolFromPool(index);
   if (!symbol) {

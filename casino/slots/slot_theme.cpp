@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/component_of.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/renderer.h"
 #include "engine/fx/text_mesh.h"
@@ -26,9 +27,7 @@ void ParticleShare::Update() {
 
 void ParticleShare::OnDisable() {
   for (const engine::Ref<engine::SceneObject>& emitter : emitters) {
-    if (const auto particles =
-            emitter ? emitter->GetComponent<engine::ParticleSystem>() : engine::Ref<engine::ParticleSystem>())
-      particles->Clear();
+    if (const auto particles = engine::ComponentOf<engine::ParticleSystem>(emitter)) particles->Clear();
   }
 }
 

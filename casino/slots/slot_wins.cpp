@@ -5,6 +5,7 @@
 #include "casino/slots/slot_lines.h"
 #include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_reel.h"
+#include "engine/core/assert.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/time.h"
 
@@ -83,6 +84,7 @@ void SlotWins::showNextWin() {
   const int next = findNextWin();
   winLineOffset = next;
   if (next < 0) return;
+  ENGINE_ASSERT(SlotHolds(slot->refs.compute->lineResultData, next), "findNextWin answers a listed win or -1");
   winTimeout = 0.0f;
   currentWin = slot->refs.compute->lineResultData[static_cast<std::size_t>(next)];
   slot->displayedWinLine(currentWin, !cycled);
@@ -90,7 +92,7 @@ void SlotWins::showNextWin() {
   const int count = anyPosition ? static_cast<int>(currentWin->symbols.size()) : slot->numberOfReels;
   for (int k = 0; k < count; ++k) {
     if (k < currentWin->matches) {
-      if (SlotHolds(currentWin->symbols, k)) addWinBox(currentWin->symbols[static_cast<std::size_t>(k)]);
+      if (const auto* symbol = SlotAt(currentWin->symbols, k)) addWinBox(*symbol);
     } else {
       addLineBox(k);
     }
@@ -99,13 +101,12 @@ void SlotWins::showNextWin() {
 
 void SlotWins::addWinBox(const engine::Ref<engine::SceneObject>& symbol) {
   const int index = SymbolIndexOf(symbol);
-  if (!symbol || !SlotHolds(slot->winboxPrefabs, index) || !slot->winboxPrefabs[static_cast<std::size_t>(index)]) {
-    return;
-  }
+  const auto* prefab = SlotAt(slot->winboxPrefabs, index);
+  if (!symbol || !prefab || !*prefab) return;
   engine::Ref<engine::SceneObject> box =
       slot->usePool ? slot->getWinboxFromPool(index) : engine::Ref<engine::SceneObject>();
   if (!box) {
-    engine::SceneObject& copy = engine::Instantiate(slot->winboxPrefabs[static_cast<std::size_t>(index)]);
+    engine::SceneObject& copy = engine::Instantiate(*prefab);
     copy.transform().SetLocalScale(copy.transform().localScale() * slot->transform().localScale());
     box = engine::Ref<engine::SceneObject>(copy);
   }
@@ -114,13 +115,14 @@ void SlotWins::addWinBox(const engine::Ref<engine::SceneObject>& symbol) {
 }
 
 void SlotWins::addLineBox(int reelKey) {
-  if (!slot->lineboxPrefab || !SlotHolds(slot->lines, currentWin->lineNumber)) return;
-  const std::vector<int>& positions = slot->lines[static_cast<std::size_t>(currentWin->lineNumber)].positions;
+  const auto* line = SlotAt(slot->lines, currentWin->lineNumber);
+  if (!slot->lineboxPrefab || !line) return;
   const auto reel = slot->reels.find(reelKey);
-  if (!SlotHolds(positions, reelKey) || reel == slot->reels.end() || !reel->second) return;
-  const int position = positions[static_cast<std::size_t>(reelKey)];
-  if (!SlotHolds(reel->second->symbols, position)) return;
-  const engine::Ref<engine::SceneObject> symbol = reel->second->symbols[static_cast<std::size_t>(position)];
+  const int* position = SlotAt(line->positions, reelKey);
+  if (!position || reel == slot->reels.end() || !reel->second) return;
+  const auto* symbolAt = SlotAt(reel->second->symbols, *position);
+  if (!symbolAt) return;
+  const engine::Ref<engine::SceneObject> symbol = *symbolAt;
   if (!symbol) return;
   engine::SceneObject& box = engine::Instantiate(slot->lineboxPrefab);
   box.transform().SetLocalScale(box.transform().localScale() * slot->transform().localScale());

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/anim/animator.h"
+#include "engine/core/component_of.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -47,7 +48,7 @@ class BaseScreen : public std::enable_shared_from_this<BaseScreen> {
   template <class T>
   engine::Ref<T> GetElement(std::string_view name) const {
     const engine::Ref<engine::SceneObject> element = GetElement(name);
-    return element ? element->GetComponent<T>() : engine::Ref<T>();
+    return engine::ComponentOf<T>(element);
   }
 
   const engine::Ref<engine::SceneObject>& Root() const { return root_; }

@@ -16,6 +16,8 @@
 #include "casino/videopoker/sound_icon.h"
 #include "casino/videopoker/title_screen.h"
 #include "casino/videopoker/video_poker_core.h"
+#include "engine/core/assert.h"
+#include "engine/core/component_of.h"
 #include "engine/core/find.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
@@ -32,10 +34,6 @@ using Combination = Poker::HandEvaluator::CardCombinations;
 namespace Sounds = Constants::GameSounds;
 
 constexpr int kCreditsPerUnit = 10;
-
-engine::Ref<engine::Text> TextOf(const engine::Ref<engine::SceneObject>& object) {
-  return object ? object->GetComponent<engine::Text>() : engine::Ref<engine::Text>();
-}
 
 // The highlight's height over the pay table's rows; NONE hides it.
 float RowHeight(Combination hand) {
@@ -87,7 +85,7 @@ std::shared_ptr<Widgets::GenericButton> GameScreen::WrapButton(const engine::Ref
 void GameScreen::OnLoaded() {
   playerManager_ = engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
   BaseScreen::OnLoaded();
-  pokerGame_ = &Registered<PokerGame>::Instance();
+  pokerGame_ = Registered<PokerGame>::Handle();
 
   const engine::Ref<engine::SceneObject> buttons = Child("UI Buttons");
   const auto buttonNamed = [&buttons](const char* name) { return SceneObjectUtils::FindChildByName(buttons, name); };
@@ -97,12 +95,12 @@ void GameScreen::OnLoaded() {
   betMaxButton_ = WrapButton(buttonNamed("Bet Max"), &GameScreen::OnBetMaxPressed);
   dealButton_ = WrapButton(buttonNamed("Deal"), &GameScreen::OnDealPressed);
   optionsButton_ = WrapButton(buttonNamed("Options"), &GameScreen::OnOptionsPressed);
-  dealButtonText_ = TextOf(SceneObjectUtils::FindChildByName(buttonNamed("Deal"), "Text"));
+  dealButtonText_ = engine::ComponentOf<engine::Text>(SceneObjectUtils::FindChildByName(buttonNamed("Deal"), "Text"));
   SetLabel(dealButtonText_, "DEAL");
-  handText_ = TextOf(Child("Hand Text"));
-  playerBetText_ = TextOf(Child("Player Bet"));
-  playerCreditsText_ = TextOf(Child("Player Credits"));
-  winText_ = TextOf(Child("Win Text"));
+  handText_ = engine::ComponentOf<engine::Text>(Child("Hand Text"));
+  playerBetText_ = engine::ComponentOf<engine::Text>(Child("Player Bet"));
+  playerCreditsText_ = engine::ComponentOf<engine::Text>(Child("Player Credits"));
+  winText_ = engine::ComponentOf<engine::Text>(Child("Win Text"));
   SetLabel(handText_, {});
   ShowBet();
   ShowCredits();
@@ -116,13 +114,12 @@ void GameScreen::OnLoaded() {
   answeringChanceGames_ = true;
 
   playerCardContainer_ = Child("Player Cards");
-  for (int slot = 0; slot < 5; ++slot) {
-    cardsObjects_[static_cast<std::size_t>(slot)] =
-        SceneObjectUtils::FindChildByName(playerCardContainer_, fmt::format("Card {}", slot + 1));
-    auto& view = cardGameObjects_[static_cast<std::size_t>(slot)];
-    view = std::make_unique<Poker::CardGameObject>(cardsObjects_[static_cast<std::size_t>(slot)]);
+  for (std::size_t slot = 0; slot < cardGameObjects_.size(); ++slot) {
+    cardsObjects_[slot] = SceneObjectUtils::FindChildByName(playerCardContainer_, fmt::format("Card {}", slot + 1));
+    auto& view = cardGameObjects_[slot];
+    view = std::make_unique<Poker::CardGameObject>(cardsObjects_[slot]);
     view->InitializeCardClickAction([screen = std::weak_ptr<BaseScreen>(shared_from_this()), slot] {
-      if (const auto alive = screen.lock()) static_cast<GameScreen&>(*alive).CardClicked(slot);
+      if (const auto alive = screen.lock()) static_cast<GameScreen&>(*alive).CardClicked(static_cast<int>(slot));
     });
     view->Reset();
   }
@@ -199,10 +196,10 @@ void GameScreen::DealCards() {
   isDealingCards_ = true;
   ShowCredits();
   After(0.1f, [](GameScreen& screen) {
-    screen.pokerGame_->Deal();
-    for (std::size_t slot = 0; slot < 5; ++slot) {
-      screen.cardGameObjects_[slot]->ShowCardValue(screen.pokerGame_->PlayerHand()[slot]);
-    }
+    const std::shared_ptr<PokerGame> game = screen.pokerGame_.lock();
+    if (!game) return;
+    game->Deal();
+    for (std::size_t slot = 0; slot < 5; ++slot) screen.cardGameObjects_[slot]->ShowCardValue(game->PlayerHand()[slot]);
     screen.After(0.25f, [](GameScreen& revealing) {
       revealing.cardInteractionEnabled_ = true;
       revealing.FlipPlayerCards([](GameScreen& flipped) {
@@ -214,13 +211,15 @@ void GameScreen::DealCards() {
 }
 
 void GameScreen::DetermineInitialHand() {
+  const std::shared_ptr<PokerGame> game = pokerGame_.lock();
+  if (!game) return;
   isAutoHolding_ = true;
-  Poker::HandEvaluator& evaluator = pokerGame_->Evaluator();
+  Poker::HandEvaluator& evaluator = game->Evaluator();
   Poker::CardPositions winning;
-  const Combination hand = evaluator.EvaluateHand(pokerGame_->PlayerHand(), winning);
-  for (int slot = 0; slot < 5; ++slot) {
-    const engine::Ref<engine::Button>& button = cardGameObjects_[static_cast<std::size_t>(slot)]->cardButton();
-    if (winning.contains(slot) && button) button->onClick.Invoke();
+  const Combination hand = evaluator.EvaluateHand(game->PlayerHand(), winning);
+  for (std::size_t slot = 0; slot < cardGameObjects_.size(); ++slot) {
+    const engine::Ref<engine::Button>& button = cardGameObjects_[slot]->cardButton();
+    if (winning.contains(static_cast<int>(slot)) && button) button->onClick.Invoke();
   }
   isAutoHolding_ = false;
   UpdateTableRowHighlight(hand);
@@ -228,21 +227,24 @@ void GameScreen::DetermineInitialHand() {
 }
 
 void GameScreen::CardClicked(int cardIndex) {
-  if (!cardInteractionEnabled_ || cardIndex < 0 || cardIndex >= 5) return;
+  // Only the screen's own card views call it, each with its slot.
+  ENGINE_ASSERT(cardIndex >= 0 && cardIndex < 5, "a card slot is 0 to 4");
+  if (!cardInteractionEnabled_) return;
   cardGameObjects_[static_cast<std::size_t>(cardIndex)]->CardClicked();
 }
 
 void GameScreen::DrawNewCards() {
   cardInteractionEnabled_ = false;
   isDealingCards_ = true;
-  if (!pokerGame_ || !Components::VideoPokerCore::Instance()) return;
+  const std::shared_ptr<PokerGame> game = pokerGame_.lock();
+  if (!game || !Components::VideoPokerCore::Instance()) return;
   for (std::size_t slot = 0; slot < 5; ++slot) {
     if (!cardGameObjects_[slot]->ShowHold()) cardGameObjects_[slot]->Reset();
   }
   for (std::size_t slot = 0; slot < 5; ++slot) {
     if (cardGameObjects_[slot]->ShowHold()) continue;
-    pokerGame_->GetNextCard(static_cast<int>(slot));
-    cardGameObjects_[slot]->ShowCardValue(pokerGame_->PlayerHand()[slot]);
+    game->GetNextCard(static_cast<int>(slot));
+    cardGameObjects_[slot]->ShowCardValue(game->PlayerHand()[slot]);
   }
   After(0.1f,
         [](GameScreen& screen) { screen.FlipPlayerCards([](GameScreen& flipped) { flipped.DetermineWinnings(); }); });
@@ -251,9 +253,9 @@ void GameScreen::DrawNewCards() {
 void GameScreen::FlipPlayerCards(std::function<void(GameScreen&)> then) {
   if (!Components::VideoPokerCore::Instance()) return;
   float delay = CARD_FLIP_DELAY_TIME;
-  for (int slot = 0; slot < 5; ++slot) {
-    if (cardGameObjects_[static_cast<std::size_t>(slot)]->ShowHold()) continue;
-    After(delay, [slot](GameScreen& screen) { screen.cardGameObjects_[static_cast<std::size_t>(slot)]->Flip(); });
+  for (std::size_t slot = 0; slot < cardGameObjects_.size(); ++slot) {
+    if (cardGameObjects_[slot]->ShowHold()) continue;
+    After(delay, [slot](GameScreen& screen) { screen.cardGameObjects_[slot]->Flip(); });
     if (slot < 4) delay += CARD_FLIP_DELAY_TIME;
   }
   After(delay + 0.25f, [then = std::move(then)](GameScreen& screen) {
@@ -276,9 +278,11 @@ void GameScreen::SwitchDealButton() {
 }
 
 void GameScreen::DetermineWinnings() {
-  Poker::HandEvaluator& evaluator = pokerGame_->Evaluator();
+  const std::shared_ptr<PokerGame> game = pokerGame_.lock();
+  if (!game) return;
+  Poker::HandEvaluator& evaluator = game->Evaluator();
   Poker::CardPositions unused;
-  const Combination hand = evaluator.EvaluateHand(pokerGame_->PlayerHand(), unused);
+  const Combination hand = evaluator.EvaluateHand(game->PlayerHand(), unused);
   SetLabel(handText_, std::string(evaluator.GetHandDescription()));
   UpdateTableRowHighlight(hand);
   const XML::XMLManager* table = XML::XMLManager::Instance();

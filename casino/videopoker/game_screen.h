@@ -112,7 +112,8 @@ class GameScreen : public BaseScreen {
   engine::Ref<engine::Text> winText_;
   std::shared_ptr<Widgets::ToggleButton> soundIcon_;
   engine::Ref<SolvaneGames::Managers::PlayerManager> playerManager_;
-  PokerGame* pokerGame_ = nullptr;
+  // The Runtime's game, registered for it; a screen that outlives the Runtime finds it gone.
+  std::weak_ptr<PokerGame> pokerGame_;
   DealButtonState dealButtonState_ = DealButtonState::DEAL;
   int playerBet_ = 1;
   int playerCredits_ = 0;

@@ -8,6 +8,21 @@
 
 namespace Game::Scripts::Poker {
 
+// What one evaluation found. `straight` is five values in a row with the ace low (A-2-3-4-5 to
+// 9-10-J-Q-K), `royalStraight` ten to ace; `pair` and `jackPair` (a pair of jacks, queens, kings
+// or aces) count exactly two cards of a value, also within two pairs or a full house.
+struct HandFlags {
+  bool royalStraight = false;
+  bool straight = false;
+  bool fullHouse = false;
+  bool flush = false;
+  bool fourOfAKind = false;
+  bool threeOfAKind = false;
+  bool twoPairs = false;
+  bool pair = false;
+  bool jackPair = false;
+};
+
 // Ranks a five-card hand of Jacks or Better and picks the cards worth holding. The flags describe
 // the last hand evaluated until the next evaluation.
 class HandEvaluator {
@@ -35,31 +50,25 @@ class HandEvaluator {
   // three- or four-card flush draw; else those of a three- or four-card run (without a run of
   // five); else the matched cards; a made flush, run of five or ten-to-ace adds every card.
   virtual CardCombinations EvaluateHand(Hand& hand, CardPositions& winningCards);
+  // The combination alone, as EvaluateHand answers it: no flags kept, no cards picked.
+  static CardCombinations Rank(const Hand& hand);
   // The description of the last evaluation ("ROYAL FLUSH" ... "JACKS OR BETTER", or empty).
   std::string_view GetHandDescription() const;
   void Reset();
   // Evaluates a fixed hand (10 of clubs, jack of diamonds, queen, king and ace of clubs).
   CardCombinations TestHand(CardPositions& winningCards);
 
-  bool HasRoyalStraight() const { return hasRoyalStraight_; }
-  bool HasStraight() const { return hasStraight_; }
-  bool HasFullHouse() const { return hasFullHouse_; }
-  bool HasFlush() const { return hasFlush_; }
-  bool HasFourOfAKind() const { return hasFourOfAKind_; }
-  bool HasThreeOfAKind() const { return hasThreeOfAKind_; }
-  bool HasTwoPairs() const { return hasTwoPairs_; }
-  bool HasPair() const { return hasPair_; }
+  bool HasRoyalStraight() const { return flags_.royalStraight; }
+  bool HasStraight() const { return flags_.straight; }
+  bool HasFullHouse() const { return flags_.fullHouse; }
+  bool HasFlush() const { return flags_.flush; }
+  bool HasFourOfAKind() const { return flags_.fourOfAKind; }
+  bool HasThreeOfAKind() const { return flags_.threeOfAKind; }
+  bool HasTwoPairs() const { return flags_.twoPairs; }
+  bool HasPair() const { return flags_.pair; }
 
  private:
-  bool hasRoyalStraight_ = false;
-  bool hasStraight_ = false;
-  bool hasFullHouse_ = false;
-  bool hasFlush_ = false;
-  bool hasFourOfAKind_ = false;
-  bool hasThreeOfAKind_ = false;
-  bool hasTwoPairs_ = false;
-  bool hasPair_ = false;
-  bool hasJackPair_ = false;
+  HandFlags flags_;
   Hand testHand_{};
 };
 

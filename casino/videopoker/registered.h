@@ -17,6 +17,11 @@ class Registered {
     if (!slot) slot = std::make_shared<T>();
     return *slot;
   }
+  // A handle to the instance, made on first use; it expires with the Runtime that holds it.
+  static std::weak_ptr<T> Handle() {
+    Instance();
+    return slot_.get();
+  }
   // None when nothing is registered; makes nothing.
   static T* Find() { return slot_.get().get(); }
   static void Register(std::shared_ptr<T> instance) {

@@ -5,6 +5,7 @@
 #include "casino/videopoker/black_screen.h"
 #include "casino/videopoker/constants.h"
 #include "casino/videopoker/video_poker_core.h"
+#include "engine/core/component_of.h"
 #include "engine/core/static_reset.h"
 #include "foundation/utils/scene_object_utils.h"
 
@@ -12,10 +13,6 @@ namespace Game::Scripts::UI {
 namespace {
 
 engine::Resettable<std::shared_ptr<ScreenManager>> registered;
-
-engine::Ref<engine::RectTransform> RectOf(const engine::Ref<engine::SceneObject>& object) {
-  return object ? object->GetComponent<engine::RectTransform>() : engine::Ref<engine::RectTransform>();
-}
 
 std::shared_ptr<Screens::BlackScreen> RegisteredBlackScreen() {
   ScreenManager* manager = ScreenManager::Instance();
@@ -28,10 +25,11 @@ std::shared_ptr<Screens::BlackScreen> RegisteredBlackScreen() {
 ScreenManager::ScreenManager(engine::Ref<engine::SceneObject> uiSystem) : uiSystem_(std::move(uiSystem)) {
   const engine::Ref<engine::SceneObject> layers =
       SceneObjectUtils::FindChildByName(uiSystem_, Constants::Layers::LAYERS);
-  layers_ = RectOf(layers);
+  layers_ = engine::ComponentOf<engine::RectTransform>(layers);
   for (const char* layer : {Constants::Layers::GAME, Constants::Layers::WINDOW, Constants::Layers::HUD,
                             Constants::Layers::POPUP, Constants::Layers::BLACKSCREEN}) {
-    layersByName_.emplace(layer, RectOf(SceneObjectUtils::FindChildByName(layers, layer)));
+    layersByName_.emplace(layer,
+                          engine::ComponentOf<engine::RectTransform>(SceneObjectUtils::FindChildByName(layers, layer)));
   }
 }
 

@@ -53,6 +53,11 @@ class Skeleton {
 // The bone of that name under `creature`, or none.
 engine::Ref<engine::Transform> FindBone(const engine::SceneObject& creature, const std::string& name);
 
+// One entry of a clip or bone list below, its field named once: SPECIES_FIELD(RexLP, Rex1) is
+// SPECIES_FIELD(RexLP, Rex1), so no field can be listed under another's name.
+#define SPECIES_FIELD(Species, field) \
+  { &Species::field, #field }
+
 template <class Species>
 using ClipFields = std::vector<std::pair<engine::AudioClipPtr Species::*, const char*>>;
 template <class Species>

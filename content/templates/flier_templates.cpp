@@ -79,28 +79,17 @@ Species& BuildWinged(engine::SceneObject& root, const std::string& prefix, const
   skeleton.Chain(body, {"Left_Wing0", "Left_Wing1", "Left_Hand"}, {0.0f, -0.5f, 0.0f});
   skeleton.Chain(body, {"Right_Hips", "Right_Leg", "Right_Foot"}, {0.0f, 0.1f, 0.33f});
   skeleton.Chain(body, {"Left_Hips", "Left_Leg", "Left_Foot"}, {0.0f, -0.1f, 0.33f});
-  clips.insert(clips.end(), {{&Species::Waterflush, "Waterflush"},
-                             {&Species::Hit_jaw, "Hit_jaw"},
-                             {&Species::Hit_head, "Hit_head"},
-                             {&Species::Hit_tail, "Hit_tail"},
-                             {&Species::Medstep, "Medstep"},
-                             {&Species::Medsplash, "Medsplash"},
-                             {&Species::Swallow, "Swallow"},
-                             {&Species::Idlecarn, "Idlecarn"},
-                             {&Species::Sniff2, "Sniff2"}});
-  bones.insert(bones.end(), {{&Species::Root, "Root"},
-                             {&Species::Right_Wing0, "Right_Wing0"},
-                             {&Species::Left_Wing0, "Left_Wing0"},
-                             {&Species::Right_Wing1, "Right_Wing1"},
-                             {&Species::Left_Wing1, "Left_Wing1"},
-                             {&Species::Right_Hand, "Right_Hand"},
-                             {&Species::Left_Hand, "Left_Hand"},
-                             {&Species::Left_Hips, "Left_Hips"},
-                             {&Species::Right_Hips, "Right_Hips"},
-                             {&Species::Left_Leg, "Left_Leg"},
-                             {&Species::Right_Leg, "Right_Leg"},
-                             {&Species::Left_Foot, "Left_Foot"},
-                             {&Species::Right_Foot, "Right_Foot"}});
+  clips.insert(clips.end(),
+               {SPECIES_FIELD(Species, Waterflush), SPECIES_FIELD(Species, Hit_jaw), SPECIES_FIELD(Species, Hit_head),
+                SPECIES_FIELD(Species, Hit_tail), SPECIES_FIELD(Species, Medstep), SPECIES_FIELD(Species, Medsplash),
+                SPECIES_FIELD(Species, Swallow), SPECIES_FIELD(Species, Idlecarn), SPECIES_FIELD(Species, Sniff2)});
+  bones.insert(
+      bones.end(),
+      {SPECIES_FIELD(Species, Root), SPECIES_FIELD(Species, Right_Wing0), SPECIES_FIELD(Species, Left_Wing0),
+       SPECIES_FIELD(Species, Right_Wing1), SPECIES_FIELD(Species, Left_Wing1), SPECIES_FIELD(Species, Right_Hand),
+       SPECIES_FIELD(Species, Left_Hand), SPECIES_FIELD(Species, Left_Hips), SPECIES_FIELD(Species, Right_Hips),
+       SPECIES_FIELD(Species, Left_Leg), SPECIES_FIELD(Species, Right_Leg), SPECIES_FIELD(Species, Left_Foot),
+       SPECIES_FIELD(Species, Right_Foot)});
   Species& species = EquipSpecies<Species>(
       root, skeleton, FlierController(prefix, states, "Flight", "Statio"),
       engine::Bounds(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(3.0f, 2.0f, 3.0f)), clips, bones);
@@ -114,54 +103,43 @@ template <class Species>
 Species& BuildQuetLike(engine::SceneObject& root, const std::string& prefix, bool glideGrowls,
                        ClipFields<Species> voice) {
   voice.insert(voice.end(),
-               {{&Species::Wind, "Wind"}, {&Species::Bigstep, "Bigstep"}, {&Species::Largesplash, "Largesplash"}});
-  return BuildWinged<Species>(root, prefix, WingedStates(glideGrowls),
-                              {"Neck0", "Neck1", "Neck2", "Neck3", "Neck4", "Neck5", "Neck6"}, {}, voice,
-                              {{&Species::Neck0, "Neck0"},
-                               {&Species::Neck1, "Neck1"},
-                               {&Species::Neck2, "Neck2"},
-                               {&Species::Neck3, "Neck3"},
-                               {&Species::Neck4, "Neck4"},
-                               {&Species::Neck5, "Neck5"},
-                               {&Species::Neck6, "Neck6"}});
+               {SPECIES_FIELD(Species, Wind), SPECIES_FIELD(Species, Bigstep), SPECIES_FIELD(Species, Largesplash)});
+  return BuildWinged<Species>(
+      root, prefix, WingedStates(glideGrowls), {"Neck0", "Neck1", "Neck2", "Neck3", "Neck4", "Neck5", "Neck6"}, {},
+      voice,
+      {SPECIES_FIELD(Species, Neck0), SPECIES_FIELD(Species, Neck1), SPECIES_FIELD(Species, Neck2),
+       SPECIES_FIELD(Species, Neck3), SPECIES_FIELD(Species, Neck4), SPECIES_FIELD(Species, Neck5),
+       SPECIES_FIELD(Species, Neck6)});
 }
 
 }  // namespace
 
 void BuildQuetTemplate(engine::SceneObject& root) {
   QuetLP& quet = BuildQuetLike<QuetLP>(
-      root, "Quet", true, {{&QuetLP::Quet1, "Quet1"}, {&QuetLP::Quet2, "Quet2"}, {&QuetLP::Quet3, "Quet3"}});
+      root, "Quet", true, {SPECIES_FIELD(QuetLP, Quet1), SPECIES_FIELD(QuetLP, Quet2), SPECIES_FIELD(QuetLP, Quet3)});
   quet.creatureSize = Creature::CreatureSize::LARGE;
   quet.creatureScore = 2500;
 }
 
 void BuildPteraTemplate(engine::SceneObject& root) {
   PteraLP& ptera = BuildQuetLike<PteraLP>(
-      root, "Ptera", false, {{&PteraLP::Ptera1, "Ptera1"}, {&PteraLP::Ptera2, "Ptera2"}, {&PteraLP::Ptera3, "Ptera3"}});
+      root, "Ptera", false,
+      {SPECIES_FIELD(PteraLP, Ptera1), SPECIES_FIELD(PteraLP, Ptera2), SPECIES_FIELD(PteraLP, Ptera3)});
   ptera.creatureSize = Creature::CreatureSize::MEDIUM;
   ptera.creatureScore = 1500;
 }
 
 void BuildDimoTemplate(engine::SceneObject& root) {
   std::vector<std::string> states = WingedStates(true);
-  DimoLP& dimo = BuildWinged<DimoLP>(root, "Dimo", states, {"Neck0", "Neck1", "Neck2", "Neck3"},
-                                     {"Tail0", "Tail1", "Tail2", "Tail3", "Tail4", "Tail5"},
-                                     {{&DimoLP::Smallstep, "Smallstep"},
-                                      {&DimoLP::Smallsplash, "Smallsplash"},
-                                      {&DimoLP::Bite, "Bite"},
-                                      {&DimoLP::Dimo1, "Dimo1"},
-                                      {&DimoLP::Dimo2, "Dimo2"},
-                                      {&DimoLP::Dimo3, "Dimo3"}},
-                                     {{&DimoLP::Neck0, "Neck0"},
-                                      {&DimoLP::Neck1, "Neck1"},
-                                      {&DimoLP::Neck2, "Neck2"},
-                                      {&DimoLP::Neck3, "Neck3"},
-                                      {&DimoLP::Tail0, "Tail0"},
-                                      {&DimoLP::Tail1, "Tail1"},
-                                      {&DimoLP::Tail2, "Tail2"},
-                                      {&DimoLP::Tail3, "Tail3"},
-                                      {&DimoLP::Tail4, "Tail4"},
-                                      {&DimoLP::Tail5, "Tail5"}});
+  DimoLP& dimo = BuildWinged<DimoLP>(
+      root, "Dimo", states, {"Neck0", "Neck1", "Neck2", "Neck3"},
+      {"Tail0", "Tail1", "Tail2", "Tail3", "Tail4", "Tail5"},
+      {SPECIES_FIELD(DimoLP, Smallstep), SPECIES_FIELD(DimoLP, Smallsplash), SPECIES_FIELD(DimoLP, Bite),
+       SPECIES_FIELD(DimoLP, Dimo1), SPECIES_FIELD(DimoLP, Dimo2), SPECIES_FIELD(DimoLP, Dimo3)},
+      {SPECIES_FIELD(DimoLP, Neck0), SPECIES_FIELD(DimoLP, Neck1), SPECIES_FIELD(DimoLP, Neck2),
+       SPECIES_FIELD(DimoLP, Neck3), SPECIES_FIELD(DimoLP, Tail0), SPECIES_FIELD(DimoLP, Tail1),
+       SPECIES_FIELD(DimoLP, Tail2), SPECIES_FIELD(DimoLP, Tail3), SPECIES_FIELD(DimoLP, Tail4),
+       SPECIES_FIELD(DimoLP, Tail5)});
   dimo.creatureSize = Creature::CreatureSize::SMALL;
   dimo.creatureScore = 800;
 }
@@ -183,33 +161,18 @@ void BuildMegaTemplate(engine::SceneObject& root) {
                                            "Walk-",      "Strafe+", "Strafe-",  "Takeoff",  "Flight",  "FlightForw",
                                            "FlightBack", "FlyAtk",  "FlyIdleA", "FlyIdleB", "Landing", "IdleB",
                                            "IdleC",      "Eat",     "Drink",    "Sleep",    "Die-"};
-  MegaLP& mega =
-      EquipSpecies<MegaLP>(root, skeleton, FlierController("Mega", states, "Flight", "FlyIdleA"),
-                           engine::Bounds(engine::Vector3(0.0f, 0.5f, 0.0f), engine::Vector3(2.0f, 1.0f, 2.0f)),
-                           {{&MegaLP::Waterflush, "Waterflush"},
-                            {&MegaLP::Hit_jaw, "Hit_jaw"},
-                            {&MegaLP::Hit_head, "Hit_head"},
-                            {&MegaLP::Hit_tail, "Hit_tail"},
-                            {&MegaLP::Smallstep, "Smallstep"},
-                            {&MegaLP::Smallsplash, "Smallsplash"},
-                            {&MegaLP::Bite, "Bite"},
-                            {&MegaLP::Ammo2, "Ammo2"},
-                            {&MegaLP::Ammo3, "Ammo3"}},
-                           {{&MegaLP::Root, "Root"},
-                            {&MegaLP::Spine0, "Spine0"},
-                            {&MegaLP::Spine1, "Spine1"},
-                            {&MegaLP::Tail0, "Tail0"},
-                            {&MegaLP::Tail1, "Tail1"},
-                            {&MegaLP::Tail2, "Tail2"},
-                            {&MegaLP::Tail3, "Tail3"},
-                            {&MegaLP::Tail4, "Tail4"},
-                            {&MegaLP::Tail5, "Tail5"},
-                            {&MegaLP::Right_Front_Hip, "Right_Front_Hip"},
-                            {&MegaLP::Left_Front_Hip, "Left_Front_Hip"},
-                            {&MegaLP::Right_Mid_Hip, "Right_Mid_Hip"},
-                            {&MegaLP::Left_Mid_Hip, "Left_Mid_Hip"},
-                            {&MegaLP::Right_Back_Hip, "Right_Back_Hip"},
-                            {&MegaLP::Left_Back_Hip, "Left_Back_Hip"}});
+  MegaLP& mega = EquipSpecies<MegaLP>(
+      root, skeleton, FlierController("Mega", states, "Flight", "FlyIdleA"),
+      engine::Bounds(engine::Vector3(0.0f, 0.5f, 0.0f), engine::Vector3(2.0f, 1.0f, 2.0f)),
+      {SPECIES_FIELD(MegaLP, Waterflush), SPECIES_FIELD(MegaLP, Hit_jaw), SPECIES_FIELD(MegaLP, Hit_head),
+       SPECIES_FIELD(MegaLP, Hit_tail), SPECIES_FIELD(MegaLP, Smallstep), SPECIES_FIELD(MegaLP, Smallsplash),
+       SPECIES_FIELD(MegaLP, Bite), SPECIES_FIELD(MegaLP, Ammo2), SPECIES_FIELD(MegaLP, Ammo3)},
+      {SPECIES_FIELD(MegaLP, Root), SPECIES_FIELD(MegaLP, Spine0), SPECIES_FIELD(MegaLP, Spine1),
+       SPECIES_FIELD(MegaLP, Tail0), SPECIES_FIELD(MegaLP, Tail1), SPECIES_FIELD(MegaLP, Tail2),
+       SPECIES_FIELD(MegaLP, Tail3), SPECIES_FIELD(MegaLP, Tail4), SPECIES_FIELD(MegaLP, Tail5),
+       SPECIES_FIELD(MegaLP, Right_Front_Hip), SPECIES_FIELD(MegaLP, Left_Front_Hip),
+       SPECIES_FIELD(MegaLP, Right_Mid_Hip), SPECIES_FIELD(MegaLP, Left_Mid_Hip), SPECIES_FIELD(MegaLP, Right_Back_Hip),
+       SPECIES_FIELD(MegaLP, Left_Back_Hip)});
   mega.CanFly = true;
   mega.creatureSize = Creature::CreatureSize::SMALL;
   mega.creatureScore = 500;

@@ -41,31 +41,17 @@ Species& BuildJumpingBiped(engine::SceneObject& root, const std::string& prefix,
   skeleton.Chain(skeleton.Chain(skeleton.root(), {"Left_Hips"}, {-0.2f, 0.0f, 0.0f}),
                  {"Left_Leg", "Left_Foot0", "Left_Toe"}, {0.0f, -0.5f, 0.0f});
   creature_kit::ClipFields<Species> clips = voice;
-  clips.insert(clips.end(), {{&Species::Waterflush, "Waterflush"},
-                             {&Species::Hit_jaw, "Hit_jaw"},
-                             {&Species::Hit_head, "Hit_head"},
-                             {&Species::Hit_tail, "Hit_tail"},
-                             {&Species::Smallstep, "Smallstep"},
-                             {&Species::Smallsplash, "Smallsplash"},
-                             {&Species::Bite, "Bite"}});
-  creature_kit::BoneFields<Species> bones = {{&Species::Spine0, "Spine0"},
-                                             {&Species::Spine1, "Spine1"},
-                                             {&Species::Spine2, "Spine2"},
-                                             {&Species::Spine3, "Spine3"},
-                                             {&Species::Spine4, "Spine4"},
-                                             {&Species::Spine5, "Spine5"},
-                                             {&Species::Neck0, "Neck0"},
-                                             {&Species::Neck1, "Neck1"},
-                                             {&Species::Neck2, "Neck2"},
-                                             {&Species::Neck3, "Neck3"},
-                                             {&Species::Arm1, "Arm1"},
-                                             {&Species::Arm2, "Arm2"},
-                                             {&Species::Left_Hips, "Left_Hips"},
-                                             {&Species::Right_Hips, "Right_Hips"},
-                                             {&Species::Left_Leg, "Left_Leg"},
-                                             {&Species::Right_Leg, "Right_Leg"},
-                                             {&Species::Left_Foot0, "Left_Foot0"},
-                                             {&Species::Right_Foot0, "Right_Foot0"}};
+  clips.insert(clips.end(),
+               {SPECIES_FIELD(Species, Waterflush), SPECIES_FIELD(Species, Hit_jaw), SPECIES_FIELD(Species, Hit_head),
+                SPECIES_FIELD(Species, Hit_tail), SPECIES_FIELD(Species, Smallstep),
+                SPECIES_FIELD(Species, Smallsplash), SPECIES_FIELD(Species, Bite)});
+  creature_kit::BoneFields<Species> bones = {
+      SPECIES_FIELD(Species, Spine0),    SPECIES_FIELD(Species, Spine1),     SPECIES_FIELD(Species, Spine2),
+      SPECIES_FIELD(Species, Spine3),    SPECIES_FIELD(Species, Spine4),     SPECIES_FIELD(Species, Spine5),
+      SPECIES_FIELD(Species, Neck0),     SPECIES_FIELD(Species, Neck1),      SPECIES_FIELD(Species, Neck2),
+      SPECIES_FIELD(Species, Neck3),     SPECIES_FIELD(Species, Arm1),       SPECIES_FIELD(Species, Arm2),
+      SPECIES_FIELD(Species, Left_Hips), SPECIES_FIELD(Species, Right_Hips), SPECIES_FIELD(Species, Left_Leg),
+      SPECIES_FIELD(Species, Right_Leg), SPECIES_FIELD(Species, Left_Foot0), SPECIES_FIELD(Species, Right_Foot0)};
   bones.insert(bones.end(), tails.begin(), tails.end());
   return creature_kit::EquipSpecies<Species>(
       root, skeleton, creature_kit::SpeciesController(prefix, JumpingBipedStates(own)),
@@ -78,21 +64,14 @@ template <class Species>
 Species& BuildTrooLike(engine::SceneObject& root, const std::string& prefix, std::vector<std::string> own,
                        creature_kit::ClipFields<Species> voice) {
   own.insert(own.begin(), {"WalkGrowl", "WalkGrowl-"});
-  voice.insert(voice.begin(), {{&Species::Idlecarn, "Idlecarn"}, {&Species::Swallow, "Swallow"}});
-  return BuildJumpingBiped<Species>(root, prefix, own,
-                                    {{&Species::Tail0, "Tail0"},
-                                     {&Species::Tail1, "Tail1"},
-                                     {&Species::Tail2, "Tail2"},
-                                     {&Species::Tail3, "Tail3"},
-                                     {&Species::Tail4, "Tail4"},
-                                     {&Species::Tail5, "Tail5"},
-                                     {&Species::Tail6, "Tail6"},
-                                     {&Species::Tail7, "Tail7"},
-                                     {&Species::Tail8, "Tail8"},
-                                     {&Species::Tail9, "Tail9"},
-                                     {&Species::Tail10, "Tail10"},
-                                     {&Species::Tail11, "Tail11"}},
-                                    voice);
+  voice.insert(voice.begin(), {SPECIES_FIELD(Species, Idlecarn), SPECIES_FIELD(Species, Swallow)});
+  return BuildJumpingBiped<Species>(
+      root, prefix, own,
+      {SPECIES_FIELD(Species, Tail0), SPECIES_FIELD(Species, Tail1), SPECIES_FIELD(Species, Tail2),
+       SPECIES_FIELD(Species, Tail3), SPECIES_FIELD(Species, Tail4), SPECIES_FIELD(Species, Tail5),
+       SPECIES_FIELD(Species, Tail6), SPECIES_FIELD(Species, Tail7), SPECIES_FIELD(Species, Tail8),
+       SPECIES_FIELD(Species, Tail9), SPECIES_FIELD(Species, Tail10), SPECIES_FIELD(Species, Tail11)},
+      voice);
 }
 
 }  // namespace content

@@ -33,31 +33,20 @@ Species& BuildLargeBiped(engine::SceneObject& root, const std::string& prefix,
   skeleton.Chain(skeleton.Chain(skeleton.root(), {"Left_Hips"}, {-0.5f, 0.0f, 0.0f}),
                  {"Left_Leg", "Left_Foot0", "Left_Toe"}, {0.0f, -1.0f, 0.0f});
   creature_kit::ClipFields<Species> clips = {
-      {&Species::Waterflush, "Waterflush"}, {&Species::Hit_jaw, "Hit_jaw"},   {&Species::Hit_head, "Hit_head"},
-      {&Species::Hit_tail, "Hit_tail"},     {&Species::Bigstep, "Bigstep"},   {&Species::Largesplash, "Largesplash"},
-      {&Species::Largestep, "Largestep"},   {&Species::Idlecarn, "Idlecarn"}, {&Species::Bite, "Bite"},
-      {&Species::Swallow, "Swallow"},       {&Species::Sniff1, "Sniff1"}};
+      SPECIES_FIELD(Species, Waterflush), SPECIES_FIELD(Species, Hit_jaw),  SPECIES_FIELD(Species, Hit_head),
+      SPECIES_FIELD(Species, Hit_tail),   SPECIES_FIELD(Species, Bigstep),  SPECIES_FIELD(Species, Largesplash),
+      SPECIES_FIELD(Species, Largestep),  SPECIES_FIELD(Species, Idlecarn), SPECIES_FIELD(Species, Bite),
+      SPECIES_FIELD(Species, Swallow),    SPECIES_FIELD(Species, Sniff1)};
   clips.insert(clips.end(), voice.begin(), voice.end());
   return creature_kit::EquipSpecies<Species>(
       root, skeleton, creature_kit::SpeciesController(prefix, LargeBipedStates()),
       engine::Bounds(engine::Vector3(0.0f, 1.5f, 0.0f), engine::Vector3(2.0f, 3.0f, 6.0f)), clips,
-      {{&Species::Spine0, "Spine0"},
-       {&Species::Spine1, "Spine1"},
-       {&Species::Spine2, "Spine2"},
-       {&Species::Neck0, "Neck0"},
-       {&Species::Neck1, "Neck1"},
-       {&Species::Neck2, "Neck2"},
-       {&Species::Tail2, "Tail2"},
-       {&Species::Tail3, "Tail3"},
-       {&Species::Tail4, "Tail4"},
-       {&Species::Tail5, "Tail5"},
-       {&Species::Tail6, "Tail6"},
-       {&Species::Right_Hips, "Right_Hips"},
-       {&Species::Left_Hips, "Left_Hips"},
-       {&Species::Right_Leg, "Right_Leg"},
-       {&Species::Left_Leg, "Left_Leg"},
-       {&Species::Right_Foot0, "Right_Foot0"},
-       {&Species::Left_Foot0, "Left_Foot0"}});
+      {SPECIES_FIELD(Species, Spine0), SPECIES_FIELD(Species, Spine1), SPECIES_FIELD(Species, Spine2),
+       SPECIES_FIELD(Species, Neck0), SPECIES_FIELD(Species, Neck1), SPECIES_FIELD(Species, Neck2),
+       SPECIES_FIELD(Species, Tail2), SPECIES_FIELD(Species, Tail3), SPECIES_FIELD(Species, Tail4),
+       SPECIES_FIELD(Species, Tail5), SPECIES_FIELD(Species, Tail6), SPECIES_FIELD(Species, Right_Hips),
+       SPECIES_FIELD(Species, Left_Hips), SPECIES_FIELD(Species, Right_Leg), SPECIES_FIELD(Species, Left_Leg),
+       SPECIES_FIELD(Species, Right_Foot0), SPECIES_FIELD(Species, Left_Foot0)});
 }
 
 }  // namespace content

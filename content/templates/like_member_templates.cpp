@@ -1,5 +1,6 @@
 // The templates of the species built like the tyrannosaur, the troodon and the ouranosaurus: each
 // takes its member's body and states under its own prefix, with its own voice and extra states.
+#include "content/templates/creature_kit.h"
 #include "content/templates/creature_templates.h"
 #include "content/templates/jumping_biped_body.h"
 #include "content/templates/large_biped_body.h"
@@ -23,75 +24,57 @@ void Rate(Creature& creature, Creature::CreatureSize size, int score) {
 }  // namespace
 
 void BuildCarnTemplate(engine::SceneObject& root) {
-  Rate(BuildLargeBiped<CarnLP>(root, "Carn",
-                               {{&CarnLP::Carn1, "Carn1"},
-                                {&CarnLP::Carn2, "Carn2"},
-                                {&CarnLP::Carn3, "Carn3"},
-                                {&CarnLP::Carn4, "Carn4"},
-                                {&CarnLP::Carn5, "Carn5"}}),
-       Creature::CreatureSize::LARGE, 1500);
+  Rate(
+      BuildLargeBiped<CarnLP>(root, "Carn",
+                              {SPECIES_FIELD(CarnLP, Carn1), SPECIES_FIELD(CarnLP, Carn2), SPECIES_FIELD(CarnLP, Carn3),
+                               SPECIES_FIELD(CarnLP, Carn4), SPECIES_FIELD(CarnLP, Carn5)}),
+      Creature::CreatureSize::LARGE, 1500);
 }
 
 void BuildSpinoTemplate(engine::SceneObject& root) {
-  Rate(BuildLargeBiped<SpinoLP>(root, "Spino",
-                                {{&SpinoLP::Spino1, "Spino1"},
-                                 {&SpinoLP::Spino2, "Spino2"},
-                                 {&SpinoLP::Spino3, "Spino3"},
-                                 {&SpinoLP::Spino4, "Spino4"},
-                                 {&SpinoLP::Spino5, "Spino5"}}),
+  Rate(BuildLargeBiped<SpinoLP>(
+           root, "Spino",
+           {SPECIES_FIELD(SpinoLP, Spino1), SPECIES_FIELD(SpinoLP, Spino2), SPECIES_FIELD(SpinoLP, Spino3),
+            SPECIES_FIELD(SpinoLP, Spino4), SPECIES_FIELD(SpinoLP, Spino5)}),
        Creature::CreatureSize::GIANT, 2000);
 }
 
 void BuildDiloTemplate(engine::SceneObject& root) {
-  Rate(BuildTrooLike<DiloLP>(root, "Dilo", {},
-                             {{&DiloLP::Dilo1, "Dilo1"},
-                              {&DiloLP::Dilo2, "Dilo2"},
-                              {&DiloLP::Dilo3, "Dilo3"},
-                              {&DiloLP::Dilo4, "Dilo4"},
-                              {&DiloLP::Dilo5, "Dilo5"},
-                              {&DiloLP::Dilo6, "Dilo6"}}),
-       Creature::CreatureSize::MEDIUM, 5000);
+  Rate(
+      BuildTrooLike<DiloLP>(root, "Dilo", {},
+                            {SPECIES_FIELD(DiloLP, Dilo1), SPECIES_FIELD(DiloLP, Dilo2), SPECIES_FIELD(DiloLP, Dilo3),
+                             SPECIES_FIELD(DiloLP, Dilo4), SPECIES_FIELD(DiloLP, Dilo5), SPECIES_FIELD(DiloLP, Dilo6)}),
+      Creature::CreatureSize::MEDIUM, 5000);
 }
 
 void BuildRapTemplate(engine::SceneObject& root) {
   Rate(BuildTrooLike<RapLP>(root, "Rap", {},
-                            {{&RapLP::Rap1, "Rap1"},
-                             {&RapLP::Rap2, "Rap2"},
-                             {&RapLP::Rap3, "Rap3"},
-                             {&RapLP::Rap4, "Rap4"},
-                             {&RapLP::Rap5, "Rap5"},
-                             {&RapLP::Rap6, "Rap6"}}),
+                            {SPECIES_FIELD(RapLP, Rap1), SPECIES_FIELD(RapLP, Rap2), SPECIES_FIELD(RapLP, Rap3),
+                             SPECIES_FIELD(RapLP, Rap4), SPECIES_FIELD(RapLP, Rap5), SPECIES_FIELD(RapLP, Rap6)}),
        Creature::CreatureSize::MEDIUM, 7000);
 }
 
 void BuildOviTemplate(engine::SceneObject& root) {
   Rate(BuildTrooLike<OviLP>(root, "Ovi", {"IdleB"},
-                            {{&OviLP::Ovi1, "Ovi1"},
-                             {&OviLP::Ovi2, "Ovi2"},
-                             {&OviLP::Ovi3, "Ovi3"},
-                             {&OviLP::Ovi4, "Ovi4"},
-                             {&OviLP::Ovi5, "Ovi5"},
-                             {&OviLP::Ovi6, "Ovi6"}}),
+                            {SPECIES_FIELD(OviLP, Ovi1), SPECIES_FIELD(OviLP, Ovi2), SPECIES_FIELD(OviLP, Ovi3),
+                             SPECIES_FIELD(OviLP, Ovi4), SPECIES_FIELD(OviLP, Ovi5), SPECIES_FIELD(OviLP, Ovi6)}),
        Creature::CreatureSize::SMALL, 1000);
 }
 
 // A plant eater that flees rather than fights.
 void BuildGalliTemplate(engine::SceneObject& root) {
-  GalliLP& galli = BuildTrooLike<GalliLP>(root, "Galli", {"ToSit", "SitIdle", "SitGrowl"},
-                                          {{&GalliLP::Galli1, "Galli1"},
-                                           {&GalliLP::Galli2, "Galli2"},
-                                           {&GalliLP::Galli3, "Galli3"},
-                                           {&GalliLP::Galli4, "Galli4"},
-                                           {&GalliLP::Galli5, "Galli5"},
-                                           {&GalliLP::Galli6, "Galli6"}});
+  GalliLP& galli = BuildTrooLike<GalliLP>(
+      root, "Galli", {"ToSit", "SitIdle", "SitGrowl"},
+      {SPECIES_FIELD(GalliLP, Galli1), SPECIES_FIELD(GalliLP, Galli2), SPECIES_FIELD(GalliLP, Galli3),
+       SPECIES_FIELD(GalliLP, Galli4), SPECIES_FIELD(GalliLP, Galli5), SPECIES_FIELD(GalliLP, Galli6)});
   galli.CanAttack = false;
   galli.Herbivorous = true;
   Rate(galli, Creature::CreatureSize::MEDIUM, 3000);
 }
 
 void BuildParaTemplate(engine::SceneObject& root) {
-  Rate(BuildOuraLike<ParaLP>(root, "Para",
-                             {{&ParaLP::Para1, "Para1"}, {&ParaLP::Para2, "Para2"}, {&ParaLP::Para3, "Para3"}}),
+  Rate(BuildOuraLike<ParaLP>(
+           root, "Para", {SPECIES_FIELD(ParaLP, Para1), SPECIES_FIELD(ParaLP, Para2), SPECIES_FIELD(ParaLP, Para3)}),
        Creature::CreatureSize::LARGE, 3000);
 }
 

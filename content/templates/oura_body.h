@@ -31,29 +31,24 @@ Species& BuildOuraLike(engine::SceneObject& root, const std::string& prefix,
       "Idle1B",    "Idle1C",    "Idle1D",     "Idle2B",     "Idle2C", "ToRise1",   "ToRise2", "ToRise1-", "ToRise2-",
       "Rise1Idle", "Rise2Idle", "Rise1Growl", "Rise2Growl", "Die1-",  "Die2-"};
   creature_kit::ClipFields<Species> clips = {
-      {&Species::Waterflush, "Waterflush"},   {&Species::Hit_jaw, "Hit_jaw"},  {&Species::Hit_head, "Hit_head"},
-      {&Species::Hit_tail, "Hit_tail"},       {&Species::Medstep, "Medstep"},  {&Species::Medsplash, "Medsplash"},
-      {&Species::Sniff2, "Sniff2"},           {&Species::Chew, "Chew"},        {&Species::Largestep, "Largestep"},
-      {&Species::Largesplash, "Largesplash"}, {&Species::Idleherb, "Idleherb"}};
+      SPECIES_FIELD(Species, Waterflush),  SPECIES_FIELD(Species, Hit_jaw), SPECIES_FIELD(Species, Hit_head),
+      SPECIES_FIELD(Species, Hit_tail),    SPECIES_FIELD(Species, Medstep), SPECIES_FIELD(Species, Medsplash),
+      SPECIES_FIELD(Species, Sniff2),      SPECIES_FIELD(Species, Chew),    SPECIES_FIELD(Species, Largestep),
+      SPECIES_FIELD(Species, Largesplash), SPECIES_FIELD(Species, Idleherb)};
   clips.insert(clips.end(), voice.begin(), voice.end());
   Species& species = creature_kit::EquipSpecies<Species>(
       root, skeleton, creature_kit::SpeciesController(prefix, states),
       engine::Bounds(engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(1.5f, 2.0f, 5.0f)), clips,
-      {{&Species::Spine0, "Spine0"},       {&Species::Spine1, "Spine1"},
-       {&Species::Spine2, "Spine2"},       {&Species::Spine3, "Spine3"},
-       {&Species::Spine4, "Spine4"},       {&Species::Neck0, "Neck0"},
-       {&Species::Neck1, "Neck1"},         {&Species::Neck2, "Neck2"},
-       {&Species::Neck3, "Neck3"},         {&Species::Tail0, "Tail0"},
-       {&Species::Tail1, "Tail1"},         {&Species::Tail2, "Tail2"},
-       {&Species::Tail3, "Tail3"},         {&Species::Tail4, "Tail4"},
-       {&Species::Tail5, "Tail5"},         {&Species::Tail6, "Tail6"},
-       {&Species::Tail7, "Tail7"},         {&Species::Tail8, "Tail8"},
-       {&Species::Left_Arm0, "Left_Arm0"}, {&Species::Right_Arm0, "Right_Arm0"},
-       {&Species::Left_Arm1, "Left_Arm1"}, {&Species::Right_Arm1, "Right_Arm1"},
-       {&Species::Left_Hand, "Left_Hand"}, {&Species::Right_Hand, "Right_Hand"},
-       {&Species::Left_Hips, "Left_Hips"}, {&Species::Right_Hips, "Right_Hips"},
-       {&Species::Left_Leg, "Left_Leg"},   {&Species::Right_Leg, "Right_Leg"},
-       {&Species::Left_Foot, "Left_Foot"}, {&Species::Right_Foot, "Right_Foot"}});
+      {SPECIES_FIELD(Species, Spine0),     SPECIES_FIELD(Species, Spine1),     SPECIES_FIELD(Species, Spine2),
+       SPECIES_FIELD(Species, Spine3),     SPECIES_FIELD(Species, Spine4),     SPECIES_FIELD(Species, Neck0),
+       SPECIES_FIELD(Species, Neck1),      SPECIES_FIELD(Species, Neck2),      SPECIES_FIELD(Species, Neck3),
+       SPECIES_FIELD(Species, Tail0),      SPECIES_FIELD(Species, Tail1),      SPECIES_FIELD(Species, Tail2),
+       SPECIES_FIELD(Species, Tail3),      SPECIES_FIELD(Species, Tail4),      SPECIES_FIELD(Species, Tail5),
+       SPECIES_FIELD(Species, Tail6),      SPECIES_FIELD(Species, Tail7),      SPECIES_FIELD(Species, Tail8),
+       SPECIES_FIELD(Species, Left_Arm0),  SPECIES_FIELD(Species, Right_Arm0), SPECIES_FIELD(Species, Left_Arm1),
+       SPECIES_FIELD(Species, Right_Arm1), SPECIES_FIELD(Species, Left_Hand),  SPECIES_FIELD(Species, Right_Hand),
+       SPECIES_FIELD(Species, Left_Hips),  SPECIES_FIELD(Species, Right_Hips), SPECIES_FIELD(Species, Left_Leg),
+       SPECIES_FIELD(Species, Right_Leg),  SPECIES_FIELD(Species, Left_Foot),  SPECIES_FIELD(Species, Right_Foot)});
   species.CanAttack = false;
   species.Herbivorous = true;
   return species;

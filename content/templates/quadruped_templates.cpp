@@ -30,24 +30,21 @@ template <class Species>
 BoneFields<Species> QuadrupedBones() {
   using S = Species;
   BoneFields<S> bones = {
-      {&S::Spine0, "Spine0"},         {&S::Spine1, "Spine1"},       {&S::Spine2, "Spine2"},
-      {&S::Spine3, "Spine3"},         {&S::Neck0, "Neck0"},         {&S::Neck1, "Neck1"},
-      {&S::Neck2, "Neck2"},           {&S::Tail0, "Tail0"},         {&S::Tail1, "Tail1"},
-      {&S::Tail2, "Tail2"},           {&S::Tail3, "Tail3"},         {&S::Tail4, "Tail4"},
-      {&S::Tail5, "Tail5"},           {&S::Tail6, "Tail6"},         {&S::Tail7, "Tail7"},
-      {&S::Tail8, "Tail8"},           {&S::Left_Hips, "Left_Hips"}, {&S::Right_Hips, "Right_Hips"},
-      {&S::Left_Leg, "Left_Leg"},     {&S::Right_Leg, "Right_Leg"}, {&S::Left_Foot, "Left_Foot"},
-      {&S::Right_Foot, "Right_Foot"},
+      SPECIES_FIELD(S, Spine0),     SPECIES_FIELD(S, Spine1),    SPECIES_FIELD(S, Spine2),
+      SPECIES_FIELD(S, Spine3),     SPECIES_FIELD(S, Neck0),     SPECIES_FIELD(S, Neck1),
+      SPECIES_FIELD(S, Neck2),      SPECIES_FIELD(S, Tail0),     SPECIES_FIELD(S, Tail1),
+      SPECIES_FIELD(S, Tail2),      SPECIES_FIELD(S, Tail3),     SPECIES_FIELD(S, Tail4),
+      SPECIES_FIELD(S, Tail5),      SPECIES_FIELD(S, Tail6),     SPECIES_FIELD(S, Tail7),
+      SPECIES_FIELD(S, Tail8),      SPECIES_FIELD(S, Left_Hips), SPECIES_FIELD(S, Right_Hips),
+      SPECIES_FIELD(S, Left_Leg),   SPECIES_FIELD(S, Right_Leg), SPECIES_FIELD(S, Left_Foot),
+      SPECIES_FIELD(S, Right_Foot),
   };
-  if constexpr (requires { &S::Spine4; }) bones.emplace_back(&S::Spine4, "Spine4");
-  if constexpr (requires { &S::Neck3; }) bones.emplace_back(&S::Neck3, "Neck3");
+  if constexpr (requires { &S::Spine4; }) bones.push_back(SPECIES_FIELD(S, Spine4));
+  if constexpr (requires { &S::Neck3; }) bones.push_back(SPECIES_FIELD(S, Neck3));
   if constexpr (requires { &S::Right_Arm0; }) {
-    bones.insert(bones.end(), {{&S::Left_Arm0, "Left_Arm0"},
-                               {&S::Right_Arm0, "Right_Arm0"},
-                               {&S::Left_Arm1, "Left_Arm1"},
-                               {&S::Right_Arm1, "Right_Arm1"},
-                               {&S::Left_Hand, "Left_Hand"},
-                               {&S::Right_Hand, "Right_Hand"}});
+    bones.insert(bones.end(),
+                 {SPECIES_FIELD(S, Left_Arm0), SPECIES_FIELD(S, Right_Arm0), SPECIES_FIELD(S, Left_Arm1),
+                  SPECIES_FIELD(S, Right_Arm1), SPECIES_FIELD(S, Left_Hand), SPECIES_FIELD(S, Right_Hand)});
   }
   return bones;
 }
@@ -56,18 +53,18 @@ template <class Species>
 ClipFields<Species> QuadrupedClips() {
   using S = Species;
   ClipFields<S> clips = {
-      {&S::Waterflush, "Waterflush"}, {&S::Hit_jaw, "Hit_jaw"},         {&S::Hit_head, "Hit_head"},
-      {&S::Hit_tail, "Hit_tail"},     {&S::Medsplash, "Medsplash"},     {&S::Sniff2, "Sniff2"},
-      {&S::Largestep, "Largestep"},   {&S::Largesplash, "Largesplash"},
+      SPECIES_FIELD(S, Waterflush), SPECIES_FIELD(S, Hit_jaw),     SPECIES_FIELD(S, Hit_head),
+      SPECIES_FIELD(S, Hit_tail),   SPECIES_FIELD(S, Medsplash),   SPECIES_FIELD(S, Sniff2),
+      SPECIES_FIELD(S, Largestep),  SPECIES_FIELD(S, Largesplash),
   };
-  if constexpr (requires { &S::Medstep; }) clips.emplace_back(&S::Medstep, "Medstep");
-  if constexpr (requires { &S::Smallstep; }) clips.emplace_back(&S::Smallstep, "Smallstep");
-  if constexpr (requires { &S::Chew; }) clips.emplace_back(&S::Chew, "Chew");
-  if constexpr (requires { &S::Slip; }) clips.emplace_back(&S::Slip, "Slip");
-  if constexpr (requires { &S::Idleherb; }) clips.emplace_back(&S::Idleherb, "Idleherb");
-  if constexpr (requires { &S::Idlecarn; }) clips.emplace_back(&S::Idlecarn, "Idlecarn");
-  if constexpr (requires { &S::Bite; }) clips.emplace_back(&S::Bite, "Bite");
-  if constexpr (requires { &S::Swallow; }) clips.emplace_back(&S::Swallow, "Swallow");
+  if constexpr (requires { &S::Medstep; }) clips.push_back(SPECIES_FIELD(S, Medstep));
+  if constexpr (requires { &S::Smallstep; }) clips.push_back(SPECIES_FIELD(S, Smallstep));
+  if constexpr (requires { &S::Chew; }) clips.push_back(SPECIES_FIELD(S, Chew));
+  if constexpr (requires { &S::Slip; }) clips.push_back(SPECIES_FIELD(S, Slip));
+  if constexpr (requires { &S::Idleherb; }) clips.push_back(SPECIES_FIELD(S, Idleherb));
+  if constexpr (requires { &S::Idlecarn; }) clips.push_back(SPECIES_FIELD(S, Idlecarn));
+  if constexpr (requires { &S::Bite; }) clips.push_back(SPECIES_FIELD(S, Bite));
+  if constexpr (requires { &S::Swallow; }) clips.push_back(SPECIES_FIELD(S, Swallow));
   return clips;
 }
 
@@ -109,100 +106,90 @@ Species& BuildQuadruped(engine::SceneObject& root, const std::string& prefix, co
 
 void BuildIguaTemplate(engine::SceneObject& root) {
   BuildQuadruped<IguaLP>(root, "Igua",
-                         {{&IguaLP::Igua1, "Igua1"}, {&IguaLP::Igua2, "Igua2"}, {&IguaLP::Igua3, "Igua3"}},
+                         {SPECIES_FIELD(IguaLP, Igua1), SPECIES_FIELD(IguaLP, Igua2), SPECIES_FIELD(IguaLP, Igua3)},
                          Size::MEDIUM, 3000, true)
       .CanAttack = false;
 }
 
 void BuildProtoTemplate(engine::SceneObject& root) {
   BuildQuadruped<ProtoLP>(root, "Proto",
-                          {{&ProtoLP::Proto1, "Proto1"},
-                           {&ProtoLP::Proto2, "Proto2"},
-                           {&ProtoLP::Proto3, "Proto3"},
-                           {&ProtoLP::Proto4, "Proto4"}},
+                          {SPECIES_FIELD(ProtoLP, Proto1), SPECIES_FIELD(ProtoLP, Proto2),
+                           SPECIES_FIELD(ProtoLP, Proto3), SPECIES_FIELD(ProtoLP, Proto4)},
                           Size::SMALL, 1000, true);
 }
 
 void BuildDimeTemplate(engine::SceneObject& root) {
-  BuildQuadruped<DimeLP>(
-      root, "Dime",
-      {{&DimeLP::Dime1, "Dime1"}, {&DimeLP::Dime2, "Dime2"}, {&DimeLP::Dime3, "Dime3"}, {&DimeLP::Dime4, "Dime4"}},
-      Size::MEDIUM, 1500, false);
+  BuildQuadruped<DimeLP>(root, "Dime",
+                         {SPECIES_FIELD(DimeLP, Dime1), SPECIES_FIELD(DimeLP, Dime2), SPECIES_FIELD(DimeLP, Dime3),
+                          SPECIES_FIELD(DimeLP, Dime4)},
+                         Size::MEDIUM, 1500, false);
 }
 
 void BuildPachyTemplate(engine::SceneObject& root) {
   BuildQuadruped<PachyLP>(root, "Pachy",
-                          {{&PachyLP::Pachy1, "Pachy1"},
-                           {&PachyLP::Pachy2, "Pachy2"},
-                           {&PachyLP::Pachy3, "Pachy3"},
-                           {&PachyLP::Pachy4, "Pachy4"}},
+                          {SPECIES_FIELD(PachyLP, Pachy1), SPECIES_FIELD(PachyLP, Pachy2),
+                           SPECIES_FIELD(PachyLP, Pachy3), SPECIES_FIELD(PachyLP, Pachy4)},
                           Size::SMALL, 1500, true);
 }
 
 void BuildArgeTemplate(engine::SceneObject& root) {
-  BuildQuadruped<ArgeLP>(
-      root, "Arge",
-      {{&ArgeLP::Arge1, "Arge1"}, {&ArgeLP::Arge2, "Arge2"}, {&ArgeLP::Arge3, "Arge3"}, {&ArgeLP::Arge4, "Arge4"}},
-      Size::GIANT, 8000, true)
+  BuildQuadruped<ArgeLP>(root, "Arge",
+                         {SPECIES_FIELD(ArgeLP, Arge1), SPECIES_FIELD(ArgeLP, Arge2), SPECIES_FIELD(ArgeLP, Arge3),
+                          SPECIES_FIELD(ArgeLP, Arge4)},
+                         Size::GIANT, 8000, true)
       .CanAttack = false;
 }
 
 void BuildBrachTemplate(engine::SceneObject& root) {
   BuildQuadruped<BrachLP>(root, "Brach",
-                          {{&BrachLP::Brach1, "Brach1"},
-                           {&BrachLP::Brach2, "Brach2"},
-                           {&BrachLP::Brach3, "Brach3"},
-                           {&BrachLP::Brach4, "Brach4"}},
+                          {SPECIES_FIELD(BrachLP, Brach1), SPECIES_FIELD(BrachLP, Brach2),
+                           SPECIES_FIELD(BrachLP, Brach3), SPECIES_FIELD(BrachLP, Brach4)},
                           Size::GIANT, 7000, true)
       .CanAttack = false;
 }
 
 void BuildStyraTemplate(engine::SceneObject& root) {
   BuildQuadruped<StyraLP>(root, "Styra",
-                          {{&StyraLP::Styra1, "Styra1"},
-                           {&StyraLP::Styra2, "Styra2"},
-                           {&StyraLP::Styra3, "Styra3"},
-                           {&StyraLP::Styra4, "Styra4"}},
+                          {SPECIES_FIELD(StyraLP, Styra1), SPECIES_FIELD(StyraLP, Styra2),
+                           SPECIES_FIELD(StyraLP, Styra3), SPECIES_FIELD(StyraLP, Styra4)},
                           Size::LARGE, 4000, true);
 }
 
 void BuildTricTemplate(engine::SceneObject& root) {
-  BuildQuadruped<TricLP>(
-      root, "Tric",
-      {{&TricLP::Tric1, "Tric1"}, {&TricLP::Tric2, "Tric2"}, {&TricLP::Tric3, "Tric3"}, {&TricLP::Tric4, "Tric4"}},
-      Size::LARGE, 5000, true);
+  BuildQuadruped<TricLP>(root, "Tric",
+                         {SPECIES_FIELD(TricLP, Tric1), SPECIES_FIELD(TricLP, Tric2), SPECIES_FIELD(TricLP, Tric3),
+                          SPECIES_FIELD(TricLP, Tric4)},
+                         Size::LARGE, 5000, true);
 }
 
 void BuildKentTemplate(engine::SceneObject& root) {
-  BuildQuadruped<KentLP>(
-      root, "Kent",
-      {{&KentLP::Kent1, "Kent1"}, {&KentLP::Kent2, "Kent2"}, {&KentLP::Kent3, "Kent3"}, {&KentLP::Kent4, "Kent4"}},
-      Size::MEDIUM, 3000, true)
+  BuildQuadruped<KentLP>(root, "Kent",
+                         {SPECIES_FIELD(KentLP, Kent1), SPECIES_FIELD(KentLP, Kent2), SPECIES_FIELD(KentLP, Kent3),
+                          SPECIES_FIELD(KentLP, Kent4)},
+                         Size::MEDIUM, 3000, true)
       .CanTailAttack = true;
 }
 
 void BuildAnkyTemplate(engine::SceneObject& root) {
-  BuildQuadruped<AnkyLP>(
-      root, "Anky",
-      {{&AnkyLP::Anky1, "Anky1"}, {&AnkyLP::Anky2, "Anky2"}, {&AnkyLP::Anky3, "Anky3"}, {&AnkyLP::Anky4, "Anky4"}},
-      Size::LARGE, 4000, true)
+  BuildQuadruped<AnkyLP>(root, "Anky",
+                         {SPECIES_FIELD(AnkyLP, Anky1), SPECIES_FIELD(AnkyLP, Anky2), SPECIES_FIELD(AnkyLP, Anky3),
+                          SPECIES_FIELD(AnkyLP, Anky4)},
+                         Size::LARGE, 4000, true)
       .CanTailAttack = true;
 }
 
 void BuildStegTemplate(engine::SceneObject& root) {
-  BuildQuadruped<StegLP>(
-      root, "Steg",
-      {{&StegLP::Steg1, "Steg1"}, {&StegLP::Steg2, "Steg2"}, {&StegLP::Steg3, "Steg3"}, {&StegLP::Steg4, "Steg4"}},
-      Size::LARGE, 4000, true)
+  BuildQuadruped<StegLP>(root, "Steg",
+                         {SPECIES_FIELD(StegLP, Steg1), SPECIES_FIELD(StegLP, Steg2), SPECIES_FIELD(StegLP, Steg3),
+                          SPECIES_FIELD(StegLP, Steg4)},
+                         Size::LARGE, 4000, true)
       .CanTailAttack = true;
 }
 
 void BuildSarcoTemplate(engine::SceneObject& root) {
   BuildQuadruped<SarcoLP>(root, "Sarco",
-                          {{&SarcoLP::Sarco1, "Sarco1"},
-                           {&SarcoLP::Sarco2, "Sarco2"},
-                           {&SarcoLP::Sarco3, "Sarco3"},
-                           {&SarcoLP::Sarco4, "Sarco4"}},
+                          {SPECIES_FIELD(SarcoLP, Sarco1), SPECIES_FIELD(SarcoLP, Sarco2),
+                           SPECIES_FIELD(SarcoLP, Sarco3), SPECIES_FIELD(SarcoLP, Sarco4)},
                           Size::LARGE, 2500, false)
       .CanSwim = true;
 }

@@ -2,7 +2,6 @@
 // tail, so that the swim axis' opposite is the way the swimmer faces: the root is pitched a right
 // angle forward and every chain runs along the root's frame.
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,28 +69,19 @@ Species& BuildSwimmer(engine::SceneObject& root, const std::string& prefix, cons
 
 // The clips of the swimmers that bite, then their splash on the surface over ground.
 template <class Species>
-ClipFields<Species> BitingClips(std::type_identity_t<engine::AudioClipPtr Species::*> splash, const char* splashName) {
-  return {{&Species::Waterflush, "Waterflush"},
-          {&Species::Hit_jaw, "Hit_jaw"},
-          {&Species::Hit_head, "Hit_head"},
-          {&Species::Hit_tail, "Hit_tail"},
-          {&Species::Slip, "Slip"},
-          {&Species::Bite, "Bite"},
-          {&Species::Swallow, "Swallow"},
-          {splash, splashName}};
+ClipFields<Species> BitingClips(typename ClipFields<Species>::value_type splash) {
+  return {SPECIES_FIELD(Species, Waterflush), SPECIES_FIELD(Species, Hit_jaw),
+          SPECIES_FIELD(Species, Hit_head),   SPECIES_FIELD(Species, Hit_tail),
+          SPECIES_FIELD(Species, Slip),       SPECIES_FIELD(Species, Bite),
+          SPECIES_FIELD(Species, Swallow),    splash};
 }
 
 template <class Species>
 void AddTail(BoneFields<Species>& bones) {
-  bones.insert(bones.end(), {{&Species::Tail0, "Tail0"},
-                             {&Species::Tail1, "Tail1"},
-                             {&Species::Tail2, "Tail2"},
-                             {&Species::Tail3, "Tail3"},
-                             {&Species::Tail4, "Tail4"},
-                             {&Species::Tail5, "Tail5"},
-                             {&Species::Tail6, "Tail6"},
-                             {&Species::Tail7, "Tail7"},
-                             {&Species::Tail8, "Tail8"}});
+  bones.insert(bones.end(),
+               {SPECIES_FIELD(Species, Tail0), SPECIES_FIELD(Species, Tail1), SPECIES_FIELD(Species, Tail2),
+                SPECIES_FIELD(Species, Tail3), SPECIES_FIELD(Species, Tail4), SPECIES_FIELD(Species, Tail5),
+                SPECIES_FIELD(Species, Tail6), SPECIES_FIELD(Species, Tail7), SPECIES_FIELD(Species, Tail8)});
 }
 
 // The long fishes: eight spine bones ahead of the root, nine tail bones behind it.
@@ -99,9 +89,9 @@ template <class Species>
 Species& BuildLongFish(engine::SceneObject& root, const std::string& prefix, std::vector<std::string> extraStates,
                        ClipFields<Species> clips, Size size, int score) {
   BoneFields<Species> bones = {
-      {&Species::Root, "Root"},     {&Species::Spine0, "Spine0"}, {&Species::Spine1, "Spine1"},
-      {&Species::Spine2, "Spine2"}, {&Species::Spine3, "Spine3"}, {&Species::Spine4, "Spine4"},
-      {&Species::Spine5, "Spine5"}, {&Species::Spine6, "Spine6"}, {&Species::Spine7, "Spine7"}};
+      SPECIES_FIELD(Species, Root),   SPECIES_FIELD(Species, Spine0), SPECIES_FIELD(Species, Spine1),
+      SPECIES_FIELD(Species, Spine2), SPECIES_FIELD(Species, Spine3), SPECIES_FIELD(Species, Spine4),
+      SPECIES_FIELD(Species, Spine5), SPECIES_FIELD(Species, Spine6), SPECIES_FIELD(Species, Spine7)};
   AddTail(bones);
   std::vector<std::string> states = {"Swim",     "Swim-", "SwimFast", "SwimFastAtk", "SwimAtk",
                                      "OnGround", "Eat",   "Die",      "DieOnGround", "Die-"};
@@ -115,10 +105,11 @@ Species& BuildLongFish(engine::SceneObject& root, const std::string& prefix, std
 template <class Species>
 Species& BuildNeckedSwimmer(engine::SceneObject& root, const std::string& prefix, int spines,
                             const std::vector<std::string>& states, ClipFields<Species> clips, Size size, int score) {
-  BoneFields<Species> bones = {{&Species::Root, "Root"},     {&Species::Spine0, "Spine0"}, {&Species::Spine1, "Spine1"},
-                               {&Species::Spine2, "Spine2"}, {&Species::Spine3, "Spine3"}, {&Species::Neck0, "Neck0"},
-                               {&Species::Neck1, "Neck1"},   {&Species::Neck2, "Neck2"}};
-  if constexpr (requires { &Species::Spine4; }) bones.push_back({&Species::Spine4, "Spine4"});
+  BoneFields<Species> bones = {SPECIES_FIELD(Species, Root),   SPECIES_FIELD(Species, Spine0),
+                               SPECIES_FIELD(Species, Spine1), SPECIES_FIELD(Species, Spine2),
+                               SPECIES_FIELD(Species, Spine3), SPECIES_FIELD(Species, Neck0),
+                               SPECIES_FIELD(Species, Neck1),  SPECIES_FIELD(Species, Neck2)};
+  if constexpr (requires { &Species::Spine4; }) bones.push_back(SPECIES_FIELD(Species, Spine4));
   AddTail(bones);
   return BuildSwimmer<Species>(root, prefix, {Named("Spine", 0, spines - 1, Named("Neck", 0, 2)), Named("Tail", 0, 8)},
                                states, clips, bones, size, score);
@@ -140,13 +131,13 @@ template <class Species>
 Species& BuildShelled(engine::SceneObject& root, const std::string& prefix, ClipFields<Species> clips, Size size,
                       int score) {
   using S = Species;
-  const BoneFields<Species> bones = {{&S::Root, "Root"},     {&S::Body, "Body"},     {&S::Tentacles, "Tentacles"},
-                                     {&S::Right0, "Right0"}, {&S::Right1, "Right1"}, {&S::Right2, "Right2"},
-                                     {&S::Right3, "Right3"}, {&S::Right4, "Right4"}, {&S::Right5, "Right5"},
-                                     {&S::Right6, "Right6"}, {&S::Right7, "Right7"}, {&S::Right8, "Right8"},
-                                     {&S::Left0, "Left0"},   {&S::Left1, "Left1"},   {&S::Left2, "Left2"},
-                                     {&S::Left3, "Left3"},   {&S::Left4, "Left4"},   {&S::Left5, "Left5"},
-                                     {&S::Left6, "Left6"},   {&S::Left7, "Left7"},   {&S::Left8, "Left8"}};
+  const BoneFields<Species> bones = {SPECIES_FIELD(S, Root),   SPECIES_FIELD(S, Body),   SPECIES_FIELD(S, Tentacles),
+                                     SPECIES_FIELD(S, Right0), SPECIES_FIELD(S, Right1), SPECIES_FIELD(S, Right2),
+                                     SPECIES_FIELD(S, Right3), SPECIES_FIELD(S, Right4), SPECIES_FIELD(S, Right5),
+                                     SPECIES_FIELD(S, Right6), SPECIES_FIELD(S, Right7), SPECIES_FIELD(S, Right8),
+                                     SPECIES_FIELD(S, Left0),  SPECIES_FIELD(S, Left1),  SPECIES_FIELD(S, Left2),
+                                     SPECIES_FIELD(S, Left3),  SPECIES_FIELD(S, Left4),  SPECIES_FIELD(S, Left5),
+                                     SPECIES_FIELD(S, Left6),  SPECIES_FIELD(S, Left7),  SPECIES_FIELD(S, Left8)};
   const std::vector<std::string> states = {"Swim", "Swim-",  "SwimFast", "Atk", "IdleC",     "OnGround",
                                            "Eat",  "ToHide", "ToHide-",  "Die", "DieGround", "Die-"};
   return BuildSwimmer<Species>(root, prefix, {{"Body", "Tentacles"}, {}, true}, states, clips, bones, size, score);
@@ -155,101 +146,92 @@ Species& BuildShelled(engine::SceneObject& root, const std::string& prefix, Clip
 }  // namespace
 
 void BuildTriloTemplate(engine::SceneObject& root) {
-  BuildNeckedSwimmer<TriloLP>(root, "Trilo", 5, kCrawlerStates, BitingClips<TriloLP>(&TriloLP::MedSplash, "MedSplash"),
+  BuildNeckedSwimmer<TriloLP>(root, "Trilo", 5, kCrawlerStates, BitingClips<TriloLP>(SPECIES_FIELD(TriloLP, MedSplash)),
                               Size::TINY, 100);
 }
 
 void BuildAnomTemplate(engine::SceneObject& root) {
-  BuildNeckedSwimmer<AnomLP>(root, "Anom", 5, kCrawlerStates, BitingClips<AnomLP>(&AnomLP::MedSplash, "MedSplash"),
+  BuildNeckedSwimmer<AnomLP>(root, "Anom", 5, kCrawlerStates, BitingClips<AnomLP>(SPECIES_FIELD(AnomLP, MedSplash)),
                              Size::SMALL, 400);
 }
 
 void BuildAmmoTemplate(engine::SceneObject& root) {
-  BuildShelled<AmmoLP>(root, "Ammo",
-                       {{&AmmoLP::Waterflush, "Waterflush"},
-                        {&AmmoLP::Hit_jaw, "Hit_jaw"},
-                        {&AmmoLP::Hit_head, "Hit_head"},
-                        {&AmmoLP::Hit_tail, "Hit_tail"},
-                        {&AmmoLP::Smallstep, "Smallstep"},
-                        {&AmmoLP::Smallsplash, "Smallsplash"},
-                        {&AmmoLP::Ammo1, "Ammo1"},
-                        {&AmmoLP::Ammo2, "Ammo2"},
-                        {&AmmoLP::Ammo3, "Ammo3"}},
-                       Size::TINY, 150);
+  BuildShelled<AmmoLP>(
+      root, "Ammo",
+      {SPECIES_FIELD(AmmoLP, Waterflush), SPECIES_FIELD(AmmoLP, Hit_jaw), SPECIES_FIELD(AmmoLP, Hit_head),
+       SPECIES_FIELD(AmmoLP, Hit_tail), SPECIES_FIELD(AmmoLP, Smallstep), SPECIES_FIELD(AmmoLP, Smallsplash),
+       SPECIES_FIELD(AmmoLP, Ammo1), SPECIES_FIELD(AmmoLP, Ammo2), SPECIES_FIELD(AmmoLP, Ammo3)},
+      Size::TINY, 150);
 }
 
 void BuildCameTemplate(engine::SceneObject& root) {
-  BuildShelled<CameLP>(root, "Came",
-                       {{&CameLP::Waterflush, "Waterflush"},
-                        {&CameLP::Hit_jaw, "Hit_jaw"},
-                        {&CameLP::Hit_head, "Hit_head"},
-                        {&CameLP::Hit_tail, "Hit_tail"},
-                        {&CameLP::Bigstep, "Bigstep"},
-                        {&CameLP::Largesplash, "Largesplash"},
-                        {&CameLP::Ammo1, "Ammo1"},
-                        {&CameLP::Ammo2, "Ammo2"},
-                        {&CameLP::Ammo3, "Ammo3"}},
-                       Size::LARGE, 1200);
+  BuildShelled<CameLP>(
+      root, "Came",
+      {SPECIES_FIELD(CameLP, Waterflush), SPECIES_FIELD(CameLP, Hit_jaw), SPECIES_FIELD(CameLP, Hit_head),
+       SPECIES_FIELD(CameLP, Hit_tail), SPECIES_FIELD(CameLP, Bigstep), SPECIES_FIELD(CameLP, Largesplash),
+       SPECIES_FIELD(CameLP, Ammo1), SPECIES_FIELD(CameLP, Ammo2), SPECIES_FIELD(CameLP, Ammo3)},
+      Size::LARGE, 1200);
 }
 
 void BuildHeliTemplate(engine::SceneObject& root) {
-  BuildLongFish<HeliLP>(root, "Heli", {}, BitingClips<HeliLP>(&HeliLP::Smallsplash, "Smallsplash"), Size::MEDIUM, 800);
+  BuildLongFish<HeliLP>(root, "Heli", {}, BitingClips<HeliLP>(SPECIES_FIELD(HeliLP, Smallsplash)), Size::MEDIUM, 800);
 }
 
 void BuildLeedTemplate(engine::SceneObject& root) {
-  BuildLongFish<LeedLP>(root, "Leed", {}, BitingClips<LeedLP>(&LeedLP::Largesplash, "Largesplash"), Size::GIANT, 2500);
+  BuildLongFish<LeedLP>(root, "Leed", {}, BitingClips<LeedLP>(SPECIES_FIELD(LeedLP, Largesplash)), Size::GIANT, 2500);
 }
 
 void BuildXenaTemplate(engine::SceneObject& root) {
-  BuildLongFish<XenaLP>(root, "Xena", {}, BitingClips<XenaLP>(&XenaLP::Smallsplash, "Smallsplash"), Size::SMALL, 300);
+  BuildLongFish<XenaLP>(root, "Xena", {}, BitingClips<XenaLP>(SPECIES_FIELD(XenaLP, Smallsplash)), Size::SMALL, 300);
 }
 
 void BuildDunkTemplate(engine::SceneObject& root) {
-  BuildLongFish<DunkLP>(root, "Dunk", {"IdleC"}, BitingClips<DunkLP>(&DunkLP::Smallsplash, "Smallsplash"), Size::LARGE,
+  BuildLongFish<DunkLP>(root, "Dunk", {"IdleC"}, BitingClips<DunkLP>(SPECIES_FIELD(DunkLP, Smallsplash)), Size::LARGE,
                         1500);
 }
 
 void BuildIchthyTemplate(engine::SceneObject& root) {
   BuildNeckedSwimmer<IchthyLP>(root, "Ichthy", 4, kFishWithNeckStates,
-                               BitingClips<IchthyLP>(&IchthyLP::Largesplash, "Largesplash"), Size::MEDIUM, 900);
+                               BitingClips<IchthyLP>(SPECIES_FIELD(IchthyLP, Largesplash)), Size::MEDIUM, 900);
 }
 
 void BuildOnchoTemplate(engine::SceneObject& root) {
   BuildNeckedSwimmer<OnchoLP>(root, "Oncho", 4, kFishWithNeckStates,
-                              BitingClips<OnchoLP>(&OnchoLP::Largesplash, "Largesplash"), Size::MEDIUM, 700);
+                              BitingClips<OnchoLP>(SPECIES_FIELD(OnchoLP, Largesplash)), Size::MEDIUM, 700);
 }
 
 void BuildMosaTemplate(engine::SceneObject& root) {
-  ClipFields<MosaLP> clips = BitingClips<MosaLP>(&MosaLP::Largesplash, "Largesplash");
-  clips.insert(clips.end(), {{&MosaLP::Mosa1, "Mosa1"}, {&MosaLP::Mosa2, "Mosa2"}, {&MosaLP::Mosa3, "Mosa3"}});
+  ClipFields<MosaLP> clips = BitingClips<MosaLP>(SPECIES_FIELD(MosaLP, Largesplash));
+  clips.insert(clips.end(), {SPECIES_FIELD(MosaLP, Mosa1), SPECIES_FIELD(MosaLP, Mosa2), SPECIES_FIELD(MosaLP, Mosa3)});
   BuildNeckedSwimmer<MosaLP>(root, "Mosa", 4, kVoicedStates, clips, Size::GIANT, 2500);
 }
 
 void BuildPlesioTemplate(engine::SceneObject& root) {
-  ClipFields<PlesioLP> clips = BitingClips<PlesioLP>(&PlesioLP::Largesplash, "Largesplash");
+  ClipFields<PlesioLP> clips = BitingClips<PlesioLP>(SPECIES_FIELD(PlesioLP, Largesplash));
   clips.insert(clips.end(),
-               {{&PlesioLP::Plesio1, "Plesio1"}, {&PlesioLP::Plesio2, "Plesio2"}, {&PlesioLP::Plesio3, "Plesio3"}});
+               {SPECIES_FIELD(PlesioLP, Plesio1), SPECIES_FIELD(PlesioLP, Plesio2), SPECIES_FIELD(PlesioLP, Plesio3)});
   using P = PlesioLP;
   const BoneFields<PlesioLP> bones = {
-      {&P::Root, "Root"},     {&P::Spine0, "Spine0"}, {&P::Spine1, "Spine1"}, {&P::Spine2, "Spine2"},
-      {&P::Spine3, "Spine3"}, {&P::Neck0, "Neck0"},   {&P::Neck1, "Neck1"},   {&P::Neck2, "Neck2"},
-      {&P::Neck3, "Neck3"},   {&P::Neck4, "Neck4"},   {&P::Neck5, "Neck5"},   {&P::Neck6, "Neck6"},
-      {&P::Neck7, "Neck7"},   {&P::Neck8, "Neck8"},   {&P::Neck9, "Neck9"},   {&P::Neck10, "Neck10"},
-      {&P::Neck11, "Neck11"}, {&P::Tail0, "Tail0"},   {&P::Tail1, "Tail1"},   {&P::Tail2, "Tail2"},
-      {&P::Tail3, "Tail3"},   {&P::Tail4, "Tail4"}};
+      SPECIES_FIELD(P, Root),   SPECIES_FIELD(P, Spine0), SPECIES_FIELD(P, Spine1), SPECIES_FIELD(P, Spine2),
+      SPECIES_FIELD(P, Spine3), SPECIES_FIELD(P, Neck0),  SPECIES_FIELD(P, Neck1),  SPECIES_FIELD(P, Neck2),
+      SPECIES_FIELD(P, Neck3),  SPECIES_FIELD(P, Neck4),  SPECIES_FIELD(P, Neck5),  SPECIES_FIELD(P, Neck6),
+      SPECIES_FIELD(P, Neck7),  SPECIES_FIELD(P, Neck8),  SPECIES_FIELD(P, Neck9),  SPECIES_FIELD(P, Neck10),
+      SPECIES_FIELD(P, Neck11), SPECIES_FIELD(P, Tail0),  SPECIES_FIELD(P, Tail1),  SPECIES_FIELD(P, Tail2),
+      SPECIES_FIELD(P, Tail3),  SPECIES_FIELD(P, Tail4)};
   BuildSwimmer<PlesioLP>(root, "Plesio", {Named("Spine", 0, 3, Named("Neck", 0, 11)), Named("Tail", 0, 4)},
                          kVoicedStates, clips, bones, Size::LARGE, 1800);
 }
 
 void BuildArcheTemplate(engine::SceneObject& root) {
-  ClipFields<ArcheLP> clips = BitingClips<ArcheLP>(&ArcheLP::Largesplash, "Largesplash");
-  clips.insert(clips.end(), {{&ArcheLP::Arche1, "Arche1"}, {&ArcheLP::Arche2, "Arche2"}, {&ArcheLP::Arche3, "Arche3"}});
+  ClipFields<ArcheLP> clips = BitingClips<ArcheLP>(SPECIES_FIELD(ArcheLP, Largesplash));
+  clips.insert(clips.end(),
+               {SPECIES_FIELD(ArcheLP, Arche1), SPECIES_FIELD(ArcheLP, Arche2), SPECIES_FIELD(ArcheLP, Arche3)});
   using A = ArcheLP;
-  const BoneFields<ArcheLP> bones = {{&A::Root, "Root"},     {&A::Spine0, "Spine0"}, {&A::Spine1, "Spine1"},
-                                     {&A::Spine2, "Spine2"}, {&A::Spine3, "Spine3"}, {&A::Neck0, "Neck0"},
-                                     {&A::Neck1, "Neck1"},   {&A::Neck2, "Neck2"},   {&A::Neck3, "Neck3"},
-                                     {&A::Neck4, "Neck4"},   {&A::Tail0, "Tail0"},   {&A::Tail1, "Tail1"},
-                                     {&A::Tail2, "Tail2"},   {&A::Tail3, "Tail3"}};
+  const BoneFields<ArcheLP> bones = {SPECIES_FIELD(A, Root),   SPECIES_FIELD(A, Spine0), SPECIES_FIELD(A, Spine1),
+                                     SPECIES_FIELD(A, Spine2), SPECIES_FIELD(A, Spine3), SPECIES_FIELD(A, Neck0),
+                                     SPECIES_FIELD(A, Neck1),  SPECIES_FIELD(A, Neck2),  SPECIES_FIELD(A, Neck3),
+                                     SPECIES_FIELD(A, Neck4),  SPECIES_FIELD(A, Tail0),  SPECIES_FIELD(A, Tail1),
+                                     SPECIES_FIELD(A, Tail2),  SPECIES_FIELD(A, Tail3)};
   std::vector<std::string> states = kVoicedStates;
   states.insert(states.end(), {"Walk", "IdleOnGround", "AtkOnGround", "ToHide", "ToHide-"});
   ArcheLP& arche =

@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/services/device.h"
 #include "engine/services/remote_config_service.h"
+#include "foundation/kit/claim_instance.h"
 #include "foundation/scenes/scene_events.h"
 
 namespace KORVEX::Settings {
@@ -18,11 +19,7 @@ std::shared_ptr<RemoteConfig> OnlineServices::remoteConfig() {
 }
 
 void OnlineServices::Awake() {
-  if (instance_.get()) {
-    engine::Destroy(sceneObject());
-    return;
-  }
-  instance_ = *this;
+  if (!ClaimInstance(instance_, *this, Refused::Object)) return;
   if (persistThruSceneChange) engine::DontDestroyOnLoad(sceneObject());
   if (_refreshOnSceneChange) SceneEvents::sceneLoadComplete.Add(*this, &OnlineServices::OnSceneLoadComplete);
 }

@@ -1,13 +1,12 @@
 #include "foundation/timers/target_marker.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/component_of.h"
 #include "engine/fx/sprite_renderer.h"
 
 void TargetMarker::Awake() {
-  innerRenderer =
-      innerMarker ? innerMarker->GetComponent<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>();
-  outerRenderer =
-      outerMarker ? outerMarker->GetComponent<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>();
+  innerRenderer = engine::ComponentOf<engine::SpriteRenderer>(innerMarker);
+  outerRenderer = engine::ComponentOf<engine::SpriteRenderer>(outerMarker);
 }
 
 void TargetMarker::TargetLock() {

@@ -13,7 +13,6 @@
 #include "game/managers/user_manager.h"
 
 using SocialOperations::Clear;
-using SocialOperations::TextOf;
 
 void SocialManager::Awake() {
   _userManager = engine::FindObjectOfType<UserManager>();

@@ -25,9 +25,6 @@ namespace SocialOperations {
 inline constexpr const char* kLoading = "Loading...";
 inline constexpr const char* kEmptyList = "List is empty";
 
-inline std::string TextOf(const engine::Ref<engine::RichTextInputField>& field) {
-  return field ? field->text() : std::string();
-}
 inline void Clear(const engine::Ref<engine::RichTextInputField>& field) {
   if (field) field->SetText({});
 }

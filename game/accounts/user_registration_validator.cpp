@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/component_of.h"
 #include "engine/data/data_error.h"
 #include "engine/data/domain_name.h"
 #include "engine/data/regex.h"
@@ -15,10 +16,6 @@ namespace {
 // White space as the text fields know it: the ASCII blanks, the vertical tab, the next-line
 // character and every Unicode space separator.
 constexpr std::string_view kNoAtOrSpace = R"([^@\s\v\x{85}\p{Z}]+)";
-
-std::string TextOf(const engine::Ref<engine::RichTextInputField>& field) {
-  return field ? field->text() : std::string();
-}
 
 bool ShorterThan(const std::string& text, std::int32_t length) {
   return static_cast<std::int64_t>(engine::Utf16Length(text)) < length;
@@ -55,7 +52,7 @@ bool UserRegistrationValidator::ValidateFields() {
 
 bool UserRegistrationValidator::Check(bool passed, const engine::Ref<engine::RichTextInputField>& field,
                                       std::string_view termKey) {
-  const engine::Ref<engine::Image> image = field ? field->GetComponent<engine::Image>() : nullptr;
+  const engine::Ref<engine::Image> image = engine::ComponentOf<engine::Image>(field);
   if (image) image->color = passed ? passColor : failColor;
   if (passed) return true;
   if (statusText) statusText->color = failColor;

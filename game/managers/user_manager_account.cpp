@@ -20,10 +20,6 @@ namespace {
 
 using DialogTypes = MessageDialog::DialogTypes;
 
-std::string TextOf(const engine::Ref<engine::RichTextInputField>& field) {
-  return field ? field->text() : std::string();
-}
-
 void SetText(const engine::Ref<engine::RichTextInputField>& field, const std::string& text) {
   if (field) field->SetText(text);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/component_of.h"
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -52,7 +53,7 @@ void Manager::Awake() {
 engine::Ref<Creature> Manager::SelectedCreature() const {
   if (selected < 0 || static_cast<std::size_t>(selected) >= creaturesList.size()) return {};
   const engine::Ref<engine::SceneObject>& object = creaturesList[static_cast<std::size_t>(selected)];
-  return object ? object->GetComponent<Creature>() : engine::Ref<Creature>();
+  return engine::ComponentOf<Creature>(object);
 }
 
 bool Manager::RemoveCreature(const engine::SceneObject& creature) {

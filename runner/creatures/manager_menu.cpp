@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/component_of.h"
 #include "engine/core/scene_manager.h"
 #include "engine/fx/screen.h"
 #include "engine/input/input.h"
@@ -114,7 +115,7 @@ void Manager::DrawCreatureList() {
       DestroyCreature(i);
       break;
     }
-    if (const engine::Ref<Creature> creature = object ? object->GetComponent<Creature>() : engine::Ref<Creature>()) {
+    if (const engine::Ref<Creature> creature = engine::ComponentOf<Creature>(object)) {
       Gui::Box({240.0f, row + 4.0f, 0.8f * creature->Health, 6.0f}, "");
       Gui::Box({240.0f, row + 12.0f, 0.8f * creature->Nutrition, 6.0f}, "");
     }

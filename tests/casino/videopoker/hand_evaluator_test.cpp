@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tests/casino/videopoker/poker_cards.h"
 #include "tests/casino/videopoker/reference_evaluator.h"
@@ -16,6 +17,15 @@ using Game::Scripts::Poker::HandEvaluator;
 using Combination = HandEvaluator::CardCombinations;
 
 class HandEvaluatorTest : public test_support::EngineTest {};
+
+// "<value><suit>" for each card, the value 1 to 13 and the suit 0 to 3.
+std::vector<std::string> CardsOf(const HandEvaluator::Hand& hand) {
+  std::vector<std::string> cards;
+  for (const auto& card : hand) {
+    cards.push_back(std::to_string(static_cast<int>(card.value)) + "/" + std::to_string(static_cast<int>(card.suit)));
+  }
+  return cards;
+}
 
 TEST_F(HandEvaluatorTest, RanksHandsAndPicksTheCardsWorthHolding) {
   struct Case {
@@ -74,12 +84,14 @@ TEST_F(HandEvaluatorTest, TheSelfCheckHandIsARunWithItsFourClubsHeld) {
   EXPECT_EQ(evaluator.GetHandDescription(), "");
 }
 
-TEST_F(HandEvaluatorTest, EveryHandAgreesWithAStraightforwardRankingAndItsDescription) {
+TEST_F(HandEvaluatorTest, EveryHandAgreesWithAStraightforwardRankingItsDescriptionAndItsHolds) {
   HandEvaluator evaluator;
   std::array<int, 10> totals{};
   std::array<int, 10> referenceTotals{};
   int disagreements = 0;
+  int wrongRanks = 0;
   int wrongDescriptions = 0;
+  int wrongHolds = 0;
   poker_test::ForEveryHand([&](HandEvaluator::Hand& hand) {
     const Combination reference = poker_test::ReferenceRank(hand);
     CardPositions winning;
@@ -87,12 +99,19 @@ TEST_F(HandEvaluatorTest, EveryHandAgreesWithAStraightforwardRankingAndItsDescri
     ++totals[static_cast<std::size_t>(result)];
     ++referenceTotals[static_cast<std::size_t>(reference)];
     if (result != reference && ++disagreements <= 5) ADD_FAILURE() << "hand ranked " << static_cast<int>(result);
+    if (HandEvaluator::Rank(hand) != result) ++wrongRanks;
     if (evaluator.GetHandDescription() != Game::Scripts::Poker::CombinationDescription(result)) ++wrongDescriptions;
+    if (winning != poker_test::ReferenceHolds(hand) && ++wrongHolds <= 5) {
+      ADD_FAILURE() << "the holds of " << ::testing::PrintToString(CardsOf(hand)) << " are "
+                    << ::testing::PrintToString(std::vector<int>(winning.begin(), winning.end()));
+    }
   });
 
   EXPECT_EQ(totals, referenceTotals);
   EXPECT_EQ(totals, (std::array<int, 10>{4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920, 2062860}));
+  EXPECT_EQ(wrongRanks, 0);
   EXPECT_EQ(wrongDescriptions, 0);
+  EXPECT_EQ(wrongHolds, 0);
 }
 
 }  // namespace

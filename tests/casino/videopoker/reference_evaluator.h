@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "casino/videopoker/hand_evaluator.h"
 
@@ -49,6 +51,63 @@ inline Game::Scripts::Poker::HandEvaluator::CardCombinations ReferenceRank(
   if (pairs == 2) return Combination::TWO_PAIR;
   if (highPair) return Combination::JACKS_OR_BETTER;
   return Combination::NONE;
+}
+
+// The cards to hold, step by step as the game's rules state them, written apart from the game's
+// evaluator: the matched cards; a run of five adds every card, a run of four or three (from the
+// lowest place) replaces them with its first card of each value; ten to ace adds every card; one
+// suit adds every card, a suit held three or four times replaces them with its cards.
+inline Game::Scripts::Poker::CardPositions ReferenceHolds(const Game::Scripts::Poker::HandEvaluator::Hand& hand) {
+  Game::Scripts::Poker::CardPositions held;
+  const auto valueAt = [&](int position) { return static_cast<int>(hand[static_cast<std::size_t>(position)].value); };
+  const auto holdEvery = [&] {
+    for (int position = 0; position < 5; ++position) held.Include(position);
+  };
+  for (int value = 1; value <= 13; ++value) {
+    int count = 0;
+    for (int position = 0; position < 5; ++position) count += valueAt(position) == value ? 1 : 0;
+    for (int position = 0; position < 5 && count > 1; ++position) {
+      if (valueAt(position) == value) held.Include(position);
+    }
+  }
+  std::array<int, 5> sorted{};
+  for (int position = 0; position < 5; ++position) sorted[static_cast<std::size_t>(position)] = valueAt(position);
+  std::sort(sorted.begin(), sorted.end());
+  const auto isRun = [&](std::size_t first, std::size_t last) {
+    for (std::size_t slot = first; slot < last; ++slot) {
+      if (sorted[slot + 1] != sorted[slot] + 1) return false;
+    }
+    return true;
+  };
+  if (isRun(0, 4)) {
+    holdEvery();
+  } else {
+    const std::array<std::pair<std::size_t, std::size_t>, 5> partialRuns{{{0, 3}, {1, 4}, {0, 2}, {1, 3}, {2, 4}}};
+    for (const auto& [first, last] : partialRuns) {
+      if (!isRun(first, last)) continue;
+      held.clear();
+      for (std::size_t slot = first; slot <= last; ++slot) {
+        int position = 0;
+        while (valueAt(position) != sorted[slot]) ++position;
+        held.push_back(position);
+      }
+      break;
+    }
+  }
+  const auto holds = [&](int value) { return std::find(sorted.begin(), sorted.end(), value) != sorted.end(); };
+  if (holds(10) && holds(11) && holds(12) && holds(13) && holds(1)) holdEvery();
+  std::array<int, 5> suitCounts{};
+  for (const auto& card : hand) ++suitCounts[static_cast<std::size_t>(card.suit)];
+  for (std::size_t suit = 0; suit < suitCounts.size(); ++suit) {
+    if (suitCounts[suit] == 5) holdEvery();
+    if (suitCounts[suit] == 3 || suitCounts[suit] == 4) {
+      held.clear();
+      for (int position = 0; position < 5; ++position) {
+        if (static_cast<std::size_t>(hand[static_cast<std::size_t>(position)].suit) == suit) held.push_back(position);
+      }
+    }
+  }
+  return held;
 }
 
 // Calls `visit` with every five-card hand of the 52 cards, each once.

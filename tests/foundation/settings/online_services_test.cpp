@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@
 #include "foundation/scenes/scene_events.h"
 #include "foundation/settings/remote_config.h"
 #include "game/settings/game_settings.h"
-#include "tests/support/peers_test.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/step_until.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,13 +27,17 @@ using SolvaneGames::Settings::GameSettings;
 
 const std::string kPath(peers::RemoteConfigService::kPath);
 
-class OnlineServicesTest : public test_support::PeersTest {
+// The device's data folder outlives the runtime, which may still write to it as it goes.
+struct DeviceFolder {
+  test_support::TempFolder device;
+};
+
+class OnlineServicesTest : public DeviceFolder, public test_support::PeersEngineTest {
  protected:
   // A launch of the game on the same device: a new Runtime, the same data folder.
   void Launch(bool internetReachable = true, bool refreshOnSceneChange = false,
               const std::filesystem::path& dataFolder = {}) {
-    runtime.reset();
-    runtime = std::make_unique<engine::Runtime>();
+    RestartRuntime();
     engine::Services::Configure({.dataFolder = dataFolder.empty() ? device.path() : dataFolder,
                                  .remoteConfigAddress = peers.Url(kPath),
                                  .internetReachable = internetReachable});
@@ -52,12 +55,9 @@ class OnlineServicesTest : public test_support::PeersTest {
   }
 
   bool Logged(std::string_view line) {
-    return test_support::StepUntil(*runtime, [&] { return log.HasLine(engine::LogLevel::Info, line); });
+    return test_support::StepUntil(runtime, [&] { return log.HasLine(engine::LogLevel::Info, line); });
   }
 
-  engine::LogCapture log;
-  test_support::TempFolder device;
-  std::unique_ptr<engine::Runtime> runtime;
   OnlineServices* services = nullptr;
 };
 
@@ -129,11 +129,11 @@ TEST_F(OnlineServicesTest, EachCompletedSceneLoadFetchesAgainWhenAskedTo) {
     SCOPED_TRACE(refresh);
     const std::size_t before = peers.server().Requests(kPath).size();
     Launch(true, refresh);
-    ASSERT_TRUE(test_support::StepUntil(*runtime, [&] { return peers.server().Requests(kPath).size() == before + 1; }));
+    ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return peers.server().Requests(kPath).size() == before + 1; }));
     for (int load = 0; load < 3; ++load) KORVEX::SceneEvents::sceneLoadComplete.Raise();
     const std::size_t expected = before + (refresh ? 4 : 1);
-    test_support::StepUntil(*runtime, [&] { return peers.server().Requests(kPath).size() == expected; });
-    runtime->StepFrames(5);
+    test_support::StepUntil(runtime, [&] { return peers.server().Requests(kPath).size() == expected; });
+    runtime.StepFrames(5);
     EXPECT_EQ(peers.server().Requests(kPath).size(), expected);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "casino/slots/slot.h"
 #include "casino/slots/slot_credits.h"
@@ -10,6 +9,7 @@
 #include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_reel.h"
 #include "casino/slots/slot_symbol.h"
+#include "casino/slots/slot_window_pays.h"
 #include "engine/text/casing.h"
 #include "game/events/game_events.h"
 
@@ -88,69 +88,29 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
 
 SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   const std::vector<int>& positions = slot->lines[static_cast<std::size_t>(lineNumber)].positions;
-  for (std::size_t key = 0; key < positions.size(); ++key) {
-    if (positions[key] < 0 || positions[key] >= slot->reelHeight || static_cast<int>(key) >= slot->numberOfReels) {
+  switch (BestLineMatch(*slot, windowSymbols_, positions, best_, matchedKeys_)) {
+    case SlotLineFault::rowOutsideReel:
       slot->logConfigError(kRowOutsideReel);
       return nullptr;
-    }
-  }
-  int bestPay = 0;
-  int bestSet = 0;
-  int bestMatches = 0;
-  bestKeys_.clear();
-  for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
-    const SetsWrapper& set = slot->symbolSets[setIndex];
-    if (set.typeofSet == SetsType::scatter) continue;
-    matchedKeys_.clear();
-    int exact = 0;
-    for (std::size_t key = 0; key < positions.size(); ++key) {
-      const int index = landedSymbol(static_cast<int>(key), positions[key]);
-      const bool wild = SlotHolds(slot->symbolInfo, index) &&
-                        slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
-      bool isExact = false;
-      bool isMatch = false;
-      if (set.explicitOrder) {
-        isExact = key < set.symbols.size() && set.symbols[key] == index;
-        isMatch = isExact || wild;
-      } else if (!set.symbols.empty()) {
-        isExact = std::ranges::find(set.symbols, index) != set.symbols.end();
-        isMatch = isExact || (wild && std::ranges::any_of(set.symbols, [&](int member) { return member != index; }));
-      }
-      if (isMatch) {
-        matchedKeys_.push_back(static_cast<int>(key));
-        exact += isExact ? 1 : 0;
-      } else if (set.typeofSet == SetsType::normal) {
-        break;
-      }
-    }
-    const int matches = static_cast<int>(matchedKeys_.size());
-    // Wilds alone pay nothing.
-    if (exact == 0 || matches < bestMatches || matches < 1) continue;
-    const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
-    if (!SlotHolds(pays, matches - 1)) {
+    case SlotLineFault::missingPay:
       slot->logConfigError(kMissingPay);
       return nullptr;
-    }
-    const int pay = pays[static_cast<std::size_t>(matches - 1)] * betPerLine();
-    if (pay > bestPay) {
-      bestPay = pay;
-      bestSet = static_cast<int>(setIndex);
-      bestMatches = matches;
-      std::swap(bestKeys_, matchedKeys_);
-    }
+    case SlotLineFault::none:
+      break;
   }
-  if (bestPay < 1) return nullptr;
+  const int pay = best_.pay * betPerLine();
+  if (pay < 1) return nullptr;
   auto win = std::make_shared<SlotWinData>(lineNumber);
-  win->paid = bestPay;
-  win->matches = bestMatches;
-  win->setIndex = bestSet;
-  win->symbols.reserve(bestKeys_.size());
-  for (const int key : bestKeys_) win->symbols.push_back(objectAt(key, positions[static_cast<std::size_t>(key)]));
-  win->setType = slot->symbolSets[static_cast<std::size_t>(bestSet)].typeofSet;
+  win->paid = pay;
+  win->matches = best_.matches;
+  win->setIndex = best_.set;
+  win->symbols.reserve(best_.keys.size());
+  for (const int key : best_.keys) win->symbols.push_back(objectAt(key, positions[static_cast<std::size_t>(key)]));
+  win->setType = slot->symbolSets[static_cast<std::size_t>(best_.set)].typeofSet;
   win->setName =
-      SlotHolds(slot->symbolSetNames, bestSet) ? slot->symbolSetNames[static_cast<std::size_t>(bestSet)] : "";
-  win->readout = engine::ToUpper(std::to_string(bestMatches) + " " + win->setName + " ON LINE " +
-                                 std::to_string(lineNumber + 1) + " PAYS " + std::to_string(bestPay));
+      SlotHolds(slot->symbolSetNames, best_.set) ? slot->symbolSetNames[static_cast<std::size_t>(best_.set)] : "";
+  win->readout = engine::ToUpper(std::to_string(best_.matches) + " " + win->setName + " ON LINE " +
+                                 std::to_string(lineNumber + 1) + " PAYS " + std::to_string(pay));
   return win;
 }
 
@@ -168,12 +128,7 @@ void SlotCompute::calculateScatterPays() {
   for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = slot->symbolSets[setIndex];
     if (set.typeofSet != SetsType::scatter) continue;
-    int hits = 0;
-    for (int key = 0; key < slot->numberOfReels; ++key) {
-      for (int position = top; position <= bottom; ++position) {
-        hits += std::ranges::find(set.symbols, landedSymbol(key, position)) != set.symbols.end() ? 1 : 0;
-      }
-    }
+    const int hits = ScatterHits(*slot, windowSymbols_, set);
     if (hits < 1) continue;
     const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
     if (static_cast<int>(pays.size()) < hits) {

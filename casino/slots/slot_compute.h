@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "casino/slots/slot_records.h"
+#include "casino/slots/slot_window_pays.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
@@ -47,5 +48,5 @@ class SlotCompute : public engine::Behaviour {
   // Kept between spins so that an evaluation allocates only for the wins it makes.
   std::vector<int> windowSymbols_;
   std::vector<int> matchedKeys_;
-  std::vector<int> bestKeys_;
+  SlotLineMatch best_;
 };

@@ -1,8 +1,8 @@
 #include "casino/slots/slot_window_pays.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <utility>
 
 #include "casino/slots/slot_lookup.h"
 
@@ -29,45 +29,44 @@ bool IsWild(const SlotConfig& machine, int index) {
 }  // namespace
 
 SlotLineFault BestLineMatch(const SlotConfig& machine, std::span<const int> window, const std::vector<int>& positions,
-                            SlotLineMatch& best, std::vector<int>& scratch) {
-  best.set = 0;
-  best.matches = 0;
-  best.pay = 0;
-  best.keys.clear();
+                            SlotLineMatch& best) {
+  best = {};
+  if (positions.size() > kMostLineReels || static_cast<int>(positions.size()) > machine.numberOfReels) {
+    return SlotLineFault::rowOutsideReel;
+  }
+  // The line's symbols and which of them are wild, read once for all its sets.
+  std::array<int, kMostLineReels> symbols{};
+  std::uint32_t wilds = 0;
   const auto height = static_cast<std::size_t>(machine.reelHeight);
   for (std::size_t key = 0; key < positions.size(); ++key) {
-    if (positions[key] < 0 || positions[key] >= machine.reelHeight || static_cast<int>(key) >= machine.numberOfReels) {
-      return SlotLineFault::rowOutsideReel;
-    }
+    if (positions[key] < 0 || positions[key] >= machine.reelHeight) return SlotLineFault::rowOutsideReel;
+    symbols[key] = window[key * height + static_cast<std::size_t>(positions[key])];
+    if (IsWild(machine, symbols[key])) wilds |= 1u << key;
   }
   for (std::size_t setIndex = 0; setIndex < machine.symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = machine.symbolSets[setIndex];
     if (set.typeofSet == SetsType::scatter) continue;
-    scratch.clear();
+    std::uint32_t matched = 0;
+    int matches = 0;
     int exact = 0;
     for (std::size_t key = 0; key < positions.size(); ++key) {
-      const int index = window[key * height + static_cast<std::size_t>(positions[key])];
-      const Match match = MatchOf(set, key, index, set.allowWilds && IsWild(machine, index));
+      const Match match = MatchOf(set, key, symbols[key], set.allowWilds && (wilds >> key & 1u) != 0);
       if (match != Match::none) {
-        scratch.push_back(static_cast<int>(key));
+        matched |= 1u << key;
+        ++matches;
         exact += match == Match::exact ? 1 : 0;
       } else if (set.typeofSet == SetsType::normal) {
         break;
       }
     }
-    const int matches = static_cast<int>(scratch.size());
     // Wilds alone pay nothing, and a set with fewer matches than the best cannot take the line.
     if (exact == 0 || matches < best.matches || matches < 1) continue;
-    const std::vector<int>* pays =
-        SlotHolds(machine.setPays, static_cast<int>(setIndex)) ? &machine.setPays[setIndex].pays : nullptr;
-    if (!pays || !SlotHolds(*pays, matches - 1)) return SlotLineFault::missingPay;
-    const int pay = (*pays)[static_cast<std::size_t>(matches - 1)];
-    if (pay > best.pay) {
-      best.set = static_cast<int>(setIndex);
-      best.matches = matches;
-      best.pay = pay;
-      std::swap(best.keys, scratch);
+    if (!SlotHolds(machine.setPays, static_cast<int>(setIndex)) ||
+        !SlotHolds(machine.setPays[setIndex].pays, matches - 1)) {
+      return SlotLineFault::missingPay;
     }
+    const int pay = machine.setPays[setIndex].pays[static_cast<std::size_t>(matches - 1)];
+    if (pay > best.pay) best = {static_cast<int>(setIndex), matches, pay, matched};
   }
   return SlotLineFault::none;
 }

@@ -1,6 +1,8 @@
 #include "casino/slots/slot_compute.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "casino/slots/slot_lookup.h"
 #include "casino/slots/slot_reel.h"
 #include "casino/slots/slot_symbol.h"
+#include "casino/slots/slot_window_pays.h"
 #include "engine/text/casing.h"
 #include "game/events/game_events.h"
 
@@ -20,33 +23,42 @@ namespace {
 constexpr std::string_view kMissingPay = "ERROR: A set has no pay for a line's number of matches.";
 constexpr std::string_view kRowOutsideReel = "ERROR: A payline row lies outside its reel.";
 
+void AppendNumber(std::string& text, int number) {
+  std::array<char, 12> digits{};
+  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
 }  // namespace
 
 void SlotCompute::Start() { slot = GetComponent<Slot>(); }
 
 int SlotCompute::betPerLine() const { return slot && slot->refs.credits ? slot->refs.credits->betPerLine : 0; }
 
-engine::Ref<engine::SceneObject> SlotCompute::objectAt(int reelKey, int position) const {
-  const auto reel = slot->reels.find(reelKey);
-  if (reel == slot->reels.end() || !reel->second || !SlotHolds(reel->second->symbols, position)) return {};
-  return reel->second->symbols[static_cast<std::size_t>(position)];
-}
-
-int SlotCompute::symbolAt(int reelKey, int position) const { return SymbolIndexOf(objectAt(reelKey, position)); }
-
 void SlotCompute::readWindow() {
-  const int height = std::max(slot->reelHeight, 0);
-  windowSymbols_.assign(static_cast<std::size_t>(std::max(slot->numberOfReels, 0) * height), -1);
-  for (int key = 0; key < slot->numberOfReels; ++key) {
-    for (int position = 0; position < height; ++position) {
-      windowSymbols_[static_cast<std::size_t>(key * height + position)] = symbolAt(key, position);
+  reels_ = std::max(slot->numberOfReels, 0);
+  height_ = std::max(slot->reelHeight, 0);
+  const auto size = static_cast<std::size_t>(reels_ * height_);
+  windowSymbols_.assign(size, -1);
+  windowObjects_.assign(size, {});
+  for (const auto& [key, reel] : slot->reels) {
+    if (key < 0 || key >= reels_ || !reel) continue;
+    const auto& symbols = reel->symbols;
+    for (int position = 0; position < height_ && SlotHolds(symbols, position); ++position) {
+      const auto at = static_cast<std::size_t>(key * height_ + position);
+      windowObjects_[at] = symbols[static_cast<std::size_t>(position)];
+      windowSymbols_[at] = SymbolIndexOf(windowObjects_[at]);
     }
   }
 }
 
 int SlotCompute::landedSymbol(int reelKey, int position) const {
-  if (reelKey < 0 || reelKey >= slot->numberOfReels || position < 0 || position >= slot->reelHeight) return -1;
-  return windowSymbols_[static_cast<std::size_t>(reelKey * slot->reelHeight + position)];
+  if (reelKey < 0 || reelKey >= reels_ || position < 0 || position >= height_) return -1;
+  return windowSymbols_[static_cast<std::size_t>(reelKey * height_ + position)];
+}
+
+engine::Ref<engine::SceneObject> SlotCompute::objectAt(int reelKey, int position) const {
+  if (reelKey < 0 || reelKey >= reels_ || position < 0 || position >= height_) return {};
+  return windowObjects_[static_cast<std::size_t>(reelKey * height_ + position)];
 }
 
 const std::vector<int>& SlotCompute::paysOf(int setIndex) const {
@@ -55,6 +67,7 @@ const std::vector<int>& SlotCompute::paysOf(int setIndex) const {
 }
 
 SlotWinSpin SlotCompute::calculateAllLinesWins() {
+  for (SlotWinDataPtr& win : lineResultData) recycle(std::move(win));
   lineResultData.clear();
   slotWinSpin = {};
   if (!slot) slot = GetComponent<Slot>();
@@ -69,15 +82,18 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
     return slotWinSpin;
   }
   readWindow();
+  bet_ = betPerLine();
   SlotWinDataPtr best;
   for (int line = 0; line < linesPlayed; ++line) {
-    const SlotWinDataPtr win = lineWin(line);
+    SlotWinDataPtr win = lineWin(line);
     if (!win) continue;
     if (!payHighestLineWinOnly) {
       announce(win);
     } else if (!best || win->paid >= best->paid) {
       // A later line that pays as much replaces the best.
-      best = win;
+      recycle(std::exchange(best, win));
+    } else {
+      recycle(std::move(win));
     }
   }
   if (best) announce(best);
@@ -88,70 +104,73 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
 
 SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   const std::vector<int>& positions = slot->lines[static_cast<std::size_t>(lineNumber)].positions;
-  for (std::size_t key = 0; key < positions.size(); ++key) {
-    if (positions[key] < 0 || positions[key] >= slot->reelHeight || static_cast<int>(key) >= slot->numberOfReels) {
+  switch (BestLineMatch(*slot, windowSymbols_, positions, best_)) {
+    case SlotLineFault::rowOutsideReel:
       slot->logConfigError(kRowOutsideReel);
       return nullptr;
-    }
-  }
-  int bestPay = 0;
-  int bestSet = 0;
-  int bestMatches = 0;
-  bestKeys_.clear();
-  for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
-    const SetsWrapper& set = slot->symbolSets[setIndex];
-    if (set.typeofSet == SetsType::scatter) continue;
-    matchedKeys_.clear();
-    int exact = 0;
-    for (std::size_t key = 0; key < positions.size(); ++key) {
-      const int index = landedSymbol(static_cast<int>(key), positions[key]);
-      const bool wild = SlotHolds(slot->symbolInfo, index) &&
-                        slot->symbolInfo[static_cast<std::size_t>(index)].isWild && set.allowWilds;
-      bool isExact = false;
-      bool isMatch = false;
-      if (set.explicitOrder) {
-        isExact = key < set.symbols.size() && set.symbols[key] == index;
-        isMatch = isExact || wild;
-      } else if (!set.symbols.empty()) {
-        isExact = std::ranges::find(set.symbols, index) != set.symbols.end();
-        isMatch = isExact || (wild && std::ranges::any_of(set.symbols, [&](int member) { return member != index; }));
-      }
-      if (isMatch) {
-        matchedKeys_.push_back(static_cast<int>(key));
-        exact += isExact ? 1 : 0;
-      } else if (set.typeofSet == SetsType::normal) {
-        break;
-      }
-    }
-    const int matches = static_cast<int>(matchedKeys_.size());
-    // Wilds alone pay nothing.
-    if (exact == 0 || matches < bestMatches || matches < 1) continue;
-    const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
-    if (!SlotHolds(pays, matches - 1)) {
+    case SlotLineFault::missingPay:
       slot->logConfigError(kMissingPay);
       return nullptr;
-    }
-    const int pay = pays[static_cast<std::size_t>(matches - 1)] * betPerLine();
-    if (pay > bestPay) {
-      bestPay = pay;
-      bestSet = static_cast<int>(setIndex);
-      bestMatches = matches;
-      std::swap(bestKeys_, matchedKeys_);
-    }
+    case SlotLineFault::none:
+      break;
   }
-  if (bestPay < 1) return nullptr;
-  auto win = std::make_shared<SlotWinData>(lineNumber);
-  win->paid = bestPay;
-  win->matches = bestMatches;
-  win->setIndex = bestSet;
-  win->symbols.reserve(bestKeys_.size());
-  for (const int key : bestKeys_) win->symbols.push_back(objectAt(key, positions[static_cast<std::size_t>(key)]));
-  win->setType = slot->symbolSets[static_cast<std::size_t>(bestSet)].typeofSet;
-  win->setName =
-      SlotHolds(slot->symbolSetNames, bestSet) ? slot->symbolSetNames[static_cast<std::size_t>(bestSet)] : "";
-  win->readout = engine::ToUpper(std::to_string(bestMatches) + " " + win->setName + " ON LINE " +
-                                 std::to_string(lineNumber + 1) + " PAYS " + std::to_string(bestPay));
+  const int pay = best_.pay * bet_;
+  if (pay < 1) return nullptr;
+  SlotWinDataPtr win = freshWin(lineNumber);
+  win->paid = pay;
+  win->matches = best_.matches;
+  win->setIndex = best_.set;
+  for (std::size_t key = 0; key < positions.size(); ++key) {
+    if ((best_.keys >> key & 1u) != 0) win->symbols.push_back(objectAt(static_cast<int>(key), positions[key]));
+  }
+  win->setType = slot->symbolSets[static_cast<std::size_t>(best_.set)].typeofSet;
+  win->setName = nameOf(best_.set);
+  std::string& text = win->readout;
+  AppendNumber(text, best_.matches);
+  text += ' ';
+  text += upperNameOf(best_.set);
+  text += " ON LINE ";
+  AppendNumber(text, lineNumber + 1);
+  text += " PAYS ";
+  AppendNumber(text, pay);
   return win;
+}
+
+SlotWinDataPtr SlotCompute::freshWin(int lineNumber) {
+  if (spareWins_.empty()) return std::make_shared<SlotWinData>(lineNumber);
+  SlotWinDataPtr win = std::move(spareWins_.back());
+  spareWins_.pop_back();
+  // Field by field, so that its texts and list keep their storage.
+  win->lineNumber = lineNumber;
+  win->paid = 0;
+  win->matches = 0;
+  win->setType = SetsType::normal;
+  win->setIndex = 0;
+  win->setName.clear();
+  win->readout.clear();
+  win->symbols.clear();
+  return win;
+}
+
+void SlotCompute::recycle(SlotWinDataPtr win) {
+  if (win && win.use_count() == 1) spareWins_.push_back(std::move(win));
+}
+
+const std::string& SlotCompute::nameOf(int setIndex) const {
+  static const std::string none;
+  return SlotHolds(slot->symbolSetNames, setIndex) ? slot->symbolSetNames[static_cast<std::size_t>(setIndex)] : none;
+}
+
+const std::string& SlotCompute::upperNameOf(int setIndex) {
+  const std::string& name = nameOf(setIndex);
+  const auto at = static_cast<std::size_t>(setIndex);
+  if (upperNames_.size() <= at) upperNames_.resize(at + 1);
+  auto& [source, upper] = upperNames_[at];
+  if (source != name) {
+    source = name;
+    upper = engine::ToUpper(name);
+  }
+  return upper;
 }
 
 void SlotCompute::announce(const SlotWinDataPtr& win) {
@@ -168,12 +187,7 @@ void SlotCompute::calculateScatterPays() {
   for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = slot->symbolSets[setIndex];
     if (set.typeofSet != SetsType::scatter) continue;
-    int hits = 0;
-    for (int key = 0; key < slot->numberOfReels; ++key) {
-      for (int position = top; position <= bottom; ++position) {
-        hits += std::ranges::find(set.symbols, landedSymbol(key, position)) != set.symbols.end() ? 1 : 0;
-      }
-    }
+    const int hits = ScatterHits(*slot, windowSymbols_, set);
     if (hits < 1) continue;
     const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
     if (static_cast<int>(pays.size()) < hits) {
@@ -181,10 +195,10 @@ void SlotCompute::calculateScatterPays() {
       return;
     }
     // A scatter pays per credit of bet per line, whatever the lines played.
-    const int pay = pays[static_cast<std::size_t>(hits - 1)] * betPerLine();
+    const int pay = pays[static_cast<std::size_t>(hits - 1)] * bet_;
     GameEvents::Chance::increaseChanceEarnings.Raise(pay);
     if (pay <= 0) continue;
-    auto win = std::make_shared<SlotWinData>(-1);
+    SlotWinDataPtr win = freshWin(-1);
     for (int key = 0; key < slot->numberOfReels; ++key) {
       for (int position = top; position <= bottom; ++position) {
         if (std::ranges::find(set.symbols, landedSymbol(key, position)) != set.symbols.end()) {
@@ -196,8 +210,13 @@ void SlotCompute::calculateScatterPays() {
     win->matches = hits;
     win->setType = SetsType::scatter;
     win->setIndex = static_cast<int>(setIndex);
-    win->setName = SlotHolds(slot->symbolSetNames, static_cast<int>(setIndex)) ? slot->symbolSetNames[setIndex] : "";
-    win->readout = engine::ToUpper(std::to_string(hits) + " " + win->setName + " SCATTER PAYS " + std::to_string(pay));
+    win->setName = nameOf(static_cast<int>(setIndex));
+    std::string& text = win->readout;
+    AppendNumber(text, hits);
+    text += ' ';
+    text += upperNameOf(static_cast<int>(setIndex));
+    text += " SCATTER PAYS ";
+    AppendNumber(text, pay);
     announce(win);
   }
 }

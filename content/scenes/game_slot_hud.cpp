@@ -1,6 +1,5 @@
 #include "content/scenes/game_slot_hud.h"
 
-#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -30,23 +29,6 @@ engine::Ref<Slot> SceneMachine(const engine::Scene& scene) {
     if (root && root->name() == kGameSlotMachineName) return root->GetComponent<Slot>();
   }
   return {};
-}
-
-// Five to seven sevens anywhere in the window pay a progressive counter: the adapter puts the
-// counter's value in place of this set's pay.
-void AddJackpotSet(Slot& slot) {
-  for (std::size_t index = 0; index < slot.symbolPrefabs.size(); ++index) {
-    if (!slot.symbolPrefabs[index] || slot.symbolPrefabs[index]->name() != "Seven") continue;
-    SetsWrapper set;
-    set.typeofSet = SetsType::scatter;
-    set.symbols = {static_cast<int>(index)};
-    slot.symbolSets.push_back(std::move(set));
-    PaysWrapper pays;
-    pays.pays = {0, 0, 0, 0, 1, 1, 1};
-    slot.setPays.push_back(std::move(pays));
-    slot.symbolSetNames.emplace_back("Jackpot");
-    return;
-  }
 }
 
 engine::Text& Readout(engine::SceneObject& hud, std::string name) {
@@ -113,7 +95,6 @@ void BuildButtons(engine::SceneObject& hud, SlotGameGUI& gui, const engine::Ref<
 void BuildGameSlotHud(engine::Scene& scene, SolvaneGames::Managers::GameManager& gameManager) {
   const engine::Ref<Slot> slot = SceneMachine(scene);
   if (!slot) return;
-  AddJackpotSet(*slot);
   engine::SceneObject& levelingObject = scene.CreateObject("_Leveling");
   auto& leveling = levelingObject.AddComponent<Leveling>();
   // The keeper is its own meter bar.

@@ -1,5 +1,7 @@
 #include "content/scenes/game_slot_machine.h"
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "casino/slots/slot.h"
@@ -26,31 +28,58 @@ const std::vector<std::vector<int>> kPaylines{
     {0, 1, 1, 1, 0}, {2, 1, 1, 1, 2}, {0, 2, 0, 2, 0}, {2, 0, 2, 0, 2}, {0, 2, 2, 2, 0},
 };
 
+enum class Kind { line, wild, scatter };
+
 struct Symbol {
   const char* name;
   int weight;
-  // Credits per credit of bet per line for 3, 4 and 5 matches.
+  Kind kind;
+  // Credits per credit of bet per line for 3, 4 and 5 matches on a line, or for 3 to 5 hits
+  // anywhere in the window.
   std::vector<int> pays;
 };
 
-// The scatter comes last and pays anywhere in the window.
+// Weights and pays return between 90% and 98% of what is bet at every number of lines, scatters
+// and the jackpot counted at its counter's start value; a content test holds them there.
 const std::vector<Symbol> kSymbols{
-    {"Cherry", 12, {5, 10, 25}},  {"Lemon", 12, {5, 10, 25}},  {"Orange", 10, {10, 20, 40}}, {"Plum", 10, {10, 20, 40}},
-    {"Grapes", 8, {15, 30, 60}},  {"Melon", 8, {15, 30, 60}},  {"Bell", 6, {20, 50, 100}},   {"Bar", 4, {30, 75, 150}},
-    {"Seven", 2, {50, 150, 500}}, {"Diamond", 3, {2, 10, 50}},
+    {"Cherry", 12, Kind::line, {9, 18, 45}},    {"Lemon", 12, Kind::line, {9, 18, 45}},
+    {"Orange", 10, Kind::line, {18, 36, 72}},   {"Plum", 10, Kind::line, {18, 36, 72}},
+    {"Grapes", 8, Kind::line, {27, 54, 108}},   {"Melon", 8, Kind::line, {27, 54, 108}},
+    {"Bell", 6, Kind::line, {36, 90, 180}},     {"Bar", 4, Kind::line, {54, 135, 270}},
+    {"Seven", 2, Kind::line, {90, 270, 900}},   {"Wild", 2, Kind::wild, {}},
+    {"Diamond", 3, Kind::scatter, {2, 10, 50}},
 };
+constexpr int kSeven = 8;
+// Four or five of the first four fruits anywhere along a line.
+const std::vector<int> kFruits{0, 1, 2, 3};
+const std::vector<int> kFruitPays{0, 0, 0, 1, 2};
+// Five sevens anywhere in the window pay the first progressive counter: the game's adapter puts
+// the counter's value in place of this set's pay. The name is what the adapter looks for.
+constexpr const char* kJackpotSet = "Jackpot";
+const std::vector<int> kJackpotPays{0, 0, 0, 0, 1};
+
+// One per reel, and so at most five in the window: no scatter shows more hits than it has pays.
+void ClampToOnePerReel(SlotMachineBuilder& builder, int symbol) { builder.Clamp(symbol, 1, kReels); }
 
 engine::Ref<engine::SceneObject> MakeTemplate() {
   SlotMachineBuilder builder(kGameSlotMachineName);
   builder.Reels(kReels, kReelHeight, kIndent);
-  for (const Symbol& symbol : kSymbols) builder.SpriteSymbol(symbol.name, {1.0f, 1.0f}, symbol.weight);
-  const int scatter = static_cast<int>(kSymbols.size()) - 1;
-  for (int index = 0; index <= scatter; ++index) {
+  for (int index = 0; index < static_cast<int>(kSymbols.size()); ++index) {
     const Symbol& symbol = kSymbols[static_cast<std::size_t>(index)];
+    builder.SpriteSymbol(symbol.name, {1.0f, 1.0f}, symbol.weight);
+    if (symbol.kind == Kind::wild) {
+      builder.Wild(index);
+      continue;
+    }
     std::vector<int> pays{0, 0};
     pays.insert(pays.end(), symbol.pays.begin(), symbol.pays.end());
-    builder.Set(symbol.name, index == scatter ? SetsType::scatter : SetsType::normal, {index}, std::move(pays));
+    if (symbol.kind == Kind::scatter) ClampToOnePerReel(builder, index);
+    builder.Set(symbol.name, symbol.kind == Kind::scatter ? SetsType::scatter : SetsType::normal, {index},
+                std::move(pays));
   }
+  builder.Set("Fruit", SetsType::anywhere, kFruits, kFruitPays);
+  ClampToOnePerReel(builder, kSeven);
+  builder.Set(kJackpotSet, SetsType::scatter, {kSeven}, kJackpotPays);
   for (std::vector<int> rows : kPaylines) {
     for (int& row : rows) row += kIndent;
     builder.Line(std::move(rows));

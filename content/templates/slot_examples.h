@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace content {
 
 // The example machines of the slot kit's test launcher, as resources by name: "3ReelSlot2D",
@@ -7,5 +10,7 @@ namespace content {
 // three-row window, at least four symbols and its own screen panel; the launcher loads them,
 // the game never does.
 void RegisterSlotExamples();
+// Their names, in the launcher's order.
+std::vector<std::string> SlotExampleNames();
 
 }  // namespace content

@@ -40,16 +40,16 @@ using peers::RandomNumberService;
 using SolvaneGames::Events::GameEvents;
 using ::testing::ElementsAre;
 
-// Sevens across the middle row, and on no other line three of a kind: one line of five sevens,
-// paying 500 per credit of bet per line.
-constexpr const char* kSevensAcross = "[[0,8,5],[1,8,6],[2,8,7],[3,8,0],[4,8,1]]";
-const SlotGrid kServed{{0, 8, 5}, {1, 8, 6}, {2, 8, 7}, {3, 8, 0}, {4, 8, 1}};
+// Bars across the middle row, grapes, melons and bells around them, and on no other line three of
+// a kind: one line of five bars, paying 270 per credit of bet per line.
+constexpr const char* kBarsAcross = "[[4,7,5],[5,7,6],[6,7,4],[4,7,5],[5,7,6]]";
+const SlotGrid kServed{{4, 7, 5}, {5, 7, 6}, {6, 7, 4}, {4, 7, 5}, {5, 7, 6}};
 
 class ChanceRoadTest : public action_testing::ActorTestOn<test_support::PeersEngineTest> {
  protected:
   void SetUp() override {
     SolvaneGamesRNGProvider::Configure({.baseAddress = peers.Url(RandomNumberService::kBase)});
-    peers.server().SetFault(std::string(RandomNumberService::kGridPath), peers::PeerFault::Body(kSevensAcross));
+    peers.server().SetFault(std::string(RandomNumberService::kGridPath), peers::PeerFault::Body(kBarsAcross));
     engine::SceneObject& managers = engine::CreateObject("_PlayerManagers");
     manager = &managers.AddComponent<SolvaneGames::Managers::PlayerManager>();
     profile = &managers.AddComponent<SolvaneGames::PlayerInfo>();
@@ -129,7 +129,7 @@ TEST_F(ChanceRoadTest, AKillPaysAndSpinsTheMachineOnTheServedResultIntoTheBalanc
 
   // The win counts up, then goes into the balance.
   SlotCredits& credits = *slot->GetComponent<SlotCredits>();
-  const int win = 500 * credits.betPerLine;
+  const int win = 270 * credits.betPerLine;
   EXPECT_EQ(credits.queue, win);
   EXPECT_EQ(profile->credits, afterKill);
   ASSERT_TRUE(test_support::StepUntil(runtime, [&] { return credits.queue == 0; }));

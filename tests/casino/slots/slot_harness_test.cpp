@@ -104,8 +104,8 @@ class SlotHarnessMachineTest : public SlotHarnessTest, public testing::WithParam
 };
 
 INSTANTIATE_TEST_SUITE_P(ExampleMachines, SlotHarnessMachineTest,
-                         testing::Values(Machine{"3-Reel 2D Slot", 3, {"Cherry", "-", "-", "5"}},
-                                         Machine{"5-Reel 2D Slot", 5, {"Ten", "-", "-", "5", "10", "25"}}));
+                         testing::Values(Machine{"3-Reel 2D Slot", 3, {"Cherry", "-", "-", "7"}},
+                                         Machine{"5-Reel 2D Slot", 5, {"Ten", "-", "-", "16", "31", "78"}}));
 
 TEST_P(SlotHarnessMachineTest, LoadingGivesTheBankrollAsBalanceAndUnloadingSavesTheBalanceWithItsWins) {
   Slot& slot = Load();

@@ -6,11 +6,31 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <system_error>
+
+#include "engine/math/numeric_conversion.h"
 
 namespace {
 
+// Why a flag's value or the whole command line was not taken, and whether the fault lies in a
+// file or folder it names rather than in the command line itself.
+struct Rejection {
+  // Implicit, so that a plain reason is a fault of the command line.
+  Rejection(std::string why) : reason(std::move(why)) {}
+  Rejection(const char* why) : reason(why) {}
+
+  std::string reason;
+  bool ofAFile = false;
+};
+
+Rejection UnusableFile(std::string reason) {
+  Rejection rejection(std::move(reason));
+  rejection.ofAFile = true;
+  return rejection;
+}
+
 // What a flag's value did to the options: nothing when it was taken, else why not.
-using Refusal = std::optional<std::string>;
+using Refusal = std::optional<Rejection>;
 using Apply = Refusal (*)(GameOptions& options, std::string_view value);
 
 struct Flag {
@@ -42,17 +62,35 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& path) {
 
 Refusal ReadSecret(std::string& secret, std::string_view value, std::string_view what) {
   const std::optional<std::string> line = ReadFirstLine(value);
-  if (!line) return "no " + std::string(what) + " on the first line of " + std::string(value);
+  if (!line) return UnusableFile("no " + std::string(what) + " on the first line of " + std::string(value));
   secret = *line;
   return std::nullopt;
 }
 
+// The data folder is made when missing; the resources folder must be there.
+Refusal TakeFolder(std::filesystem::path& folder, std::string_view flag, std::string_view value, bool madeWhenMissing) {
+  std::error_code error;
+  const bool usable = std::filesystem::is_directory(value, error) ||
+                      (madeWhenMissing && !std::filesystem::exists(value, error) && !error);
+  if (!usable) return UnusableFile(std::string(flag) + ": " + std::string(value) + " is not a folder");
+  folder = value;
+  return std::nullopt;
+}
+
 constexpr double kLongestFrameStep = 1.0;
-// What each named mode adds to the default frame limit: a minute at the default frame step.
-constexpr int kFramesPerMode = 60 * 60;
+// The default frame limit, in seconds of game time: an input script plays a minute; the road
+// has five minutes for the login and the menu, and five more for each mode it plays.
+constexpr double kInputScriptSeconds = 60.0;
+constexpr double kRoadSeconds = 5 * 60.0;
+constexpr double kSecondsPerMode = 5 * 60.0;
 
 const Flag kFlags[] = {
     {"--help", "-h", "", "print this usage and exit", nullptr},
+    {"--check", "", "", "check the command line and the files it names, then exit without playing",
+     [](GameOptions& options, std::string_view) -> Refusal {
+       options.checkOnly = true;
+       return std::nullopt;
+     }},
     {"--backend", "", "URL", "root address of the backend's scripts",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.backendRoot = value;
@@ -94,22 +132,20 @@ const Flag kFlags[] = {
     {"--signing-key-file", "", "FILE", "sign backend requests with this key (the file's first line)",
      [](GameOptions& options, std::string_view value) { return ReadSecret(options.signingKey, value, "signing key"); }},
     {"--data", "", "DIR", "keep preferences and credentials in this folder (default: in memory)",
-     [](GameOptions& options, std::string_view value) -> Refusal {
-       options.dataFolder = value;
-       return std::nullopt;
+     [](GameOptions& options, std::string_view value) {
+       return TakeFolder(options.dataFolder, "--data", value, true);
      }},
     {"--resources", "", "DIR", "read the game's data files from this folder",
-     [](GameOptions& options, std::string_view value) -> Refusal {
-       if (!std::filesystem::is_directory(value)) return "--resources: " + std::string(value) + " is not a folder";
-       options.resourcesFolder = value;
-       return std::nullopt;
+     [](GameOptions& options, std::string_view value) {
+       return TakeFolder(options.resourcesFolder, "--resources", value, false);
      }},
     {"--input", "", "FILE", "play by this input script until --frames, instead of the login",
      [](GameOptions& options, std::string_view value) -> Refusal {
        options.inputScript = value;
        return std::nullopt;
      }},
-    {"--frames", "", "N", "frames at most (default 3600, and 3600 more for each mode to play)",
+    {"--frames", "", "N",
+     "frames at most (default: a minute of game time with --input, else five minutes and five more a mode)",
      [](GameOptions& options, std::string_view value) -> Refusal {
        const std::optional<int> frames = ParseNumber<int>(value);
        if (!frames || *frames <= 0) return "--frames takes a whole number above 0, not \"" + std::string(value) + "\"";
@@ -175,12 +211,22 @@ ParsedOptions Refuse(std::string error, bool withUsage = false) {
   return Answer(ParsedOptions::Outcome::Refused, std::move(error), withUsage);
 }
 
+ParsedOptions Refuse(Rejection rejection) {
+  return Answer(rejection.ofAFile ? ParsedOptions::Outcome::Unusable : ParsedOptions::Outcome::Refused,
+                std::move(rejection.reason));
+}
+
 // Checks that only the whole command line can make.
 Refusal CombinationProblem(const GameOptions& options) {
   if (options.userName.empty() != options.password.empty()) return "--user and --password-file go together";
   if (options.registerFirst && options.userName.empty()) return "--register needs --user";
+  if (!options.inputScript.empty() && !options.playModes.empty()) {
+    return "--input and --play do not go together: the input script plays instead of the modes";
+  }
   return std::nullopt;
 }
+
+int FramesOf(double seconds, double frameStep) { return engine::FloatToInt(std::round(seconds / frameStep)); }
 
 }  // namespace
 
@@ -190,7 +236,9 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view text = argv[i];
     const Flag* flag = FindFlag(text);
-    if (!flag) return Refuse("unknown flag " + std::string(text), true);
+    if (!flag) {
+      return Refuse((text.starts_with('-') ? "unknown flag " : "unexpected argument ") + std::string(text), true);
+    }
     framesGiven = framesGiven || flag->name == "--frames";
     if (!flag->apply) return Answer(ParsedOptions::Outcome::ShowUsage);
     std::string_view value;
@@ -206,7 +254,12 @@ ParsedOptions ParseGameOptions(int argc, const char* const* argv) {
   if (parsed.options.inputScript.empty() && parsed.options.playModes.empty()) {
     parsed.options.playModes = KnownPlayModes();
   }
-  if (!framesGiven) parsed.options.maxFrames += kFramesPerMode * static_cast<int>(parsed.options.playModes.size());
+  if (!framesGiven) {
+    const double seconds = parsed.options.inputScript.empty()
+                               ? kRoadSeconds + kSecondsPerMode * static_cast<double>(parsed.options.playModes.size())
+                               : kInputScriptSeconds;
+    parsed.options.maxFrames = FramesOf(seconds, parsed.options.frameStep);
+  }
   return parsed;
 }
 

@@ -32,7 +32,8 @@ struct GameOptions {
   std::filesystem::path resourcesFolder;
   std::filesystem::path inputScript;
   double frameStep = 1.0 / 60.0;
-  // Frames at most; the session ends earlier once the road is done.
+  // Frames at most; the session ends earlier once the road is done. Unless the command line
+  // gives a count, a length of game time in frames of `frameStep`.
   int maxFrames = 60 * 60;
   // Paces frames to real time; without it the frames run as fast as they can.
   bool realTime = true;
@@ -42,15 +43,19 @@ struct GameOptions {
   // The bundled modes to play in turn from the main menu; every known one, in its order, unless
   // the command line names some or gives an input script.
   std::vector<std::string> playModes;
+  // Only checks the command line and the files it names, then ends without playing.
+  bool checkOnly = false;
 };
 
 struct ParsedOptions {
-  enum class Outcome { Play, ShowUsage, Refused };
+  // Refused: the command line itself cannot be taken (exit code 2). Unusable: a file or folder
+  // it names cannot serve (exit code 1).
+  enum class Outcome { Play, ShowUsage, Refused, Unusable };
 
   Outcome outcome = Outcome::Play;
   GameOptions options;
-  // Why the command line was refused, and whether the usage should follow (a flag the game
-  // does not know, or one without its value).
+  // Why the command line was refused or unusable, and whether the usage should follow (a flag
+  // the game does not know, an argument that is no flag, or a flag without its value).
   std::string error;
   bool withUsage = false;
 };

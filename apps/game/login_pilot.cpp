@@ -7,6 +7,7 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
+#include "game/accounts/user_registration_validator.h"
 #include "game/managers/user_manager.h"
 
 namespace {
@@ -50,7 +51,7 @@ LoginPilot::Outcome LoginPilot::Act() {
       }
       Listen(*login);
       if (options_.registerFirst) {
-        Register(*login);
+        if (std::optional<std::string> refused = Register(*login)) return Fail(std::move(*refused));
       } else {
         StartLogin(*login);
       }
@@ -72,14 +73,22 @@ void LoginPilot::Listen(UserManager& login) {
       login, [this](const std::string& error) { refusal_ = "the registration was refused: " + error; });
 }
 
-void LoginPilot::Register(UserManager& login) {
+std::optional<std::string> LoginPilot::Register(UserManager& login) {
   step_ = Step::Registering;
   login.ShowUserRegistration();
   Type(login.registerUsername, options_.userName);
   Type(login.registerPassword, options_.password);
   Type(login.confirmPassword, options_.password);
   Type(login.registerEmail, options_.userName + "@example.com");
+  // The form checks each field as it is typed and keeps its button shut while one fails: a
+  // player could not press it either.
+  const engine::Ref<UserRegistrationValidator> form =
+      login.registerPanel ? login.registerPanel->GetComponent<UserRegistrationValidator>() : nullptr;
+  if (form && form->submitButton && !form->submitButton->IsInteractable()) {
+    return "the registration form refused it: " + (form->statusText ? form->statusText->text : std::string());
+  }
   Press(login.registerPanel, "CreateAccountButton");
+  return std::nullopt;
 }
 
 void LoginPilot::StartLogin(UserManager& login) {

@@ -26,7 +26,8 @@ class LoginPilot {
 
   // Hears the login manager's refusals; each one ends the road.
   void Listen(UserManager& login);
-  void Register(UserManager& login);
+  // Fills the registration form and sends it; why the form refuses it, when it does.
+  std::optional<std::string> Register(UserManager& login);
   void StartLogin(UserManager& login);
   Outcome Fail(std::string reason);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/game/action_view.h"
@@ -15,8 +16,10 @@
 #include "apps/game/game_options.h"
 #include "apps/game/login_pilot.h"
 #include "apps/game/menu_pilot.h"
+#include "apps/game/mode_data.h"
 #include "apps/game/mode_pilot.h"
 #include "apps/game/poker_view.h"
+#include "apps/game/printable_text.h"
 #include "apps/game/resources_folder.h"
 #include "apps/game/runner_view.h"
 #include "apps/game/session_view.h"
@@ -30,6 +33,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
+#include "engine/math/numeric_conversion.h"
 #include "engine/math/session_seed.h"
 #include "engine/net/http_client.h"
 #include "engine/services/services.h"
@@ -37,6 +41,9 @@
 #include "engine/storage/preferences.h"
 
 namespace {
+
+// The game's own messages, escaped, since they quote bytes of files and of the command line.
+void Report(std::string_view message) { std::fprintf(stderr, "game: %s\n", PrintableText(message).c_str()); }
 
 content::Deployment DeploymentFor(const GameOptions& options) {
   content::Deployment deployment;
@@ -94,17 +101,24 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
   std::optional<engine::InputScriptPlayer> script;
   if (!options.inputScript.empty()) {
     engine::InputScript parsed = engine::LoadInputScript(options.inputScript);
-    for (const engine::InputScriptError& error : parsed.errors) std::fprintf(stderr, "%s\n", error.Describe().c_str());
-    if (!parsed.ok()) return 2;
+    for (const engine::InputScriptError& error : parsed.errors) {
+      // A script that cannot be read at all has no line, and its message names the file.
+      Report(error.lineNumber > 0 ? options.inputScript.string() + ", " + error.Describe() : error.Describe());
+    }
+    if (!parsed.ok()) return 1;
     script.emplace(std::move(parsed));
   }
   std::optional<ModePilot> modes;
   if (!options.playModes.empty()) {
     std::vector<std::string> errors;
     modes = ModePilot::Load(options.playModes, resources, errors);
-    for (const std::string& error : errors) std::fprintf(stderr, "game: %s\n", error.c_str());
+    for (const std::string& error : errors) Report(error);
     if (!modes) return 1;
   }
+  // An input script may lead to any mode.
+  const std::vector<std::string> problems = ModeDataProblems(script ? KnownPlayModes() : options.playModes);
+  for (const std::string& problem : problems) Report(problem);
+  if (!problems.empty()) return 1;
   SolvaneGamesRNGSettings randomNumbers;
   if (!options.rngBase.empty()) randomNumbers.baseAddress = options.rngBase;
   // Before the scenes are built: their result relays take the service's address when made.
@@ -137,7 +151,7 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
           }
           break;
         case LoginPilot::Outcome::Failed:
-          std::fprintf(stderr, "game: %s\n", pilot.failure().c_str());
+          Report(pilot.failure());
           return 1;
         case LoginPilot::Outcome::Playing:
           break;
@@ -146,7 +160,8 @@ int Play(const GameOptions& options, const std::filesystem::path& resources) {
     pacer.Wait(RequestInFlight(runtime));
   }
   if (script) return 0;
-  std::fprintf(stderr, "game: the modes were not played through in %d frames\n", options.maxFrames);
+  Report("the modes were not played through in " + std::to_string(options.maxFrames) + " frames (" +
+         std::to_string(engine::FloatToInt(options.maxFrames * options.frameStep)) + " seconds of game time)");
   return 1;
 }
 
@@ -159,22 +174,26 @@ int main(int argc, char** argv) {
       std::fputs(GameUsage().c_str(), stdout);
       return 0;
     case ParsedOptions::Outcome::Refused:
-      std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), parsed.withUsage ? GameUsage().c_str() : "");
+      Report(parsed.error);
+      if (parsed.withUsage) std::fputs(GameUsage().c_str(), stderr);
       return 2;
+    case ParsedOptions::Outcome::Unusable:
+      Report(parsed.error);
+      return 1;
     case ParsedOptions::Outcome::Play:
       break;
   }
+  if (parsed.options.checkOnly) return 0;
   engine::Log::PrintAllToStandardError();
   const std::optional<std::filesystem::path> resources = ResourcesFolder(parsed.options);
   if (!resources) {
-    std::fprintf(stderr, "game: no resources folder at %s; name one with --resources DIR\n",
-                 Listed(DefaultResourcesFolders()).c_str());
+    Report("no resources folder at " + Listed(DefaultResourcesFolders()) + "; name one with --resources DIR");
     return 1;
   }
   try {
     return Play(parsed.options, *resources);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "game: %s\n", error.what());
+    Report(error.what());
     return 1;
   }
 }

@@ -88,6 +88,12 @@ const Resource* ResourceRegistry::Find(std::string_view path) {
   return found == entries_.end() ? nullptr : Made(found->second);
 }
 
+std::filesystem::path ResourceRegistry::FileOf(std::string_view path) {
+  if (!filesListed_) ListFiles();
+  const auto found = entries_.find(path);
+  return found == entries_.end() ? std::filesystem::path() : found->second.file;
+}
+
 std::vector<const Resource*> ResourceRegistry::In(std::string_view folder) {
   if (!filesListed_) ListFiles();
   std::vector<Entry*> matches;

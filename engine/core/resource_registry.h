@@ -22,6 +22,9 @@ class ResourceRegistry {
 
   const Resource* Find(std::string_view path);
   std::vector<const Resource*> In(std::string_view folder);
+  // The data file the resource at `path` is read from; empty for a registered one or none.
+  std::filesystem::path FileOf(std::string_view path);
+  const std::filesystem::path& folder() const { return folder_; }
   // Forgets what was made (at tear-down, before the objects go).
   void Clear() { entries_.clear(); }
 

@@ -1,5 +1,6 @@
 #include "engine/core/resources.h"
 
+#include "engine/core/resource_files.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -20,5 +21,9 @@ void Resources::RegisterAsset(std::string path, std::function<std::shared_ptr<Da
 void Resources::SetFolder(std::filesystem::path folder) {
   detail::CurrentWorld().resources.SetFolder(std::move(folder));
 }
+
+std::filesystem::path ResourcesFolder() { return detail::CurrentWorld().resources.folder(); }
+
+std::filesystem::path ResourceFile(std::string_view path) { return detail::CurrentWorld().resources.FileOf(path); }
 
 }  // namespace engine

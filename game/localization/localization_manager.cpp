@@ -1,10 +1,13 @@
 #include "game/localization/localization_manager.h"
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/data_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/resource_files.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/localization/localization.h"
@@ -63,10 +66,18 @@ void LocalizationManager::Awake() {
   LoadTermTables();
 }
 
+// Without tables every term is missing, so every looked-up text is empty: the warnings name the
+// files (and lines) to mend.
 void LocalizationManager::LoadTermTables() const {
-  for (const std::shared_ptr<engine::TextAsset>& file :
-       engine::Resources::LoadAll<engine::TextAsset>(termTablesFolder)) {
-    engine::TermTableLoad load = engine::TermTable::Parse(file->text(), file->name);
+  const std::vector<std::shared_ptr<engine::TextAsset>> files =
+      engine::Resources::LoadAll<engine::TextAsset>(termTablesFolder);
+  if (files.empty()) {
+    engine::Log::Warning("No term table in {}: the game's texts stay empty",
+                         (engine::ResourcesFolder() / termTablesFolder).string());
+  }
+  for (const std::shared_ptr<engine::TextAsset>& file : files) {
+    const std::filesystem::path path = engine::ResourceFile(termTablesFolder + "/" + file->name);
+    engine::TermTableLoad load = engine::TermTable::Parse(file->text(), path.empty() ? file->name : path.string());
     for (const engine::TermTableProblem& problem : load.problems) engine::Log::Warning("{}", problem.ToText());
     if (!load.table.Languages().empty()) engine::Localization::Shared().AddTable(std::move(load.table));
   }

@@ -3,6 +3,7 @@
 //   peers [--port N] [--data DIR] [--seed S] [--guest NAME --guest-password-file FILE]
 //         [--signing-key-file FILE] [--seed-scores BOARD]
 // --seed-scores puts a few players' scores on that backend leaderboard, so a board shows rows.
+// Without --seed the random numbers come from the system's entropy.
 // The first line printed is the port; each further line names a service and its address.
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -58,7 +60,9 @@ bool ParseArguments(int argc, char** argv, peers::LoopbackPeers::Options& option
     if (name == "--port") {
       valid = ParseNumber(value, options.port);
     } else if (name == "--seed") {
-      valid = ParseNumber(value, options.seed);
+      std::uint32_t seed = 0;
+      valid = ParseNumber(value, seed);
+      options.seed = seed;
     } else if (name == "--guest") {
       backend.guestUsername = value;
       valid = !value.empty();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,11 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
       {{"--help"}, 0, usage, ""},
       {{"-h"}, 0, usage, ""},
       {{"--bogus"}, 2, "", "game: unknown flag --bogus\n" + usage},
+      {{"--fast", "poker"}, 2, "", "game: unexpected argument poker\n" + usage},
+      {{"--input", "road.txt", "--play", "poker"},
+       2,
+       "",
+       "game: --input and --play do not go together: the input script plays instead of the modes\n"},
       {{"--fast", "--backend"}, 2, "", "game: --backend needs a value\n" + usage},
       {{"--frame-step", "1e300"},
        2,
@@ -104,6 +110,9 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
        "game: --frame-step takes a number of seconds above 0 and at most 1, not \"1e300\"\n"},
       {{"--frames", "inf"}, 2, "", "game: --frames takes a whole number above 0, not \"inf\"\n"},
       {{"--seed", "-1"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"-1\"\n"},
+      // What scripts/run asks before it starts anything.
+      {{"--check", "--seed", "abc"}, 2, "", "game: --seed takes a whole number from 0 to 4294967295, not \"abc\"\n"},
+      {{"--check", "--seed", "7", "--play", "slots"}, 0, "", ""},
       {{"--play", "nowhere"},
        2,
        "",
@@ -123,6 +132,7 @@ TEST_F(GameExecutableTest, HelpPrintsTheUsageAndBadFlagsAreRefused) {
 
   // One line per flag.
   const std::vector<std::string_view> flags{"--help",
+                                            "--check",
                                             "--backend URL",
                                             "--guest-password-file FILE",
                                             "--rewards URL",
@@ -371,6 +381,135 @@ TEST_F(GameExecutableTest, ANamedResourcesFolderIsReadInstead) {
 
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(HasLine(run.OutLines(), "status: Welcome aboard")) << run.out;
+}
+
+// At a short frame step the road takes many more frames than at the default one.
+TEST_F(GameExecutableTest, TheFrameLimitFollowsGameTime) {
+  const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--frame-step", "0.005"}));
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.OutLines().back(), "scene: MainMenu") << run.out;
+  EXPECT_TRUE(HasLine(run.OutLines(), "scene: VideoPoker")) << run.out;
+}
+
+// Not the command line but a file or folder it names: exit code 1, before anything plays.
+TEST_F(GameExecutableTest, AFileOrFolderThatCannotServeEndsTheGameAtOnce) {
+  const std::string file = File("a-file", "text");
+  const std::string missing = (home.path() / "missing").string();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"--guest-password-file", missing}, "game: no guest password on the first line of " + missing},
+      {{"--data", file}, "game: --data: " + file + " is not a folder"},
+      {{"--resources", file}, "game: --resources: " + file + " is not a folder"},
+      {{"--input", missing}, "game: cannot read input script \"" + missing + "\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const GameRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.ErrLines().back(), c.err) << run.err;
+  }
+}
+
+// Bytes of a script are quoted in its errors: a NUL must not cut the line, and bytes that are not
+// UTF-8 must not reach the terminal raw.
+TEST_F(GameExecutableTest, ScriptErrorsNameTheFileAndEscapeTheirBytes) {
+  using namespace std::string_view_literals;
+  const std::string input = File("road.txt",
+                                 "0 ju\0mp\n1 key down Sp\xff"
+                                 "ce\n"sv);
+  const GameRun script = Run({"--input", input, "--fast"});
+  EXPECT_EQ(script.exitCode, 1);
+  std::vector<std::string> messages;
+  std::ranges::copy_if(script.ErrLines(), std::back_inserter(messages),
+                       [](const std::string& line) { return line.starts_with("game: "); });
+  EXPECT_EQ(messages, (std::vector<std::string>{"game: " + input + ", line 1: unknown command \"ju\\x00mp\"",
+                                                "game: " + input + ", line 2: unknown key \"Sp\\xffce\""}))
+      << script.err;
+
+  const std::filesystem::path resources = home.path() / "resources";
+  std::filesystem::copy(test_support::ShippedResources(), resources, std::filesystem::copy_options::recursive);
+  const std::filesystem::path play = resources / "plays" / "poker.play";
+  std::ofstream(play) << "wait 1\0x\n"sv;
+  const GameRun road = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string(), "--play", "poker"}));
+  EXPECT_EQ(road.exitCode, 1);
+  EXPECT_EQ(road.ErrLines().back(),
+            "game: " + play.string() + ", line 1: wait takes a number of seconds of 0 or more, not \"1\\x00x\"")
+      << road.err;
+}
+
+// A mode that cannot play without a file ends the game before it starts; texts without their
+// term table stay empty, and the warnings name the file and line to mend.
+TEST_F(GameExecutableTest, ADamagedDataFileIsNamedWithItsFault) {
+  const std::filesystem::path shipped = test_support::ShippedResources();
+  const struct {
+    const char* name;
+    std::string file;  // under the resources folder; removed when `text` is empty
+    std::string_view text;
+    std::string play;
+    int exitCode;
+    std::string err;  // a line of standard error; RES stands for the resources folder
+  } cases[] = {
+      {"a bet that is no number", "jacksOrBetter.xml",
+       R"(<payTable><row Hand="FLUSH" Bet1="6" Bet2="12" Bet3="x" Bet4="24" Bet5="30"/></payTable>)", "poker", 1,
+       "game: the pay table RES/jacksOrBetter.xml is damaged: pay table row at offset 11: Bet3 \"x\" is not a "
+       "decimal integer"},
+      {"a pay table without rows", "jacksOrBetter.xml", "<payTable/>", "poker", 1,
+       "game: the pay table RES/jacksOrBetter.xml is damaged: it has no rows"},
+      {"no pay table", "jacksOrBetter.xml", "", "poker", 1, "game: no pay table \"jacksOrBetter\" in RES"},
+      {"a mode that needs no pay table", "jacksOrBetter.xml", "<payTable/>", "runner", 0, ""},
+      {"a term table that is not UTF-8", "localization/game_terms.tsv", "Key\xff\ten\n", "poker", 0,
+       "Warning: RES/localization/game_terms.tsv:1: the line is not valid UTF-8"},
+      {"a bad term line", "localization/game_terms.tsv", "Key\ten\n# note\nhint_loginComplete\tWelcome\tno\n", "poker",
+       0,
+       "Warning: RES/localization/game_terms.tsv:3: \"hint_loginComplete\" has 2 terms but the header names 1 "
+       "languages"},
+      {"no term table", "localization/game_terms.tsv", "", "poker", 0,
+       "Warning: No term table in RES/localization: the game's texts stay empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path resources = home.path() / c.name;
+    std::filesystem::copy(shipped, resources, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources / c.file);
+    if (!c.text.empty()) std::ofstream(resources / c.file) << c.text;
+
+    const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--resources", resources.string(), "--play", c.play}));
+
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    if (c.exitCode != 0) {
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.ErrLines().back(), std::regex_replace(c.err, std::regex("RES"), resources.string())) << run.err;
+    } else if (!c.err.empty()) {
+      EXPECT_TRUE(HasLine(run.ErrLines(), std::regex_replace(c.err, std::regex("RES"), resources.string()))) << run.err;
+    }
+  }
+}
+
+TEST_F(GameExecutableTest, RegisteringTakesOnlyWhatTheRegistrationFormTakes) {
+  const struct {
+    std::string user;
+    std::string password;
+    int exitCode;
+    std::string err;
+  } cases[] = {
+      {"al", "abcd", 1, "game: the registration form refused it: The user name must have at least 3 characters"},
+      {"alice", "abc", 1, "game: the registration form refused it: The password must have at least 4 characters"},
+      {"alice", "abcd", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user + " " + c.password);
+    const GameRun run = Run(GuestRoad("", {"--fast", "--play", "poker", "--register", "--user", c.user,
+                                           "--password-file", File("password", c.password)}));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(peers.backend().accounts().FindByName(c.user).has_value(), c.exitCode == 0);
+    if (c.exitCode != 0) {
+      EXPECT_EQ(run.ErrLines().back(), c.err) << run.err;
+    }
+  }
 }
 
 // In real time, so that a pilot idling to the frame limit would not end within the bound.

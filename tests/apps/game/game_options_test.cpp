@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,10 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
          EXPECT_TRUE(o.guestPassword.empty());
          EXPECT_TRUE(o.signingKey.empty());
          EXPECT_TRUE(o.resourcesFolder.empty());
-         // The whole road: every mode, with its frames.
+         // The whole road: every mode, with five minutes of game time for the road and for each.
          EXPECT_EQ(o.playModes, (std::vector<std::string>{"action", "runner", "poker", "slots"}));
-         EXPECT_EQ(o.maxFrames, 5 * 3600);
+         EXPECT_EQ(o.maxFrames, 5 * 5 * 3600);
+         EXPECT_FALSE(o.checkOnly);
          EXPECT_EQ(o.frameStep, 1.0 / 60.0);
          EXPECT_TRUE(o.realTime);
        }},
@@ -69,6 +71,7 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
        [](const GameOptions& o) { EXPECT_TRUE(o.registerFirst); }},
       {{"--signing-key-file", secret}, [](const GameOptions& o) { EXPECT_EQ(o.signingKey, "first-line"); }},
       {{"--data", "device"}, [](const GameOptions& o) { EXPECT_EQ(o.dataFolder, "device"); }},
+      {{"--data", folderName}, [&](const GameOptions& o) { EXPECT_EQ(o.dataFolder, folderName); }},
       {{"--resources", folderName}, [&](const GameOptions& o) { EXPECT_EQ(o.resourcesFolder, folderName); }},
       {{"--input", "road.txt"},
        [](const GameOptions& o) {
@@ -80,12 +83,19 @@ TEST_F(GameOptionsTest, EachFlagSetsItsOption) {
       {{"--frame-step", "0.5"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 0.5); }},
       {{"--frame-step", "1"}, [](const GameOptions& o) { EXPECT_EQ(o.frameStep, 1.0); }},
       {{"--fast"}, [](const GameOptions& o) { EXPECT_FALSE(o.realTime); }},
-      // Without --frames the limit covers each named mode; with it, the frames given count.
+      {{"--check"}, [](const GameOptions& o) { EXPECT_TRUE(o.checkOnly); }},
+      // Without --frames the limit is game time, in frames of the step chosen; with it, the
+      // frames given count.
       {{"--play", "poker,poker"},
        [](const GameOptions& o) {
          EXPECT_EQ(o.playModes, (std::vector<std::string>{"poker", "poker"}));
-         EXPECT_EQ(o.maxFrames, 3 * 3600);
+         EXPECT_EQ(o.maxFrames, 3 * 5 * 3600);
        }},
+      {{"--frame-step", "0.005"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 5 * 5 * 60 * 200); }},
+      {{"--play", "runner", "--frame-step", "1"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 2 * 5 * 60); }},
+      {{"--input", "road.txt", "--frame-step", "0.5"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 120); }},
+      {{"--frame-step", "1e-300"},
+       [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, std::numeric_limits<int>::max()); }},
       {{"--play", "poker", "--frames", "10"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 10); }},
       {{"--frames", "10", "--play", "poker"}, [](const GameOptions& o) { EXPECT_EQ(o.maxFrames, 10); }},
   };
@@ -105,7 +115,6 @@ TEST_F(GameOptionsTest, HelpWinsOverTheFlagsAfterIt) {
 }
 
 TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
-  const std::string empty = File("empty", "\n");
   const std::string missing = (folder.path() / "missing").string();
   const std::string secret = File("secret", "pass\n");
   const struct {
@@ -114,7 +123,8 @@ TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
     bool withUsage;
   } cases[] = {
       {{"--bogus"}, "unknown flag --bogus", true},
-      {{"--fast", "fast"}, "unknown flag fast", true},
+      {{"--fast", "fast"}, "unexpected argument fast", true},
+      {{"poker"}, "unexpected argument poker", true},
       {{"--backend"}, "--backend needs a value", true},
       {{"--data", "--fast"}, "--data needs a value", true},
       {{"--rewards"}, "--rewards needs a value", true},
@@ -133,13 +143,12 @@ TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--frame-step", "inf"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"inf\"", false},
       {{"--frame-step", "nan"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"nan\"", false},
       {{"--frame-step", "1/60"}, "--frame-step takes a number of seconds above 0 and at most 1, not \"1/60\"", false},
-      {{"--guest-password-file", missing}, "no guest password on the first line of " + missing, false},
-      {{"--guest-password-file", empty}, "no guest password on the first line of " + empty, false},
-      {{"--signing-key-file", empty}, "no signing key on the first line of " + empty, false},
-      {{"--resources", missing}, "--resources: " + missing + " is not a folder", false},
       {{"--user", "Ann"}, "--user and --password-file go together", false},
       {{"--password-file", secret}, "--user and --password-file go together", false},
       {{"--register"}, "--register needs --user", false},
+      {{"--input", "road.txt", "--play", "poker"},
+       "--input and --play do not go together: the input script plays instead of the modes",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -147,6 +156,31 @@ TEST_F(GameOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
     EXPECT_EQ(parsed.outcome, ParsedOptions::Outcome::Refused);
     EXPECT_EQ(parsed.error, c.error);
     EXPECT_EQ(parsed.withUsage, c.withUsage);
+  }
+}
+
+// The command line is fine, but a file or folder it names cannot serve.
+TEST_F(GameOptionsTest, FilesAndFoldersThatCannotServeAreNamed) {
+  const std::string empty = File("empty", "\n");
+  const std::string missing = (folder.path() / "missing").string();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {{"--guest-password-file", missing}, "no guest password on the first line of " + missing},
+      {{"--guest-password-file", empty}, "no guest password on the first line of " + empty},
+      {{"--password-file", empty, "--user", "Ann"}, "no password on the first line of " + empty},
+      {{"--signing-key-file", empty}, "no signing key on the first line of " + empty},
+      {{"--resources", missing}, "--resources: " + missing + " is not a folder"},
+      {{"--resources", empty}, "--resources: " + empty + " is not a folder"},
+      {{"--data", empty}, "--data: " + empty + " is not a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ParsedOptions parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.outcome, ParsedOptions::Outcome::Unusable);
+    EXPECT_EQ(parsed.error, c.error);
+    EXPECT_FALSE(parsed.withUsage);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -95,6 +96,41 @@ TEST_F(LocalizationManagerTest, FirstManagerIsKeptAndLoadsTheTermTablesOnce) {
   EXPECT_FALSE(later);
   EXPECT_EQ(LocalizationManager::GetLocalizedText("attention"), "Look out");
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+}
+
+// Without a readable table every term is missing and its text empty, so the warnings must say
+// which file and line to mend.
+TEST_F(LocalizationManagerTest, AMissingOrDamagedTermTableIsNamedWithItsLine) {
+  const struct {
+    const char* name;
+    const char* table;    // none: no term file at all
+    std::string warning;  // FOLDER stands for the term tables' folder
+  } cases[] = {
+      {"no table", nullptr, "No term table in FOLDER: the game's texts stay empty"},
+      {"a header that is not UTF-8", "# terms\nKey\xff\ten\nattention\tLook out\n",
+       "FOLDER/terms.tsv:2: the line is not valid UTF-8"},
+      {"a header without languages", "Key\nattention\tLook out\n", "FOLDER/terms.tsv:1: the header names no language"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case a run of its own: the first manager of a run is kept.
+    RestartRuntime();
+    engine::Localization::ResetShared();
+    const test_support::TempFolder folder;
+    const std::filesystem::path terms = folder.path() / "localization";
+    std::filesystem::create_directories(terms);
+    if (c.table) std::ofstream(terms / "terms.tsv") << c.table;
+    engine::Resources::SetFolder(folder.path());
+    log.Clear();
+
+    engine::CreateObject("Localization").AddComponent<LocalizationManager>();
+
+    std::string warning = c.warning;
+    warning.replace(warning.find("FOLDER"), 6, terms.string());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{warning});
+    EXPECT_EQ(LocalizationManager::GetLocalizedText("attention"), std::nullopt);
+    EXPECT_EQ(LocalizationManager::GetLocalizedTextOrKey("attention"), "attention");
+  }
 }
 
 TEST_F(LocalizationManagerTest, ShippedTableHoldsEveryTermTheGameAsksFor) {

@@ -63,17 +63,25 @@ TEST_F(RandomNumberServiceTest, BulkBytesCoverTheWholeByteRange) {
   EXPECT_GT(*std::max_element(values.begin(), values.end()), 247);
 }
 
+nlohmann::json FirstGridOf(LoopbackPeers& server) {
+  server.Start();
+  httplib::Client client("127.0.0.1", server.server().port());
+  return nlohmann::json::parse(client.Get(std::string(RandomNumberService::kGridPath))->body);
+}
+
 TEST_F(RandomNumberServiceTest, TheSameSeedDrawsTheSameNumbers) {
-  const auto firstGridOf = [](LoopbackPeers& server) {
-    server.Start();
-    httplib::Client client("127.0.0.1", server.server().port());
-    return nlohmann::json::parse(client.Get(std::string(RandomNumberService::kGridPath))->body);
-  };
   LoopbackPeers sameSeed({.seed = 7});
   LoopbackPeers otherSeed({.seed = 8});
   const nlohmann::json grid = Fetch(RandomNumberService::kGridPath);
-  EXPECT_EQ(firstGridOf(sameSeed), grid);
-  EXPECT_NE(firstGridOf(otherSeed), grid);
+  EXPECT_EQ(FirstGridOf(sameSeed), grid);
+  EXPECT_NE(FirstGridOf(otherSeed), grid);
+}
+
+// Unseeded sessions would otherwise all be served the same grids (one in 10^15 that two match).
+TEST_F(RandomNumberServiceTest, WithoutASeedEachServerDrawsFromTheSystemsEntropy) {
+  LoopbackPeers first(LoopbackPeers::Options{});
+  LoopbackPeers second(LoopbackPeers::Options{});
+  EXPECT_NE(FirstGridOf(first), FirstGridOf(second));
 }
 
 TEST_F(RandomNumberServiceTest, RefusesMalformedShapes) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "tools/peers/server/backend/backend_service.h"
 #include "tools/peers/server/peer_server.h"
@@ -19,7 +20,9 @@ class LoopbackPeers {
   struct Options {
     int port = 0;
     std::filesystem::path dataFolder{};
-    std::uint32_t seed = 1;
+    // The random-number service's seed; without one it draws from the system's entropy, so
+    // that sessions differ.
+    std::optional<std::uint32_t> seed{};
     std::size_t requestLogLimit = PeerServer::Options{}.requestLogLimit;
   };
 

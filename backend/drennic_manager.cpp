@@ -157,11 +157,13 @@ void DrennicManager::CallWebservice(std::string url, engine::WebForm form, Webse
   StartRoutine(SendRequest(std::move(url), std::move(form), std::move(onComplete)));
 }
 
-void DrennicManager::CancelRequest() { cancelledBelow_ = nextRequest_; }
+void DrennicManager::CancelRequest() {
+  cancelledBelow_ = nextRequest_;
+  for (const auto& entry : waiting_) engine::HttpClient::Current().Abort(entry.second);
+}
 
 engine::Routine DrennicManager::SendRequest(std::string url, engine::WebForm form, WebserviceCallback onComplete) {
   const std::uint64_t number = nextRequest_++;
-  waiting_.insert(number);
   // The backend weighs a signature's age against its own clock, so the ticks are the machine's
   // local time even where the session's wall clock is pinned (a seeded session).
   if (!settings.secretKey.empty()) {
@@ -170,6 +172,7 @@ engine::Routine DrennicManager::SendRequest(std::string url, engine::WebForm for
   if (settings.logDebugInfo) engine::Log::Info("Sending: {}?{}", url, MaskedFormBody(form));
   const engine::HttpRequest request =
       engine::HttpClient::Current().Post(url, form, {}, {.timeoutSeconds = settings.requestTimeoutSeconds});
+  waiting_.emplace(number, request);
   const auto cancelled = [this, number] { return number < cancelledBelow_; };
   while (!cancelled() && !request.isDone()) co_await engine::NextFrame();
   waiting_.erase(number);

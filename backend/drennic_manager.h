@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/static_reset.h"
 #include "engine/fx/camera.h"
+#include "engine/net/http_request.h"
 #include "engine/net/web_form.h"
 #include "engine/services/social.h"
 
@@ -63,7 +64,7 @@ class DrennicManager : public engine::Behaviour {
   const std::shared_ptr<engine::ISocialPlatform>& defaultSocialPlatform() const { return defaultSocialPlatform_; }
   // Some request is in flight; some request that was waiting at the last cancel has yet to end.
   bool isDownloading() const { return !waiting_.empty(); }
-  bool isCancelling() const { return !waiting_.empty() && *waiting_.begin() < cancelledBelow_; }
+  bool isCancelling() const { return !waiting_.empty() && waiting_.begin()->first < cancelledBelow_; }
 
   // (true, the information) when the reply is a JSON object, else (false, none).
   void GetServerInfo(ServerInfoCallback callback);
@@ -77,8 +78,9 @@ class DrennicManager : public engine::Behaviour {
   // Adds "Timezone" when set, signs the form with the session token it carries (none without
   // "UID" and "UGUID") and posts it.
   void CallWebservice(std::string url, engine::WebForm form, WebserviceCallback onComplete);
-  // Every request waiting now ends on its next check with the error "Request cancelled", once;
-  // requests started afterwards are not touched.
+  // Every request waiting now ends on its next check with the error "Request cancelled", once,
+  // and its transfer is dropped at once, so no reply of it is read; requests started afterwards
+  // are not touched.
   void CancelRequest();
   // PNG bytes of the current view, `height` pixels high and as wide as the main camera's aspect
   // (the screen's without one) makes it: every enabled camera but the left-out ones, in depth
@@ -113,7 +115,7 @@ class DrennicManager : public engine::Behaviour {
   // every one numbered below `cancelledBelow_`.
   std::uint64_t nextRequest_ = 0;
   std::uint64_t cancelledBelow_ = 0;
-  std::set<std::uint64_t> waiting_;
+  std::map<std::uint64_t, engine::HttpRequest> waiting_;
 };
 
 }  // namespace Drennic

@@ -98,11 +98,7 @@ void PlayerInfo::LoadPlayerData() {
     engine::Log::Warning("The stored balance \"{}\" is not an integer; the profile is not saved until it loads",
                          Record::kCoins);
   }
-  if (!coins.present) {
-    credits = playerManager ? playerManager->startingMoney : 0;
-  } else {
-    credits = std::max(coins.value.value_or(0), 0);
-  }
+  credits = StoredBalance();
 
   playerInventoryString = Record::Text(record, Record::kInventory).value_or(std::string());
   if (playerManager)
@@ -136,6 +132,17 @@ bool PlayerInfo::SavePlayerCredits() {
   if (!CanSave()) return false;
   WriteCoins();
   return BeginSave();
+}
+
+std::optional<std::int32_t> PlayerInfo::UnsavedCredits() const {
+  if (!CanSave()) return std::nullopt;
+  return engine::SaturatingSubtract(credits, StoredBalance());
+}
+
+std::int32_t PlayerInfo::StoredBalance() const {
+  const Record::Integer coins = Record::ReadInteger(user->customData, Record::kCoins);
+  if (!coins.present) return playerManager ? playerManager->startingMoney : 0;
+  return std::max(coins.value.value_or(0), 0);
 }
 
 bool PlayerInfo::SaveCharacterData(const std::shared_ptr<ActorCharacterData>& data) {

@@ -90,6 +90,9 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
   bool SavePlayerData();
   // "Coins" = the balance, then the save.
   bool SavePlayerCredits();
+  // What the balance gained (or lost) since the record's balance was last loaded or saved; none
+  // while the profile cannot be saved (nobody signed in, the guest, an unreadable balance).
+  std::optional<std::int32_t> UnsavedCredits() const;
   // Stores the character as JSON under CHARACTER_FIELD_KEY, then the save.
   bool SaveCharacterData(const std::shared_ptr<KORVEX::Actors::ActorCharacterData>& data);
   // Gives the actor a fresh copy of its character template, overwritten by the stored character's
@@ -118,6 +121,8 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
 
   // 30 × log10(value), never below the mute level, so a value of 0 or less mutes.
   static float CalculateVolume(float value);
+  // The mixer parameter that carries the channel's level.
+  static std::string_view MixerParameter(AudioChannel channel);
   // Each stores the channel's level for the slider value; the mixer parameter gets that level
   // while the channel's on flag is set, the mute level while it is not. Master is always on.
   // Neither the setters nor the toggles change an on flag or a setting.
@@ -163,6 +168,8 @@ class PlayerInfo : public engine::Behaviour, public PlayerDeviceSettings {
   // The mixer parameter of the channel = `decibels`.
   void ApplyLevel(AudioChannel channel, float decibels) const;
   void WriteCoins() const;
+  // The record's balance as a load takes it: absent is the starting money, below 0 is 0.
+  std::int32_t StoredBalance() const;
 
   void OnChanceEarnings(int amount);
   void OnStartNewGame();

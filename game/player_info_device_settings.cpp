@@ -77,6 +77,8 @@ float ReadFloat(Setting setting, float current) {
 
 }  // namespace
 
+std::string_view PlayerInfo::MixerParameter(AudioChannel channel) { return FieldsOf(channel).parameter; }
+
 float PlayerInfo::CalculateVolume(float value) {
   if (!(value > 0.0f)) return kMutedDecibels;
   return std::max(kMutedDecibels, 30.0f * std::log10(value));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "action/health_spatter.h"
+#include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -76,7 +77,7 @@ void BuildHealthMeters(engine::SceneObject& hud) {
 void BuildBalanceReadout(engine::SceneObject& hud, const HudTemplates& templates) {
   engine::SceneObject& balance = Child(hud, "Balance");
   balance.AddComponent<engine::Text>();
-  auto& sound = balance.AddComponent<engine::AudioSource>();
+  auto& sound = RouteTo(balance.AddComponent<engine::AudioSource>(), SoundChannel::UI);
   sound.playOnAwake = false;
   sound.clip = std::make_shared<engine::AudioClip>("CoinGain", 0.5f);
   auto& monitor = balance.AddComponent<CreditsMonitor>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenes/sound_channels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/static_reset.h"
@@ -32,7 +33,7 @@ std::shared_ptr<AudioClipPlaylist> CasinoTracks() {
 
 void AddGameMusic(engine::Scene& scene) {
   engine::SceneObject& object = scene.CreateObject("BGMPlayer");
-  auto& source = object.AddComponent<engine::AudioSource>();
+  auto& source = RouteTo(object.AddComponent<engine::AudioSource>(), SoundChannel::Music);
   auto& music = object.AddComponent<KORVEX::Audio::BackgroundMusic>();
   music.audioSource = source;
   music.musicTracks = CasinoTracks();

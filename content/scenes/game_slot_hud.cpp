@@ -11,6 +11,7 @@
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_game_events.h"
 #include "casino/slots/slot_game_gui.h"
+#include "content/scenes/activity_controls.h"
 #include "content/scenes/game_slot_machine.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/core/scene_object.h"
@@ -110,6 +111,7 @@ void BuildGameSlotHud(engine::Scene& scene, SolvaneGames::Managers::GameManager&
   gui._scatters = scatters;
   BuildReadouts(hud, gui);
   BuildButtons(hud, gui, slot, gameManager);
+  CountControlsAsActivity(hud);
   hud.AddComponent<GUIMgr>();
   hud.SetActive(true);
 

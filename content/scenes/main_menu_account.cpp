@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu_account.h"
 
 #include "content/scenes/ui_kit.h"
+#include "foundation/events/timed_event.h"
 #include "game/accounts/my_account_button.h"
 #include "game/events/game_events.h"
 #include "game/menus/continue_game.h"
@@ -52,6 +53,12 @@ void BuildRatingPrompt(engine::SceneObject& menu) {
       if (panel) panel->SetActive(false);
     });
   }
+  // Asked on entering the menu, a frame in: the prompter copies the profile's earlier choices
+  // before its first frame.
+  auto& check = prompter.sceneObject().AddComponent<KORVEX::Events::TimedEvent>();
+  check.SetMode(KORVEX::Events::TimedEvent::TimingMode::Frames);
+  check.SetFrames(1);
+  check.m_onTimeReached.Bind(prompter, &UserRatingPrompter::CheckForRateUsPrompt);
 }
 
 }  // namespace

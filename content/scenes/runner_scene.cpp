@@ -9,6 +9,7 @@
 #include "content/build_list.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/runner_creatures.h"
+#include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -56,7 +57,7 @@ engine::AudioClipPtr Clip(std::string name, float seconds) {
 // A sound player on its own child object, with one clip.
 KORVEX::Audio::AudioPlayer& Sound(engine::SceneObject& parent, std::string name, float seconds) {
   engine::SceneObject& object = ui::Child(parent, name);
-  object.AddComponent<engine::AudioSource>().playOnAwake = false;
+  RouteTo(object.AddComponent<engine::AudioSource>(), SoundChannel::Action).playOnAwake = false;
   auto& player = object.AddComponent<KORVEX::Audio::AudioPlayer>();
   player.audioClips = {Clip(std::move(name), seconds)};
   return player;
@@ -127,7 +128,7 @@ void AddLifeGem(engine::Scene& scene, int lane, float z) {
   engine::SceneObject& gem = scene.CreateObject("LifeGem");
   gem.transform().SetPosition({LaneX(lane), 1.0f, z});
   gem.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-  auto& sound = gem.AddComponent<engine::AudioSource>();
+  auto& sound = RouteTo(gem.AddComponent<engine::AudioSource>(), SoundChannel::Action);
   sound.playOnAwake = false;
   sound.clip = Clip("GemChime", 0.4f);
   gem.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
@@ -192,7 +193,7 @@ Manager& AddRunner(engine::Scene& scene, const RunnerHud& hud) {
   box.SetCenter({0.0f, 0.75f, 0.0f});
   player.AddComponent<engine::MeshRenderer>();
   player.AddComponent<engine::Animator>().SetController(RunnerAnimations());
-  player.AddComponent<engine::AudioSource>().playOnAwake = false;
+  RouteTo(player.AddComponent<engine::AudioSource>(), SoundChannel::Action).playOnAwake = false;
   player.AddComponent<KORVEX::Audio::AudioPlayer>().audioClips = {Clip("Chomp", 0.3f)};
   auto& controller = player.AddComponent<RunnerPlayerController>();
   controller.size = Size::LARGE;
@@ -202,7 +203,8 @@ Manager& AddRunner(engine::Scene& scene, const RunnerHud& hud) {
   controller.gainLifeMeter = hud.lifeGain;
   controller.hurtAudio = Sound(player, "Hurt", 0.5f);
   controller.deathAudio = Sound(player, "Death", 1.5f);
-  auto& stinger = ui::Child(player, "CheckpointStinger").AddComponent<engine::AudioSource>();
+  auto& stinger =
+      RouteTo(ui::Child(player, "CheckpointStinger").AddComponent<engine::AudioSource>(), SoundChannel::Music);
   stinger.playOnAwake = false;
   stinger.clip = Clip("Stinger", 1.0f);
   controller.checkpointStinger = stinger;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -41,7 +42,7 @@ engine::Button& LabelledButton(engine::SceneObject& parent, std::string name, st
 }
 
 engine::AudioSource& ButtonSound(engine::SceneObject& object) {
-  auto& sound = object.AddComponent<engine::AudioSource>();
+  auto& sound = RouteTo(object.AddComponent<engine::AudioSource>(), SoundChannel::UI);
   sound.playOnAwake = false;
   return sound;
 }

@@ -5,6 +5,7 @@
 
 #include "action/game_over_screen.h"
 #include "content/build_list.h"
+#include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "content/templates/combat_templates.h"
 #include "content/templates/fighter_templates.h"
@@ -26,7 +27,7 @@ using ui::Child;
 using ui::Label;
 
 engine::Ref<engine::AudioSource> Sound(engine::SceneObject& parent, const std::string& name, float seconds) {
-  auto& source = Child(parent, name).AddComponent<engine::AudioSource>();
+  auto& source = RouteTo(Child(parent, name).AddComponent<engine::AudioSource>(), SoundChannel::Action);
   source.playOnAwake = false;
   source.clip = std::make_shared<engine::AudioClip>(name, seconds);
   return source;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/sound_channels.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/tags.h"
 #include "runner/creatures/creature_controller.h"
@@ -89,7 +90,7 @@ Equipment Equip(engine::SceneObject& creature, const Skeleton& skeleton, engine:
   parts.animator->avatar = avatar;
   parts.animator->SetController(std::move(controller));
   for (int i = 0; i < 3; ++i) {
-    auto& audio = creature.AddComponent<engine::AudioSource>();
+    auto& audio = RouteTo(creature.AddComponent<engine::AudioSource>(), SoundChannel::Action);
     audio.playOnAwake = false;
     parts.sources.push_back(audio);
   }

@@ -1,7 +1,9 @@
 #include "content/templates/game_templates.h"
 
 #include "content/build_list.h"
+#include "content/scenes/loading_screen.h"
 #include "content/scenes/login_canvas.h"
+#include "content/scenes/sound_channels.h"
 #include "content/templates/purchase_canvas.h"
 #include "content/templates/round_summary_template.h"
 #include "engine/core/instantiate.h"
@@ -16,16 +18,6 @@
 namespace content {
 namespace {
 
-// The six channel parameters start at 0 dB; the profile sets them from the device settings.
-std::shared_ptr<engine::AudioMixer> CreateGameMixer() {
-  auto mixer = engine::AudioMixer::Create("GameAudioMixer");
-  for (const char* parameter : {"AUDIO_VOLUME_MASTER", "AUDIO_VOLUME_ACTION", "AUDIO_VOLUME_AMBIENT",
-                                "AUDIO_VOLUME_SLOTS", "AUDIO_VOLUME_MUSIC", "AUDIO_VOLUME_UI"}) {
-    mixer->ExposeParameter(parameter, 0.0f);
-  }
-  return mixer;
-}
-
 std::shared_ptr<engine::AudioMixer> CreateMusicMixer() {
   auto mixer = engine::AudioMixer::Create("MusicAudioMixer");
   mixer->ExposeParameter("musicVolume", 0.0f);
@@ -38,6 +30,7 @@ KORVEX::SceneLoader& BuildSceneLoader(engine::SceneObject& root) {
   auto& loader = root.AddComponent<KORVEX::SceneLoader>();
   loader.mainMenuSceneIndex = kMainMenuScene;
   loader.loginSceneIndex = kLoginScene;
+  BuildLoadingScreen(root, loader);
   return loader;
 }
 
@@ -59,7 +52,7 @@ void BuildPlayerManagers(engine::SceneObject& root, const Deployment& deployment
 
 GameTemplates CreateGameTemplates(const Deployment& deployment) {
   GameTemplates templates;
-  templates.gameMixer = CreateGameMixer();
+  templates.gameMixer = GameMixer();
   templates.musicMixer = CreateMusicMixer();
   templates.menus = CreateMenuTemplates();
   templates.hud = CreateHudTemplates();

@@ -5,6 +5,7 @@
 
 #include "action/buff_data.h"
 #include "action/pickup_item.h"
+#include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -44,7 +45,7 @@ void BuildLoot(engine::SceneObject& root, const std::string& name, std::shared_p
   root.AddComponent<KORVEX::ObjectPooling::DespawnTimer>(60.0f);
   engine::SceneObject& item = Child(root, "Pickup");
   item.SetLayer(ignoreRaycast);
-  item.AddComponent<engine::AudioSource>();
+  RouteTo(item.AddComponent<engine::AudioSource>(), SoundChannel::Action);
   item.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
   item.AddComponent<engine::MeshRenderer>();
   auto& pickup = item.AddComponent<PickupItem>();

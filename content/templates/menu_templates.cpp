@@ -3,11 +3,13 @@
 #include <string>
 
 #include "content/build_list.h"
+#include "content/scenes/activity_controls.h"
 #include "content/scenes/main_menu_account.h"
 #include "content/scenes/menu_credits.h"
 #include "content/scenes/runner_scene.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/shell_menu.h"
+#include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "content/scenes/video_poker_scene.h"
 #include "content/templates/rewards_templates.h"
@@ -60,7 +62,7 @@ void BuildBets(engine::SceneObject& panel, BettingDialog& dialog) {
 void BuildPlayButton(engine::SceneObject& panel, engine::ToggleGroup& bets) {
   engine::SceneObject& play = Child(panel, "PlayButton");
   auto& button = play.AddComponent<engine::Button>();
-  play.AddComponent<engine::AudioSource>().playOnAwake = false;
+  RouteTo(play.AddComponent<engine::AudioSource>(), SoundChannel::UI).playOnAwake = false;
   play.AddComponent<BetWatcher>().betsToggleGroup = bets;
   auto& cache = play.AddComponent<BettingPlayButton>();
   cache.betToggleGroup = bets;
@@ -101,6 +103,7 @@ void BuildBettingPanel(engine::SceneObject& root) {
   auto& dialog = root.AddComponent<BettingDialog>();
   BuildBets(root, dialog);
   BuildPlayButton(root, *dialog.betsToggleGroup);
+  CountControlsAsActivity(root);
 }
 
 void BuildLeaderboardRow(engine::SceneObject& root) {
@@ -126,7 +129,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   engine::SceneObject& continueObject = Child(root, "ContinueButton", false);
   auto& continueButton = continueObject.AddComponent<engine::Button>();
   auto& closer = continueObject.AddComponent<MainMenuContinueButton>();
-  closer.buttonActiveSound = continueObject.AddComponent<engine::AudioSource>();
+  closer.buttonActiveSound = RouteTo(continueObject.AddComponent<engine::AudioSource>(), SoundChannel::UI);
   closer.buttonActiveSound->playOnAwake = false;
   closer.mainMenuCanvasCanvas = *menu.MainMenuCanvas;
   closer.mainMenuCanvas = *menu.MainMenuCanvas;
@@ -140,6 +143,7 @@ void BuildMainMenu(engine::SceneObject& root, const MenuTemplates& templates) {
   BuildShellControls(root);
   BuildVideoPokerButton(root);
   BuildRunnerButton(root);
+  CountControlsAsActivity(root);
 }
 
 MenuTemplates CreateMenuTemplates() {

@@ -1,9 +1,8 @@
 #include "content/templates/rewards_templates.h"
 
+#include "content/scenes/activity_controls.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/core/instantiate.h"
-#include "engine/core/layer_mask.h"
-#include "engine/core/tags.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/managers/ui_manager.h"
@@ -20,17 +19,13 @@ namespace {
 using ui::Child;
 using ui::Label;
 
-constexpr int kActivityLayer = 8;
-constexpr const char* kActivityLayerName = "UIControl";
-constexpr const char* kActivityTag = "userinputcontrol";
 constexpr float kScreenWidth = 800.0f;
 constexpr float kScreenHeight = 600.0f;
 
 // A button whose use counts as activity for the rewards programme.
 engine::Button& ActivityButton(engine::SceneObject& parent, std::string name) {
   engine::SceneObject& object = Child(parent, std::move(name));
-  object.SetLayer(kActivityLayer);
-  object.SetTag(kActivityTag);
+  CountsAsActivity(object);
   return object.AddComponent<engine::Button>();
 }
 
@@ -44,8 +39,7 @@ void ClosesScreen(engine::Button& button, engine::SceneObject& screen) {
 }  // namespace
 
 RewardsTemplates CreateRewardsTemplates(const MenuTemplates& menus) {
-  engine::LayerMask::SetLayerName(kActivityLayer, kActivityLayerName);
-  engine::Tags::Add(kActivityTag);
+  RegisterActivityLayer();
   return {engine::CreateTemplate("RewardsLeaderboard",
                                  [menus](engine::SceneObject& root) { BuildRewardsLeaderboard(root, menus); }),
           engine::CreateTemplate("RewardsOnboarding", &BuildRewardsOnboarding)};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/activity_controls.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -153,14 +154,21 @@ void BuildGetMoreScreen(engine::SceneObject& root) {
   PokerButton(root, "Close Button");
 }
 
+// The table's controls count as the player's activity for the rewards programme.
+template <void (*Build)(engine::SceneObject&)>
+void WithActivityControls(engine::SceneObject& root) {
+  Build(root);
+  CountControlsAsActivity(root);
+}
+
 }  // namespace
 
 void RegisterVideoPokerScreens() {
   engine::Resources::RegisterTemplate("ui_black_screen", &BuildBlackScreen);
-  engine::Resources::RegisterTemplate("ui_title_screen", &BuildTitleScreen);
-  engine::Resources::RegisterTemplate("ui_game_screen", &BuildGameScreen);
-  engine::Resources::RegisterTemplate("ui_options_screen", &BuildOptionsScreen);
-  engine::Resources::RegisterTemplate("ui_getmore_screen", &BuildGetMoreScreen);
+  engine::Resources::RegisterTemplate("ui_title_screen", WithActivityControls<&BuildTitleScreen>);
+  engine::Resources::RegisterTemplate("ui_game_screen", WithActivityControls<&BuildGameScreen>);
+  engine::Resources::RegisterTemplate("ui_options_screen", WithActivityControls<&BuildOptionsScreen>);
+  engine::Resources::RegisterTemplate("ui_getmore_screen", WithActivityControls<&BuildGetMoreScreen>);
 }
 
 }  // namespace content

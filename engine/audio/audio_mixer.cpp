@@ -88,11 +88,25 @@ void AudioMixer::Advance(float seconds) {
   }
 }
 
-AudioMixerGroupPtr AudioMixer::AddGroup(std::string name, std::string_view parentPath) {
+AudioMixerGroupPtr AudioMixer::AddGroup(std::string name, std::string_view parentPath, std::string volumeParameter) {
   std::string path = parentPath.empty() ? name : std::string(parentPath) + "/" + name;
-  auto group = std::make_shared<AudioMixerGroup>(weak_from_this(), std::move(name), std::move(path));
+  const auto parent = std::ranges::find_if(groups_, [&](const auto& group) { return group->path() == parentPath; });
+  auto group =
+      std::make_shared<AudioMixerGroup>(weak_from_this(), std::move(name), std::move(path),
+                                        parent == groups_.end() ? nullptr : *parent, std::move(volumeParameter));
   groups_.push_back(group);
   return group;
+}
+
+float AudioMixerGroup::gain() const {
+  const std::shared_ptr<AudioMixer> mixer = mixer_.lock();
+  if (!mixer) return 1.0f;
+  float own = 1.0f;
+  float decibels = 0.0f;
+  if (!volumeParameter_.empty() && mixer->GetFloat(volumeParameter_, decibels)) {
+    own = std::pow(10.0f, decibels / 20.0f);
+  }
+  return parent_ ? own * parent_->gain() : own;
 }
 
 std::vector<AudioMixerGroupPtr> AudioMixer::FindMatchingGroups(std::string_view subPath) const {

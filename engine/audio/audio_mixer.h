@@ -35,20 +35,32 @@ class AudioMixerSnapshot {
   std::map<std::string, float, std::less<>> decibels_;
 };
 
-// A bus that sources send to; groups nest by name path ("Master/Music").
+// A bus that sources send to; groups nest by name path ("Master/Music"). A group's level is the
+// exposed parameter that drives its fader, when it names one, on top of its parent's level.
 class AudioMixerGroup {
  public:
-  AudioMixerGroup(std::weak_ptr<AudioMixer> mixer, std::string name, std::string path)
-      : mixer_(std::move(mixer)), name_(std::move(name)), path_(std::move(path)) {}
+  AudioMixerGroup(std::weak_ptr<AudioMixer> mixer, std::string name, std::string path,
+                  std::shared_ptr<const AudioMixerGroup> parent = nullptr, std::string volumeParameter = {})
+      : mixer_(std::move(mixer)),
+        name_(std::move(name)),
+        path_(std::move(path)),
+        parent_(std::move(parent)),
+        volumeParameter_(std::move(volumeParameter)) {}
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
   std::shared_ptr<AudioMixer> audioMixer() const { return mixer_.lock(); }
+  // Empty when the group has no fader of its own.
+  const std::string& volumeParameter() const { return volumeParameter_; }
+  // The linear gain from this group's fader and those of its parents; 1 once the mixer is gone.
+  float gain() const;
 
  private:
   std::weak_ptr<AudioMixer> mixer_;
   std::string name_;
   std::string path_;
+  std::shared_ptr<const AudioMixerGroup> parent_;
+  std::string volumeParameter_;
 };
 
 using AudioMixerSnapshotPtr = std::shared_ptr<const AudioMixerSnapshot>;
@@ -79,7 +91,8 @@ class AudioMixer final : public DataAsset, public std::enable_shared_from_this<A
   void TransitionTo(const AudioMixerSnapshot& snapshot, float seconds);
 
   // `parentPath` names an existing group ("Master"), or is empty for a top-level group.
-  AudioMixerGroupPtr AddGroup(std::string name, std::string_view parentPath = {});
+  // `volumeParameter`, when given, is the exposed parameter that sets the group's fader.
+  AudioMixerGroupPtr AddGroup(std::string name, std::string_view parentPath = {}, std::string volumeParameter = {});
   // Groups whose path holds `subPath` from the start of one of its names ("Master" finds
   // "Master" and "Master/Music", "Music" finds "Master/Music"), in the order they were added.
   std::vector<AudioMixerGroupPtr> FindMatchingGroups(std::string_view subPath) const;

@@ -16,6 +16,13 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
   if (isActiveAndEnabled()) playback_.PlayOneShot(std::move(oneShot), volumeScale);
 }
 
+float AudioSource::effectiveVolume() const {
+  if (mute) return 0.0f;
+  const float group = outputAudioMixerGroup ? outputAudioMixerGroup->gain() : 1.0f;
+  const float listener = ignoreListenerVolume ? 1.0f : AudioListener::volume.get();
+  return volume * group * listener;
+}
+
 void AudioSource::Advance(float seconds) {
   if (AudioListener::pause && !ignoreListenerPause) return;
   WarnOfAPitchNotFinite();

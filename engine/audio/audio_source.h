@@ -46,6 +46,11 @@ class AudioSource final : public Behaviour {
   void Pause() { playback_.Pause(); }
   void UnPause() { playback_.UnPause(); }
 
+  // The level it is heard at: its volume through its mixer group's faders and the listener's
+  // volume (unless it ignores that); 0 while muted. Nothing is mixed headless; this is the
+  // figure a mix would use.
+  float effectiveVolume() const;
+
   bool isPlaying() const { return playback_.isPlaying(); }
   // The clip's play position in seconds.
   float time() const { return playback_.time(); }

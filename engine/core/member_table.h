@@ -38,6 +38,8 @@ struct MessageParameter<int> : ValueParameter<int, MessageArgumentKind::Integer>
 template <>
 struct MessageParameter<float> : ValueParameter<float, MessageArgumentKind::Float> {};
 template <>
+struct MessageParameter<bool> : ValueParameter<bool, MessageArgumentKind::Bool> {};
+template <>
 struct MessageParameter<std::string> : ValueParameter<std::string, MessageArgumentKind::Text> {};
 template <>
 struct MessageParameter<std::string_view> : MessageParameter<std::string> {};
@@ -88,7 +90,7 @@ using MessageParameterOf = MessageParameter<std::remove_cvref_t<P>>;
 //     table.RegisterRoutine("DoFade", &GameScreen::DoFade);
 //   }
 // A type that declares none inherits its base's. Handlers take no argument or one of: int,
-// float, std::string (by value or const&), Ref<SceneObject>, Ref<SomeComponent>, or a record
+// float, bool, std::string (by value or const&), Ref<SceneObject>, Ref<SomeComponent>, or a record
 // type by reference (see MessageArgument::Lend). A handler without a parameter accepts any
 // argument and ignores it.
 class MemberTable {

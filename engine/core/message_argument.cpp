@@ -22,6 +22,8 @@ std::string_view KindName(MessageArgumentKind kind) {
       return "a component";
     case MessageArgumentKind::Record:
       return "a record";
+    case MessageArgumentKind::Bool:
+      return "a flag";
   }
   return "";
 }

@@ -13,7 +13,8 @@ namespace engine {
 class SceneObject;
 class Component;
 
-enum class MessageArgumentKind { None, Integer, Float, Text, SceneObject, Component, Record };
+// In the order of MessageArgument's alternatives.
+enum class MessageArgumentKind { None, Integer, Float, Text, SceneObject, Component, Record, Bool };
 
 std::string_view KindName(MessageArgumentKind kind);
 
@@ -35,8 +36,7 @@ class MessageArgument {
   template <class C>
   requires std::derived_from<C, Component> MessageArgument(C& component)
       : value_(ComponentRef{Ref<Component>(component)}) {}
-  // A flag is not one of the kinds a message carries.
-  MessageArgument(bool) = delete;
+  MessageArgument(bool flag) : value_(flag) {}
 
   // A plain record (not an engine object) lent to the receivers while the message is delivered;
   // handlers take it as `R&` and see the sender's own object. Named routines never take one.
@@ -51,6 +51,7 @@ class MessageArgument {
 
   // Each read expects the matching kind (see kind()).
   int integer() const { return std::get<int>(value_); }
+  bool flag() const { return std::get<bool>(value_); }
   float number() const { return std::get<float>(value_); }
   const std::string& text() const { return std::get<std::string>(value_); }
   const Ref<SceneObject>& sceneObject() const { return std::get<ObjectRef>(value_).ref; }
@@ -61,7 +62,7 @@ class MessageArgument {
     const LentRecord* lent = std::get_if<LentRecord>(&value_);
     return lent && *lent->type == typeid(R) ? static_cast<R*>(lent->record) : nullptr;
   }
-  // The plain value (int, float or std::string) when the argument holds one of that type.
+  // The plain value (int, float, bool or std::string) when the argument holds one of that type.
   template <class V>
   const V* Get() const {
     return std::get_if<V>(&value_);
@@ -78,7 +79,7 @@ class MessageArgument {
     const std::type_info* type;
     void* record;
   };
-  std::variant<std::monostate, int, float, std::string, ObjectRef, ComponentRef, LentRecord> value_;
+  std::variant<std::monostate, int, float, std::string, ObjectRef, ComponentRef, LentRecord, bool> value_;
 };
 
 }  // namespace engine

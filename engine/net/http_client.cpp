@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::string_view kAborted = "Request aborted";
 using StatePtr = std::shared_ptr<HttpRequest::State>;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -59,12 +61,30 @@ struct HttpClient::Transfers {
   ~Transfers() {
     for (Running& entry : running) {
       curl_multi_remove_handle(multi, entry.transfer->easy());
-      entry.transfer->state()->Complete(HttpResult::ConnectionError, "Request aborted");
+      entry.transfer->state()->Complete(HttpResult::ConnectionError, std::string(kAborted));
     }
-    for (Finished& entry : finished) entry.transfer->state()->Complete(HttpResult::ConnectionError, "Request aborted");
+    for (Finished& entry : finished)
+      entry.transfer->state()->Complete(HttpResult::ConnectionError, std::string(kAborted));
     running.clear();
     finished.clear();
     curl_multi_cleanup(multi);
+  }
+
+  // Drops the request wherever it is, before its outcome was recorded; false when it had none
+  // left to record.
+  bool Abort(const StatePtr& state) {
+    const auto isIt = [&](const auto& entry) { return entry.transfer->state() == state; };
+    if (const auto found = std::ranges::find_if(running, isIt); found != running.end()) {
+      curl_multi_remove_handle(multi, found->transfer->easy());
+      running.erase(found);
+    } else if (const auto done = std::ranges::find_if(finished, isIt); done != finished.end()) {
+      finished.erase(done);
+    } else if (std::erase_if(refused, [&](const auto& entry) { return entry.first == state; }) == 0) {
+      return false;
+    }
+    state->onComplete = {};
+    state->Complete(HttpResult::ConnectionError, std::string(kAborted));
+    return true;
   }
 
   HttpRequest Start(const HttpSettings& settings, std::string url, HttpCallback onComplete, const WebForm* form) {
@@ -213,6 +233,8 @@ void HttpClient::Wait(const HttpRequest& request, double timeoutSeconds) {
   transfers_->Await(request.state_, timeoutSeconds);
   if (transfers_->CompleteNow(request.state_)) RunCallback(request.state_);
 }
+
+void HttpClient::Abort(const HttpRequest& request) { transfers_->Abort(request.state_); }
 
 std::size_t HttpClient::pendingCount() const {
   return transfers_->running.size() + transfers_->finished.size() + transfers_->refused.size();

@@ -42,6 +42,10 @@ class HttpClient final : public RuntimeModule {
   // transport's time-out words. Its callback runs before this returns. Other transfers move on
   // meanwhile, but what they finish completes only in the next Poll.
   void Wait(const HttpRequest& request, double timeoutSeconds);
+  // Gives the request up: its transfer is dropped at once, nothing more is sent or read, and it
+  // completes now as a connection failure "Request aborted" without running its callback (a
+  // routine awaiting it resumes). A request that has completed already is left as it is.
+  void Abort(const HttpRequest& request);
   std::size_t pendingCount() const;
 
   void OnBeforeUpdate() override { Poll(); }

@@ -10,6 +10,11 @@ namespace {
 
 PhysicsModule& Module() { return PhysicsModule::Current(); }
 PhysicsWorld& World() { return Module().world(); }
+// A query's world: with the poses game code gave transforms since the last push.
+PhysicsWorld& QueryWorld() {
+  Module().SyncTransforms();
+  return Module().world();
+}
 
 PhysicsHit Convert(const PhysicsModule& module, const RaycastHit& raw) {
   PhysicsHit hit;
@@ -88,13 +93,13 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 void Physics::SyncTransforms() { Module().SyncTransforms(); }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::int32_t layerMask, Triggers triggers) {
-  return World().Raycast(origin, direction, maxDistance, {layerMask, triggers});
+  return QueryWorld().Raycast(origin, direction, maxDistance, {layerMask, triggers});
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance, std::int32_t layerMask,
                       Triggers triggers) {
   return Nearest(hit, [&](RaycastHit* raw) {
-    return World().Raycast(origin, direction, maxDistance, {layerMask, triggers}, raw);
+    return QueryWorld().Raycast(origin, direction, maxDistance, {layerMask, triggers}, raw);
   });
 }
 
@@ -104,7 +109,7 @@ bool Physics::Raycast(const Ray& ray, PhysicsHit& hit, float maxDistance, std::i
 
 std::vector<PhysicsHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             std::int32_t layerMask, Triggers triggers) {
-  const std::vector<RaycastHit> raw = World().RaycastAll(origin, direction, maxDistance, {layerMask, triggers});
+  const std::vector<RaycastHit> raw = QueryWorld().RaycastAll(origin, direction, maxDistance, {layerMask, triggers});
   const PhysicsModule& module = Module();
   std::vector<PhysicsHit> hits;
   hits.reserve(raw.size());
@@ -117,35 +122,35 @@ std::vector<PhysicsHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<PhysicsHit> results, float maxDistance,
                              std::int32_t layerMask, Triggers triggers) {
   return IntoHits(results, [&](std::span<RaycastHit> out) {
-    return World().RaycastNonAlloc(origin, direction, out, maxDistance, {layerMask, triggers});
+    return QueryWorld().RaycastNonAlloc(origin, direction, out, maxDistance, {layerMask, triggers});
   });
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
                          std::int32_t layerMask, Triggers triggers) {
   return Nearest(hit, [&](RaycastHit* raw) {
-    return World().SphereCast(origin, radius, direction, maxDistance, {layerMask, triggers}, raw);
+    return QueryWorld().SphereCast(origin, radius, direction, maxDistance, {layerMask, triggers}, raw);
   });
 }
 
 int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<PhysicsHit> results,
                                 float maxDistance, std::int32_t layerMask, Triggers triggers) {
   return IntoHits(results, [&](std::span<RaycastHit> out) {
-    return World().SphereCastNonAlloc(origin, radius, direction, out, maxDistance, {layerMask, triggers});
+    return QueryWorld().SphereCastNonAlloc(origin, radius, direction, out, maxDistance, {layerMask, triggers});
   });
 }
 
 bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, PhysicsHit& hit, Quaternion orientation,
                       float maxDistance, std::int32_t layerMask, Triggers triggers) {
   return Nearest(hit, [&](RaycastHit* raw) {
-    return World().BoxCast(center, halfExtents, direction, orientation, maxDistance, {layerMask, triggers}, raw);
+    return QueryWorld().BoxCast(center, halfExtents, direction, orientation, maxDistance, {layerMask, triggers}, raw);
   });
 }
 
 bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, PhysicsHit& hit,
                           float maxDistance, std::int32_t layerMask, Triggers triggers) {
   return Nearest(hit, [&](RaycastHit* raw) {
-    return World().CapsuleCast(point1, point2, radius, direction, maxDistance, {layerMask, triggers}, raw);
+    return QueryWorld().CapsuleCast(point1, point2, radius, direction, maxDistance, {layerMask, triggers}, raw);
   });
 }
 
@@ -153,52 +158,52 @@ int Physics::CapsuleCastNonAlloc(Vector3 point1, Vector3 point2, float radius, V
                                  std::span<PhysicsHit> results, float maxDistance, std::int32_t layerMask,
                                  Triggers triggers) {
   return IntoHits(results, [&](std::span<RaycastHit> out) {
-    return World().CapsuleCastNonAlloc(point1, point2, radius, direction, out, maxDistance, {layerMask, triggers});
+    return QueryWorld().CapsuleCastNonAlloc(point1, point2, radius, direction, out, maxDistance, {layerMask, triggers});
   });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, std::int32_t layerMask,
                                                   Triggers triggers) {
-  return Colliders(World().OverlapSphere(center, radius, {layerMask, triggers}));
+  return Colliders(QueryWorld().OverlapSphere(center, radius, {layerMask, triggers}));
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Ref<Collider>> results,
                                    std::int32_t layerMask, Triggers triggers) {
   return IntoColliders(results, [&](std::span<ColliderId> out) {
-    return World().OverlapSphereNonAlloc(center, radius, out, {layerMask, triggers});
+    return QueryWorld().OverlapSphereNonAlloc(center, radius, out, {layerMask, triggers});
   });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                std::int32_t layerMask, Triggers triggers) {
-  return Colliders(World().OverlapBox(center, halfExtents, orientation, {layerMask, triggers}));
+  return Colliders(QueryWorld().OverlapBox(center, halfExtents, orientation, {layerMask, triggers}));
 }
 
 int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Ref<Collider>> results,
                                 Quaternion orientation, std::int32_t layerMask, Triggers triggers) {
   return IntoColliders(results, [&](std::span<ColliderId> out) {
-    return World().OverlapBoxNonAlloc(center, halfExtents, orientation, out, {layerMask, triggers});
+    return QueryWorld().OverlapBoxNonAlloc(center, halfExtents, orientation, out, {layerMask, triggers});
   });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapCapsule(Vector3 point1, Vector3 point2, float radius, std::int32_t layerMask,
                                                    Triggers triggers) {
-  return Colliders(World().OverlapCapsule(point1, point2, radius, {layerMask, triggers}));
+  return Colliders(QueryWorld().OverlapCapsule(point1, point2, radius, {layerMask, triggers}));
 }
 
 int Physics::OverlapCapsuleNonAlloc(Vector3 point1, Vector3 point2, float radius, std::span<Ref<Collider>> results,
                                     std::int32_t layerMask, Triggers triggers) {
   return IntoColliders(results, [&](std::span<ColliderId> out) {
-    return World().OverlapCapsuleNonAlloc(point1, point2, radius, out, {layerMask, triggers});
+    return QueryWorld().OverlapCapsuleNonAlloc(point1, point2, radius, out, {layerMask, triggers});
   });
 }
 
 bool Physics::CheckSphere(Vector3 center, float radius, std::int32_t layerMask, Triggers triggers) {
-  return World().CheckSphere(center, radius, {layerMask, triggers});
+  return QueryWorld().CheckSphere(center, radius, {layerMask, triggers});
 }
 
 bool Physics::CheckCapsule(Vector3 point1, Vector3 point2, float radius, std::int32_t layerMask, Triggers triggers) {
-  return World().CheckCapsule(point1, point2, radius, {layerMask, triggers});
+  return QueryWorld().CheckCapsule(point1, point2, radius, {layerMask, triggers});
 }
 
 }  // namespace engine

@@ -24,8 +24,9 @@ struct PhysicsHit {
   float distance = 0.0f;
 };
 
-// The current Runtime's physics: settings and queries. Queries see colliders as of the last fixed
-// step or SyncTransforms. Rays and casts skip colliders that contain their start; the *All forms
+// The current Runtime's physics: settings and queries. Each query first pushes what game code
+// moved since the last push (as SyncTransforms does), so a collider moved in a frame is where the
+// frame's later queries look for it. Rays and casts skip colliders that contain their start; the *All forms
 // answer every hit nearest first, the buffer forms the nearest `results.size()` of them, nearest
 // first, and answer how many they wrote. Overlaps list each collider once, in a deterministic
 // order. Without a mask, queries see every layer but "Ignore Raycast".

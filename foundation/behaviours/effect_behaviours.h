@@ -94,7 +94,7 @@ class ParticleSystemDestuctor : public engine::Behaviour {
   engine::Routine BurnOut();
 };
 
-// Raises the game's pause channel with true on each click; nothing hears it.
+// Raises the game's pause channel with true on each click; the game manager pauses the round.
 class PauseButton : public engine::Behaviour {
   ENGINE_COMPONENT(PauseButton)
 

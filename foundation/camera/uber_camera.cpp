@@ -16,9 +16,14 @@ bool ReadsInput(UberCamera::CameraBehavior mode) {
 
 void UberCamera::RegisterMembers(engine::MemberTable& table) {
   table.RegisterMessage("LockOrbit", &UberCamera::LockOrbit);
+  // A message carries one argument, not the two floats of an override: sent by name it orbits
+  // without one, as LockOrbit locks.
+  table.RegisterMessage("AutoOrbit", &UberCamera::AutoOrbitWithoutOverride);
 }
 
 void UberCamera::AutoOrbit(engine::Vector2 override) { changeCameraMode.Raise(CameraBehavior::TPAutoOrbit, override); }
+
+void UberCamera::AutoOrbitWithoutOverride() { AutoOrbit(engine::Vector2(0.0f, 0.0f)); }
 
 void UberCamera::LockOrbit() { changeCameraMode.Raise(CameraBehavior::TPLocked, engine::Vector2(0.0f, 0.0f)); }
 

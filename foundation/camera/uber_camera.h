@@ -47,6 +47,7 @@ class UberCamera : public engine::Behaviour {
   engine::Ref<UberCameraMotor> motor() const { return _motor; }
 
   void AutoOrbit(engine::Vector2 override);
+  void AutoOrbitWithoutOverride();
   void LockOrbit();
   void OnChangeCameraMode(CameraBehavior mode, engine::Vector2 override);
 

@@ -28,6 +28,9 @@ class ProgressBar : public engine::Behaviour {
   engine::Ref<engine::Image> loadingProgressBar;
   engine::Ref<engine::TextGraphic> loadingProgressValue;
 
+  const engine::Ref<engine::Image>& LoadingProgressBar() const { return loadingProgressBar; }
+  const engine::Ref<engine::TextGraphic>& LoadingProgressValue() const { return loadingProgressValue; }
+
   // Takes a fraction (0..1) or a percentage (above 1).
   void SetPercentage(float percent);
   void Reset();

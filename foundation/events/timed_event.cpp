@@ -1,5 +1,7 @@
 #include "foundation/events/timed_event.h"
 
+#include <algorithm>
+
 namespace KORVEX {
 
 namespace Events {
@@ -52,6 +54,18 @@ namespace ParticleSystems {
 void ParticleSystemsStoppedEvent::Initialize() {
   for (const auto& own : GetComponents<engine::ParticleSystem>()) _particleSystems.push_back(own);
   for (const auto& all : GetComponentsInChildren<engine::ParticleSystem>()) _particleSystems.push_back(all);
+}
+
+void ParticleSystemsStoppedEvent::Update() {
+  const bool anyPlaying = std::ranges::any_of(_particleSystems, [](const engine::Ref<engine::ParticleSystem>& system) {
+    return system && !system->isStopped();
+  });
+  if (anyPlaying) {
+    sawPlaying_ = true;
+  } else if (sawPlaying_) {
+    sawPlaying_ = false;
+    _onAllSystemsStopped.Invoke();
+  }
 }
 
 }  // namespace ParticleSystems

@@ -26,6 +26,15 @@ class TimedEvent : public engine::Behaviour {
   bool m_activateOnStart = true;
   engine::SceneEvent<> m_onTimeReached;
 
+  TimingMode mode() const { return m_mode; }
+  void SetMode(TimingMode mode) { m_mode = mode; }
+  float duration() const { return m_duration; }
+  void SetDuration(float seconds) { m_duration = seconds; }
+  int frames() const { return m_frames; }
+  void SetFrames(int frames) { m_frames = frames; }
+  bool activateOnStart() const { return m_activateOnStart; }
+  void SetActivateOnStart(bool activate) { m_activateOnStart = activate; }
+
   // In frames mode the seconds are not used.
   void StartTimer();
   void StartTimer(float seconds);
@@ -45,8 +54,9 @@ class TimedEvent : public engine::Behaviour {
 
 namespace ParticleSystems {
 
-// Gathers the particle systems of its object and its children. Nothing watches them, so
-// `_onAllSystemsStopped` is never raised.
+// Gathers the particle systems of its object and its children and raises `_onAllSystemsStopped`
+// once every gathered system has stopped after one of them was seen playing; a destroyed one
+// counts as stopped. It is raised again only after some system played again.
 class ParticleSystemsStoppedEvent : public engine::Behaviour {
   ENGINE_COMPONENT(ParticleSystemsStoppedEvent)
 
@@ -59,6 +69,10 @@ class ParticleSystemsStoppedEvent : public engine::Behaviour {
   void Initialize();
 
   void Start() override { Initialize(); }
+  void Update() override;
+
+ private:
+  bool sawPlaying_ = false;
 };
 
 }  // namespace ParticleSystems

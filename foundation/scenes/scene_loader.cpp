@@ -125,10 +125,12 @@ void SceneLoader::OnEventShowLoadingScreen() {
     if (isLoading_) StartProgress(false);
     return;
   }
+  // A fade-out still running from the last load would end by hiding this load's screen.
+  StopRoutine(fadeOutRoutine_);
   fadeInRoutine_ = StartRoutine(FadeIn());
 }
 
-void SceneLoader::OnHideLoadingScreen() { StartRoutine(FadeOut()); }
+void SceneLoader::OnHideLoadingScreen() { fadeOutRoutine_ = StartRoutine(FadeOut()); }
 
 void SceneLoader::OnEventLoadComplete() { eventLoadSuccess.Invoke(); }
 

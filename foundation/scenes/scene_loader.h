@@ -100,6 +100,7 @@ class SceneLoader : public engine::Behaviour {
   engine::AsyncOperation sceneLoadOperation_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::RoutineHandle fadeInRoutine_;
+  engine::RoutineHandle fadeOutRoutine_;
   engine::RoutineHandle progressRoutine_;
 };
 

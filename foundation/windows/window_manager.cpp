@@ -36,6 +36,7 @@ std::string_view TypeName(PopupType type) {
 void WindowManager::RegisterMembers(engine::MemberTable& table) {
   table.RegisterMessage("OpenWindow", &WindowManager::OpenWindow);
   table.RegisterMessage("SetFocusTopmost", &WindowManager::SetFocusTopmost);
+  table.RegisterMessage("CloseTopmostWindow", &WindowManager::CloseTopmostWindow);
 }
 
 engine::Ref<engine::SceneObject> WindowManager::topmostWindow() const {
@@ -88,14 +89,26 @@ void WindowManager::Push(const std::string& windowId, engine::SceneObject& windo
 }
 
 void WindowManager::CloseWindow(std::string windowId, bool destroy) {
-  const auto entry = std::find_if(_windowInstances.begin(), _windowInstances.end(),
-                                  [&](const WindowModelInstance& open) { return open.windowId == windowId; });
+  CloseEntry(std::find_if(_windowInstances.begin(), _windowInstances.end(),
+                          [&](const WindowModelInstance& open) { return open.windowId == windowId; }),
+             destroy);
+}
+
+void WindowManager::CloseEntry(std::vector<WindowModelInstance>::iterator entry, bool destroy) {
   if (entry == _windowInstances.end()) return;
   PlayIfSet(audioCloseWindow);
   const engine::Ref<engine::SceneObject> window = entry->windowInstance;
   _windowInstances.erase(entry);
   _windowPool->CloseWindow(window, destroy);
   SetFocusTopmost();
+}
+
+// Pop-ups share one id, so the timed one is closed by its own entry, not the oldest by id.
+engine::Routine WindowManager::ClosePopupAfter(engine::Ref<engine::SceneObject> popup, float waitTime) {
+  co_await engine::RealSeconds(waitTime);
+  CloseEntry(std::find_if(_windowInstances.begin(), _windowInstances.end(),
+                          [&](const WindowModelInstance& open) { return open.windowInstance == popup; }),
+             true);
 }
 
 void WindowManager::CloseTopmostWindow(bool destroy) {
@@ -121,7 +134,7 @@ void WindowManager::OpenTimedPopupMessage(const std::string& message, PopupType 
 }
 
 engine::Ref<engine::SceneObject> WindowManager::SpawnPopupMessage(const std::string& title, const std::string& message,
-                                                                  PopupType type, float width, float /*waitTime*/) {
+                                                                  PopupType type, float width, float waitTime) {
   const engine::Ref<engine::SceneObject> popup = _windowPool->GetObjectFromPool(popupWindowName);
   if (!popup) {
     engine::Log::Warning("Could not locate popupWindowId {}.", popupWindowName);
@@ -139,6 +152,7 @@ engine::Ref<engine::SceneObject> WindowManager::SpawnPopupMessage(const std::str
   if (!labels.empty()) labels[0]->text = title;
   if (labels.size() > 1) labels[1]->text = message;
   Push(popupWindowName, *popup, true);
+  if (waitTime > 0.0f) StartRoutine(ClosePopupAfter(popup, waitTime));
   return popup;
 }
 

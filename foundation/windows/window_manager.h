@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "foundation/kit/simple_singleton.h"
 #include "foundation/windows/window_events.h"
@@ -13,6 +14,12 @@
 namespace KORVEX::UI::Windows {
 
 class Window;
+
+// A window id and the template it opens; a record for content that lists its windows.
+struct WindowModel {
+  std::string windowId;
+  engine::Ref<engine::SceneObject> windowTemplate;
+};
 
 // One stack entry.
 struct WindowModelInstance {
@@ -51,8 +58,10 @@ class WindowManager : public SimpleSingleton<WindowManager> {
   void CloseTopmostWindow(bool destroy);
   bool IsWindowOpen(const std::string& windowId) const;
   void OpenPopupMessage(std::string title, std::string message, PopupType type, float width);
-  // Titled by the type's name. The wait time is not used: the pop-up stays until it is closed.
+  // Titled by the type's name.
   void OpenTimedPopupMessage(const std::string& message, PopupType type, float width, float waitTime);
+  // A wait time above 0 closes that very pop-up after so many seconds of real time, unless it
+  // was closed before; with 0 it stays until it is closed.
   engine::Ref<engine::SceneObject> SpawnPopupMessage(const std::string& title, const std::string& message,
                                                      PopupType type, float width, float waitTime);
   void SetFocus(const engine::Ref<engine::SceneObject>& window);
@@ -66,6 +75,8 @@ class WindowManager : public SimpleSingleton<WindowManager> {
   static void RegisterMembers(engine::MemberTable& table);
   void OnWindowDestroyed(Window& window);
   void Push(const std::string& windowId, engine::SceneObject& window, bool destroyOnClose);
+  void CloseEntry(std::vector<WindowModelInstance>::iterator entry, bool destroy);
+  engine::Routine ClosePopupAfter(engine::Ref<engine::SceneObject> popup, float waitTime);
 
   std::vector<WindowModelInstance> _windowInstances;
   engine::Ref<WindowPool> _windowPool;

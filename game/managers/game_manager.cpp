@@ -1,5 +1,7 @@
 #include "game/managers/game_manager.h"
 
+#include <utility>
+
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"
 #include "action/generic_spawner.h"
@@ -30,6 +32,7 @@ void GameManager::Awake() {
   if (lockFrameRate) LockFrameRate();
   GameEvents::Gameplay::changeGameState.Add(*this, &GameManager::OnGameStateChanged);
   GameEvents::Gameplay::gameOver.Add(*this, &GameManager::OnGameOver);
+  GameEvents::Gameplay::pauseGame.Add(*this, &GameManager::OnPauseGame);
   ActorEvents::actorKilled.Add(*this, &GameManager::OnActorKilled);
   GameEvents::Player::playerKilled.Add(*this, &GameManager::OnPlayerKilled);
   playerControler = engine::FindObjectOfType<PlayerController>();
@@ -139,6 +142,19 @@ void GameManager::OnGameStateChanged(GameState state) {
   GameEvents::Player::savePlayerData.Raise();
   currentGameState_ = state;
   engine::Time::SetTimeScale(TimeScaleFor(state));
+}
+
+void GameManager::OnPauseGame(bool paused) {
+  // A round that is over stays over; a second press while paused changes nothing.
+  if (currentGameState_ == GameState::GAMEOVER) return;
+  if (paused) {
+    if (stateBeforePause_) return;
+    stateBeforePause_ = currentGameState_;
+    GameEvents::Gameplay::changeGameState.Raise(GameState::PAUSED);
+  } else if (stateBeforePause_) {
+    const GameState resumed = *std::exchange(stateBeforePause_, std::nullopt);
+    GameEvents::Gameplay::changeGameState.Raise(resumed);
+  }
 }
 
 void GameManager::OnGameOver() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -88,10 +89,13 @@ class GameManager : public engine::Behaviour {
 
   void OnGameStateChanged(GameState state);
   void OnGameOver();
+  // The pause button's request: paused, or back to the state the pause interrupted.
+  void OnPauseGame(bool paused);
   void OnActorKilled(engine::Ref<KORVEX::Actors::QuarnActor> victim, engine::Ref<KORVEX::Actors::QuarnActor> killer);
   void OnPlayerKilled();
 
   GameState currentGameState_;
+  std::optional<GameState> stateBeforePause_;
 };
 
 }  // namespace SolvaneGames::Managers

@@ -64,11 +64,12 @@ void PurchaseCreditNative::UpdateCredits() {
 }
 
 engine::Routine PurchaseCreditNative::ReloadUser() {
-  // What was won since the last save would be lost with the old record.
+  // The gateway books on the backend record while the game plays on, so saving the balance held
+  // here first would write over the purchase. What the player won or spent since the last save
+  // is carried over onto the balance the reload reads instead.
   const engine::Ref<PlayerInfo> profile = Profile();
-  const bool saving = profile && _userManager && profile->SavePlayerData();
-  while (saving && profile && profile->lastSaveSuccess == -1) co_await engine::NextFrame();
-  if (!saving || !profile || profile->lastSaveSuccess != 1 || !_userManager) {
+  const std::optional<std::int32_t> unsaved = profile ? profile->UnsavedCredits() : std::nullopt;
+  if (!unsaved || !_userManager) {
     engine::Log::Error("Cannot reload the user: the profile could not be saved.");
     EndReload();
     co_return;
@@ -91,11 +92,22 @@ engine::Routine PurchaseCreditNative::ReloadUser() {
   if (!Drennic::DrennicManager::isAuthenticated()) {
     engine::Log::Error("User reload failed: {}", reloadLoginFailure_.value_or("time-out"));
     EndReload();
+    // Nobody waits for the login any more: a late reply must not sign the player in again.
+    if (const engine::Ref<Drennic::DrennicManager> backend = Drennic::DrennicManager::instance()) {
+      backend->CancelRequest();
+    }
     // Signed out, with nothing left to save: back to the login.
     if (_userManager) _userManager->LogoutUser();
     co_return;
   }
-  if (profile) profile->LoadPlayerData();
+  if (profile) {
+    profile->LoadPlayerData();
+    if (*unsaved != 0) {
+      profile->AddCredits(*unsaved);
+      const bool saving = profile->SavePlayerCredits();
+      while (saving && profile && profile->lastSaveSuccess == -1) co_await engine::NextFrame();
+    }
+  }
   EndReload();
 }
 

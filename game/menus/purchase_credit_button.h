@@ -67,10 +67,12 @@ class PurchaseCreditNative : public PurchaseCreditButton {
   // parameter name or a signed-in account of its own (the guest has none), nothing opens and a
   // warning says so.
   void OpenGateway() override;
-  // Saves the profile, then logs the backend user out and in again with the credentials the
-  // login manager holds and reloads the profile from the fresh record. One reload at a time.
-  // A failed save stops before the logout; a login that fails or takes longer than
-  // kReloadLoginSeconds of real time signs the player out.
+  // Logs the backend user out and in again with the credentials the login manager holds,
+  // reloads the profile from the fresh record (with what was booked on the backend meanwhile)
+  // and adds what the balance gained or lost here since its last save, then saves that. One
+  // reload at a time. A profile that cannot be saved stops before the logout; a login that
+  // fails or takes longer than kReloadLoginSeconds of real time signs the player out, and its
+  // reply, should it still come, is dropped.
   void UpdateCredits();
   // Closes the browser and re-reads the profile from the record in memory.
   void CloseBrowser();

@@ -39,6 +39,14 @@ engine::Ref<UserManager> LoginRoadTest::LoginScreen() {
   return Login();
 }
 
+void LoginRoadTest::GuestToTheMenu() {
+  const engine::Ref<UserManager> login = LoginScreen();
+  ASSERT_TRUE(login);
+  Press(login->loginPanel, "GuestButton");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+  runtime.Step();
+}
+
 bool LoginRoadTest::Reaches(int buildIndex) {
   return StepUntil([buildIndex] { return engine::SceneManager::GetActiveScene().buildIndex() == buildIndex; });
 }

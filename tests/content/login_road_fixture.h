@@ -33,6 +33,8 @@ class LoginRoadTest : public test_support::PeersEngineTest {
   engine::Ref<UserManager> LoginScreen();
   bool StepUntil(const std::function<bool()>& done) { return test_support::StepUntil(runtime, done); }
   bool Reaches(int buildIndex);
+  // Boots the game and signs in as the shared guest, up to the main menu's first frame.
+  void GuestToTheMenu();
   // The login manager of the current scenes (none after a logout took it down).
   static engine::Ref<UserManager> Login() { return engine::FindObjectOfType<UserManager>(); }
   static engine::Ref<SolvaneGames::Managers::PlayerManager> Player() {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "backend/drennic_manager.h"
@@ -86,6 +85,12 @@ class PurchasePageTest : public LoginRoadTest {
   }
 
   static SolvaneGames::PlayerInfo& Profile() { return *Player()->playerInfo; }
+
+  // The account's record holds the balance from here on, as after any round.
+  void SaveTheBalance() {
+    ASSERT_TRUE(Profile().SavePlayerCredits());
+    ASSERT_TRUE(StepUntil([] { return Profile().lastSaveSuccess == 1; }));
+  }
 };
 
 TEST_F(PurchasePageTest, TheBuyButtonOpensThePaymentPageForTheAccount) {
@@ -138,28 +143,30 @@ TEST_F(PurchasePageTest, AReloadKeepsTheCreditsWonSinceTheLastSave) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), content::kMainMenuScene);
 }
 
-TEST_F(PurchasePageTest, AReloadBringsTheCreditsBookedOnTheBackend) {
+TEST_F(PurchasePageTest, AReloadBringsTheCreditsBookedWhileItSignsInAgain) {
   const engine::Ref<PurchaseCreditNative> purchase = PurchaseCanvas();
-  // Every account request waits, so the booking lands between the reload's save and its login.
-  const std::string firstSession = peers.backend().accounts().FindByName("Paula")->sessionToken;
-  peers.server().SetFault(std::string(peers::UsersScript::kPath), peers::PeerFault::Slow(1s));
+  SaveTheBalance();
   PressAnywhere("ReloadButton");
-  ASSERT_TRUE(StepUntil([&] { return Profile().lastSaveSuccess != -1; }));
-  ASSERT_TRUE(StepUntil([&] { return Logins() == 2; }));
+  // The reload has signed out; its login has yet to go out.
   Book(2000);
-  // Without stepping the game, so the reload's login wait does not run out meanwhile.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  const auto signedInAgain = [&] {
-    const std::string session = peers.backend().accounts().FindByName("Paula")->sessionToken;
-    return !session.empty() && session != firstSession;
-  };
-  while (!signedInAgain() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(10ms);
-  }
-  peers.server().ClearFaults();
 
   ASSERT_TRUE(StepUntil([&] { return ReloadDone(*purchase); }));
   EXPECT_EQ(Player()->credits(), 12000);
+}
+
+TEST_F(PurchasePageTest, AReloadAfterAPurchaseKeepsBothTheBookingAndTheWinningsSinceTheLastSave) {
+  const engine::Ref<PurchaseCreditNative> purchase = PurchaseCanvas();
+  SaveTheBalance();
+  Player()->AddCredits(500);
+  // Bought on the payment page before the player asks for the reload.
+  Book(2000);
+
+  PressAnywhere("ReloadButton");
+  ASSERT_TRUE(StepUntil([&] { return ReloadDone(*purchase); }));
+  ASSERT_TRUE(StepUntil([] { return engine::HttpClient::Current().pendingCount() == 0; }));
+
+  EXPECT_EQ(Player()->credits(), 12500);
+  EXPECT_EQ(PaulasRecord()["Coins"], 12500);
 }
 
 TEST_F(PurchasePageTest, TwoPressesStartOneReload) {
@@ -199,7 +206,6 @@ TEST_F(PurchasePageTest, AReloadWhoseLoginDoesNotAnswerSignsThePlayerOutAfterTen
   const engine::Ref<PurchaseCreditNative> purchase = PurchaseCanvas();
   peers.server().SetFault(std::string(peers::UsersScript::kPath), peers::PeerFault::Slow(3s));
   purchase->UpdateCredits();
-  ASSERT_TRUE(StepUntil([&] { return Profile().lastSaveSuccess != -1; }));
   const engine::Ref<UserManager> login = Login();
 
   runtime.StepFrames(9 * 60);
@@ -212,6 +218,12 @@ TEST_F(PurchasePageTest, AReloadWhoseLoginDoesNotAnswerSignsThePlayerOutAfterTen
   // The login manager went with the signed-in player's managers.
   EXPECT_FALSE(login);
   EXPECT_FALSE(DrennicManager::isAuthenticated());
+
+  // The login the reload gave up on answers late: that sign-in is not taken up again.
+  ASSERT_TRUE(StepUntil([] { return engine::HttpClient::Current().pendingCount() == 0; }));
+  runtime.StepFrames(30);
+  EXPECT_FALSE(DrennicManager::isAuthenticated());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), content::kLoginScene);
 }
 
 TEST_F(PurchasePageTest, ClosingTheBrowserRereadsOnlyTheRecordInMemory) {

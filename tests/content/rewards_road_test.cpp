@@ -27,14 +27,6 @@ class RewardsRoadTest : public LoginRoadTest {
     deployment.rewards.gameId = "casino-road";
     peers.rewards().SetLeaderboardId(kRewardsBoard);
   }
-
-  void GuestToTheMenu() {
-    const engine::Ref<UserManager> login = LoginScreen();
-    ASSERT_TRUE(login);
-    Press(login->loginPanel, "GuestButton");
-    ASSERT_TRUE(Reaches(content::kMainMenuScene));
-    runtime.Step();
-  }
 };
 
 TEST_F(RewardsRoadTest, TheMenuShowsThePointsAndOpensTheRewardsScreens) {

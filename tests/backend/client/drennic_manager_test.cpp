@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/net/http_client.h"
 #include "game/events/player_events.h"
 #include "game/managers/user_manager.h"
 #include "tests/backend/client/backend_test.h"
@@ -204,7 +205,8 @@ TEST_F(DrennicManagerTest, DisablingTheManagerStopsTheAutomaticPing) {
   EXPECT_EQ(peers.server().Requests(kServerPath).size(), before);
 }
 
-// A cancel ends every request waiting at that moment, each once; later ones go on.
+// A cancel ends every request waiting at that moment, each once, and drops its transfer; later
+// ones go on.
 TEST_F(DrennicManagerTest, ACancelEndsEveryWaitingRequestOnceAndNoLaterOne) {
   DrennicManager& manager = StartManager();
   peers.server().SetFault("/backend/users.php", peers::PeerFault::Slow(std::chrono::hours(1)));
@@ -217,6 +219,7 @@ TEST_F(DrennicManagerTest, ACancelEndsEveryWaitingRequestOnceAndNoLaterOne) {
   EXPECT_TRUE(manager.isDownloading());
   manager.CancelRequest();
   EXPECT_TRUE(manager.isCancelling());
+  EXPECT_EQ(engine::HttpClient::Current().pendingCount(), 0u) << "their transfers are dropped, not left to run on";
   peers.server().ClearFaults();
   User::ResetPassword("nobody", ending(4));
 

@@ -102,6 +102,43 @@ TEST_F(AudioFramesTest, APitchThatIsNotFiniteIsWarnedOnceAndPlaysAsZero) {
             std::vector<std::string>{"Speaker (AudioSource): pitch nan is not a finite number; it plays as 0"});
 }
 
+TEST_F(AudioFramesTest, ASourceIsHeardThroughItsGroupsFadersAndTheListenersVolume) {
+  const auto mixer = AudioMixer::Create("Game");
+  mixer->ExposeParameter("MASTER", 0.0f);
+  mixer->ExposeParameter("MUSIC", 0.0f);
+  mixer->AddGroup("Master", {}, "MASTER");
+  const AudioMixerGroupPtr music = mixer->AddGroup("Music", "Master", "MUSIC");
+  const AudioMixerGroupPtr effects = mixer->AddGroup("Effects", "Master");
+  AudioSource& song = Speaker();
+  song.volume = 0.5f;
+  song.outputAudioMixerGroup = music;
+  AudioSource& shot = Speaker();
+  shot.outputAudioMixerGroup = effects;
+  AudioSource& unrouted = Speaker();
+
+  struct Case {
+    float master;
+    float music;
+    float listener;
+    float song;
+    float shot;
+  };
+  // -20 dB is a tenth of the level; -6.0206 dB half of it.
+  for (const Case& c : {Case{0.0f, 0.0f, 1.0f, 0.5f, 1.0f}, Case{0.0f, -20.0f, 1.0f, 0.05f, 1.0f},
+                        Case{-6.0206f, -20.0f, 1.0f, 0.025f, 0.5f}, Case{0.0f, 0.0f, 0.5f, 0.25f, 0.5f}}) {
+    mixer->SetFloat("MASTER", c.master);
+    mixer->SetFloat("MUSIC", c.music);
+    AudioListener::volume = c.listener;
+    EXPECT_NEAR(song.effectiveVolume(), c.song, 1e-4f) << c.master << " " << c.music << " " << c.listener;
+    EXPECT_NEAR(shot.effectiveVolume(), c.shot, 1e-4f) << c.master << " " << c.music << " " << c.listener;
+    EXPECT_FLOAT_EQ(unrouted.effectiveVolume(), c.listener) << "no group: the default output";
+  }
+  song.ignoreListenerVolume = true;
+  EXPECT_NEAR(song.effectiveVolume(), 0.5f, 1e-6f);
+  song.mute = true;
+  EXPECT_EQ(song.effectiveVolume(), 0.0f);
+}
+
 TEST_F(AudioFramesTest, MixerBlendsOnTheClockOfItsUpdateMode) {
   auto game = AudioMixer::Create("Music");
   auto real = AudioMixer::Create("Ui");

@@ -15,12 +15,14 @@ class Screen : public Behaviour {
     table.RegisterMessage("Show", &Screen::Show);
     table.RegisterMessage("SetScore", &Screen::SetScore);
     table.RegisterMessage("SetTitle", &Screen::SetTitle);
+    table.RegisterMessage("SetLit", &Screen::SetLit);
     table.RegisterMessage("Target", &Screen::Target);
     table.RegisterMessage("Fail", &Screen::Fail);
   }
   void Show() { received.push_back("Show()"); }
   void SetScore(int score) { received.push_back("SetScore(" + std::to_string(score) + ")"); }
   void SetTitle(const std::string& title) { received.push_back("SetTitle(" + title + ")"); }
+  void SetLit(bool lit) { received.push_back(lit ? "SetLit(true)" : "SetLit(false)"); }
   void Target(Ref<Screen> other) { received.push_back("Target(" + ToText(other) + ")"); }
   void Fail() {
     received.push_back("Fail()");
@@ -58,8 +60,11 @@ TEST_F(MessageTest, AMessageReachesEveryComponentOfTheObjectThatRegisteredIt) {
   object.SendMessage("Widen");
   object.SendMessage("SetTitle", "Deal");
   object.SendMessage("Target", Ref<Screen>(wide));
-  EXPECT_THAT(screen.received, ElementsAre("SetScore(7)", "SetTitle(Deal)", "Target(Panel (WideScreen))"));
-  EXPECT_THAT(wide.received, ElementsAre("SetScore(7)", "Widen()", "SetTitle(Deal)", "Target(Panel (WideScreen))"));
+  object.SendMessage("SetLit", false);
+  EXPECT_THAT(screen.received,
+              ElementsAre("SetScore(7)", "SetTitle(Deal)", "Target(Panel (WideScreen))", "SetLit(false)"));
+  EXPECT_THAT(wide.received,
+              ElementsAre("SetScore(7)", "Widen()", "SetTitle(Deal)", "Target(Panel (WideScreen))", "SetLit(false)"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -74,6 +79,9 @@ TEST_F(MessageTest, AnArgumentOfTheWrongKindIsAnErrorNotACall) {
   object.SendMessage("SetScore", "seven");
   object.SendMessage("Target", Ref<Plain>(plain));
   object.SendMessage("Show", 2.5f);
+  // A flag is not read as an integer, nor an integer as a flag.
+  object.SendMessage("SetScore", true);
+  object.SendMessage("SetLit", 1);
   EXPECT_THAT(screen.received, ElementsAre("Show()")) << "a handler without parameter ignores the argument";
   EXPECT_THAT(TakeErrors(),
               ElementsAre("Message \"SetScore\" of Panel (Screen) takes an integer but was sent a text",
@@ -81,7 +89,11 @@ TEST_F(MessageTest, AnArgumentOfTheWrongKindIsAnErrorNotACall) {
                           "Message \"Target\" of Panel (Screen) takes another kind of component than Panel "
                           "(Plain)",
                           "Message \"Target\" of Panel (WideScreen) takes another kind of component than Panel "
-                          "(Plain)"));
+                          "(Plain)",
+                          "Message \"SetScore\" of Panel (Screen) takes an integer but was sent a flag",
+                          "Message \"SetScore\" of Panel (WideScreen) takes an integer but was sent a flag",
+                          "Message \"SetLit\" of Panel (Screen) takes a flag but was sent an integer",
+                          "Message \"SetLit\" of Panel (WideScreen) takes a flag but was sent an integer"));
 }
 
 TEST_F(MessageTest, AThrowingHandlerIsLoggedAndTheOthersStillReceive) {

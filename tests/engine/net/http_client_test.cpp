@@ -274,6 +274,27 @@ TEST_F(HttpClientTest, PollNeverWaitsForAPendingReply) {
   EXPECT_EQ(request.result(), HttpResult::Success);
 }
 
+TEST_F(HttpClientTest, AnAbortedRequestEndsAtOnceWithoutItsReplyOrCallback) {
+  const HttpRequest done = client.Get(Url(kGetPath));
+  PollUntilDone(done);
+  client.Abort(done);
+  EXPECT_EQ(done.result(), HttpResult::Success) << "a completed request keeps its outcome";
+
+  peers.server().SetFault(std::string(kGetPath), PeerFault::Slow(30s));
+  bool called = false;
+  const HttpRequest aborted = client.Get(Url(kGetPath), [&](const HttpRequest&) { called = true; });
+  client.Poll();
+  client.Abort(aborted);
+  EXPECT_EQ(aborted.result(), HttpResult::ConnectionError);
+  EXPECT_EQ(aborted.error(), "Request aborted");
+  EXPECT_EQ(client.pendingCount(), 0u) << "nothing is left running on to the slow reply";
+  // The peer's wait ends with the stop; a transfer that ran on would now read its reply.
+  peers.Stop();
+  for (int poll = 0; poll < 5; ++poll) client.Poll();
+  EXPECT_EQ(aborted.error(), "Request aborted");
+  EXPECT_FALSE(called);
+}
+
 TEST_F(HttpClientTest, RefusesPlainHttpToOtherHostsWithoutSendingAnything) {
   // 0.0.0.0 reaches this machine's listeners, so the peer would see the request if it went out.
   const std::string url = "http://0.0.0.0:" + std::to_string(peers.server().port()) + std::string(kGetPath);

@@ -75,6 +75,21 @@ TEST_F(ComponentPhysicsTest, LayerMasksTriggersAndActivityFilterQueries) {
   EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 0}, 5)), ElementsAre("asleep", "hidden"));
 }
 
+TEST_F(ComponentPhysicsTest, AStaticColliderMovedInAFrameIsWhereThatFramesQueriesLook) {
+  BoxCollider& door = Box("door", {5, 0, 0});
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));
+
+  // Moved by game code between fixed steps: no step, no explicit sync.
+  door.transform().SetPosition({0, 0, 5});
+  PhysicsHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0})) << "gone from its old place";
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, Ref<Collider>(door));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.2f));
+}
+
 TEST_F(ComponentPhysicsTest, AnImpulseGivesTheVelocityThatMassPredicts) {
   struct Case {
     ForceMode mode;

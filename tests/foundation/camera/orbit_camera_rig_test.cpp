@@ -111,6 +111,19 @@ TEST_F(OrbitCameraTest, AnEnabledMotorHearsShakeRequestsAndADisabledOneDoesNot) 
   EXPECT_FLOAT_EQ(noise.amplitudeGain, 3.0f);
 }
 
+TEST_F(OrbitCameraTest, SceneBindingsSwitchTheOrbitModeByName) {
+  auto& motor = CreateRig();
+  runtime.Step();
+  const engine::Ref<UberCamera> camera = motor.GetComponent<UberCamera>();
+  camera->_inputOverride = engine::Vector2(4.0f, 5.0f);
+  motor.sceneObject().SendMessage("AutoOrbit");
+  EXPECT_EQ(camera->_cameraBehavior, UberCamera::CameraBehavior::TPAutoOrbit);
+  EXPECT_EQ(camera->_inputOverride, engine::Vector2(0.0f, 0.0f));
+  motor.sceneObject().SendMessage("LockOrbit");
+  EXPECT_EQ(camera->_cameraBehavior, UberCamera::CameraBehavior::TPLocked);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(OrbitCameraTest, TheCollisionBoxTakesTheNearPlaneSizeFromTheNextEnableOn) {
   auto& motor = CreateRig();
   runtime.Step();

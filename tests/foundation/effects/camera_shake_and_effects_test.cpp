@@ -62,8 +62,8 @@ TEST_F(SmallEffectsTest, AProgressBarTakesFractionsAndPercentagesAndShowsWholePe
        {Case{50.0f, 0.5f, "50%"}, Case{1.0f, 1.0f, "100%"}, Case{0.999f, 0.999f, "99%"}, Case{0.25f, 0.25f, "25%"}}) {
     progress.SetPercentage(c.percent);
     runtime.Step();
-    EXPECT_FLOAT_EQ(progress.loadingProgressBar->fillAmount(), c.fill);
-    EXPECT_EQ(progress.loadingProgressValue->text, c.shown);
+    EXPECT_FLOAT_EQ(progress.LoadingProgressBar()->fillAmount(), c.fill);
+    EXPECT_EQ(progress.LoadingProgressValue()->text, c.shown);
   }
   progress.Reset();
   runtime.Step();

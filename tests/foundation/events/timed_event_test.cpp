@@ -20,8 +20,8 @@ class TimedEventTest : public FoundationTest {
   TimedEvent& CreateTimer(TimedEvent::TimingMode mode, bool activateOnStart = false) {
     engine::SceneObject& object = engine::CreateObject("Timer");
     auto& timer = object.AddComponent<TimedEvent>();
-    timer.m_mode = mode;
-    timer.m_activateOnStart = activateOnStart;
+    timer.SetMode(mode);
+    timer.SetActivateOnStart(activateOnStart);
     timer.m_onTimeReached.Bind([this] { reachedAt.push_back(engine::Time::time()); });
     return timer;
   }
@@ -45,7 +45,7 @@ TEST_F(TimedEventTest, ADisableCancelsEveryPendingRunAndFrameCount) {
   seconds.StartTimer(2.0f);
   seconds.SetEnabled(false);
   auto& frames = CreateTimer(TimedEvent::TimingMode::Frames);
-  frames.m_frames = 3;
+  frames.SetFrames(3);
   frames.StartTimer();
   runtime.Step();
   frames.SetEnabled(false);
@@ -69,7 +69,7 @@ TEST_F(TimedEventTest, FramesModeCountsFramesAndStartsBeforeTheFirstFrameWhenAsk
   engine::SceneObject& object = engine::CreateObject("OnStart");
   object.SetActive(false);
   auto& onStart = object.AddComponent<TimedEvent>();
-  onStart.m_duration = 0.5f;
+  onStart.SetDuration(0.5f);
   onStart.m_onTimeReached.Bind([this] { reachedAt.push_back(engine::Time::time()); });
   object.SetActive(true);
   const float started = engine::Time::time();
@@ -97,6 +97,31 @@ TEST_F(TimedEventTest, TheStoppedWatcherListsItsOwnSystemsTwice) {
   EXPECT_EQ(watcher._particleSystems.size(), 3u);
   watcher.Initialize();
   EXPECT_EQ(watcher._particleSystems.size(), 6u);
+}
+
+TEST_F(TimedEventTest, TheStoppedWatcherSpeaksOnceAllItsSystemsHaveStoppedAfterPlaying) {
+  engine::SceneObject& effect = engine::CreateObject("Effect");
+  effect.SetActive(false);
+  auto& flame = effect.AddComponent<engine::ParticleSystem>();
+  auto& sparks = engine::CreateObject("Sparks", effect.transform()).AddComponent<engine::ParticleSystem>();
+  auto& watcher = effect.AddComponent<KORVEX::ParticleSystems::ParticleSystemsStoppedEvent>();
+  int stopped = 0;
+  watcher._onAllSystemsStopped.Bind([&] { ++stopped; });
+  effect.SetActive(true);
+  runtime.StepFrames(2);
+  flame.Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  runtime.StepFrames(2);
+  EXPECT_EQ(stopped, 0) << "the sparks still play";
+  engine::Destroy(sparks.sceneObject());
+  runtime.StepFrames(2);
+  EXPECT_EQ(stopped, 1) << "a destroyed system counts as stopped";
+  runtime.StepFrames(2);
+  EXPECT_EQ(stopped, 1);
+  flame.Play();
+  runtime.StepFrames(2);
+  flame.Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  runtime.StepFrames(2);
+  EXPECT_EQ(stopped, 2);
 }
 
 }  // namespace

@@ -52,6 +52,32 @@ TEST_F(SystemMessagesTest, ShowsOneMessageEachPointTwoSecondsOfRealTimeWhilePaus
   EXPECT_TRUE(SystemMessages::MessageQueue().empty());
 }
 
+TEST_F(SystemMessagesTest, TheTemplatesAnimationAloneDecidesHowLongAMessageStays) {
+  CreateDisplay(messageTemplate);
+  StartPoolManager();
+  // Frames until the message shows, then frames until it has gone back to its pool.
+  const auto shownFrames = [&](const std::string& text, float duration) {
+    MessageEvents::newSystemMessage.Raise(text, engine::Color::Yellow(), duration);
+    int frames = 0;
+    while (Shown().empty() && frames < 100) {
+      runtime.Step();
+      ++frames;
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>{text});
+    frames = 0;
+    while (!Shown().empty() && frames < 5000) {
+      runtime.Step();
+      ++frames;
+    }
+    EXPECT_TRUE(Shown().empty());
+    return frames;
+  };
+  const int withDefault = shownFrames("Default", MessageEvents::DEFAULT_DURATION);
+  const int withTen = shownFrames("Ten", 10.0f);
+  EXPECT_EQ(withTen, withDefault);
+  EXPECT_NEAR(withDefault, 1000, 2) << "the template's 10 s animation at 10 ms frames";
+}
+
 TEST_F(SystemMessagesTest, TheChannelKeepsTheAlphaAndTheClassWideEnqueueTakesTheTemplates) {
   SystemMessages::NewMessage("Early", {1.0f, 0.0f, 0.0f, 0.5f}, "");
   ASSERT_EQ(SystemMessages::MessageQueue().size(), 1u);

@@ -86,6 +86,23 @@ TEST_F(SceneLoaderTest, AShownLoadFadesInFollowsTheLoadAndLeavesTheScreenShown) 
   EXPECT_FALSE(loader.loadingCanvas->enabled());
 }
 
+TEST_F(SceneLoaderTest, ALoadBegunWhileTheScreenFadesOutShowsItAgain) {
+  SceneLoader& loader = CreateLoader();
+  runtime.Step();
+  SceneEvents::loadSceneByIndex.Raise(1);
+  ASSERT_TRUE(StepFramesUntil([&] { return LoadFinished(); }));
+  loader.OnHideLoadingScreen();
+  runtime.StepFrames(3);
+  ASSERT_LT(Opacity(loader), 1.0f) << "fading out";
+
+  SceneEvents::loadSceneByIndex.Raise(2);
+  ASSERT_TRUE(StepFramesUntil([&] { return LoadFinished(); }));
+  runtime.AdvanceSeconds(0.5);
+  EXPECT_EQ(ActiveSceneName(), "Login");
+  EXPECT_EQ(Opacity(loader), 1.0f);
+  EXPECT_TRUE(loader.loadingCanvas->enabled());
+}
+
 TEST_F(SceneLoaderTest, RequestsDuringALoadAreDroppedNotQueued) {
   SceneLoader& loader = CreateLoader();
   runtime.Step();

@@ -99,6 +99,31 @@ TEST_F(WindowTest, APopupShowsItsTitleMessageIconAndWidth) {
   EXPECT_EQ(manager->topmostWindow()->GetComponentInChildren<engine::RichTextLabel>()->text, "Information");
 }
 
+TEST_F(WindowTest, ATimedPopupClosesItselfAfterItsWaitTimeAndAnUntimedOneStays) {
+  manager->OpenPopupMessage("Stays", "untimed", windows::PopupType::Information, 640.0f);
+  manager->OpenTimedPopupMessage("Goes", windows::PopupType::Warning, 640.0f, 1.0f);
+  const engine::Ref<engine::SceneObject> untimed = manager->windowInstances()[0].windowInstance;
+  const engine::Ref<engine::SceneObject> timed = manager->topmostWindow();
+  runtime.AdvanceSeconds(0.875);
+  EXPECT_EQ(manager->windowInstances().size(), 2u);
+  runtime.AdvanceSeconds(0.25);
+  ASSERT_EQ(manager->windowInstances().size(), 1u) << "the timed one goes, though the other is older";
+  EXPECT_EQ(manager->topmostWindow(), untimed);
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_FALSE(timed);
+  EXPECT_TRUE(untimed);
+}
+
+TEST_F(WindowTest, TheTopmostWindowClosesByANamedMessageWithItsDestroyFlag) {
+  manager->OpenWindow("MenuA");
+  const engine::Ref<engine::SceneObject> a = manager->topmostWindow();
+  manager->sceneObject().SendMessage("CloseTopmostWindow", false);
+  EXPECT_TRUE(StackIds().empty());
+  runtime.StepFrames(10);
+  EXPECT_TRUE(a) << "kept for reuse";
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(WindowTest, MissingTemplatesAreWarnedOfAndPushNothing) {
   manager->OpenWindow("Nowhere");
   pool->_poolTemplates.clear();

@@ -46,6 +46,22 @@ TEST_F(GameStateTest, EveryChangeRequestsASaveBeforeStoringAndSetsTheStatesTimeS
   EXPECT_EQ(stateWhenSaveRequested.size(), std::size(cases));
 }
 
+TEST_F(GameStateTest, ThePauseRequestPausesTheRoundAndItsEndResumesTheStateBefore) {
+  auto& manager = Create<GameManager>("_GameManager");
+  GameEvents::Gameplay::changeGameState.Raise(GameState::RUNNING_WITH_CURSOR);
+  GameEvents::Gameplay::pauseGame.Raise(true);
+  EXPECT_EQ(manager.currentGameState(), GameState::PAUSED);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  GameEvents::Gameplay::pauseGame.Raise(true);
+  GameEvents::Gameplay::pauseGame.Raise(false);
+  EXPECT_EQ(manager.currentGameState(), GameState::RUNNING_WITH_CURSOR) << "a second press is not remembered";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  GameEvents::Gameplay::changeGameState.Raise(GameState::GAMEOVER);
+  GameEvents::Gameplay::pauseGame.Raise(true);
+  EXPECT_EQ(manager.currentGameState(), GameState::GAMEOVER);
+}
+
 TEST_F(GameStateTest, DebugInfoLogsEveryChangeByName) {
   Create<GameManager>("_GameManager", [](GameManager& manager) { manager.logDebugInfo = true; });
   GameEvents::Gameplay::changeGameState.Raise(GameState::RUNNING_WITH_CURSOR);

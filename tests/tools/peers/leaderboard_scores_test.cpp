@@ -15,8 +15,8 @@ class LeaderboardScoresTest : public test_support::PeersTest {
  protected:
   nlohmann::json Read(const std::string& form) {
     httplib::Client client("127.0.0.1", peers.server().port());
-    const auto reply = client.Post(std::string(peers::kBackendBase) + "leaderboards.php", form,
-                                   "application/x-www-form-urlencoded");
+    const auto reply =
+        client.Post(std::string(peers::kBackendBase) + "leaderboards.php", form, "application/x-www-form-urlencoded");
     return reply && reply->status == 200 ? nlohmann::json::parse(reply->body, nullptr, false) : nlohmann::json();
   }
 };
@@ -63,8 +63,8 @@ TEST_F(LeaderboardScoresTest, APageRanksTheBoardAsAsked) {
   const auto bob = accounts.Create("Bob", "", "", nlohmann::json::object());
   const auto cid = accounts.Create("Cid", "", "", nlohmann::json::object());
   ASSERT_TRUE(ann && bob && cid);
-  const std::pair<const peers::BackendAccount*, std::int64_t> posts[] = {
-      {&*ann, 50}, {&*bob, 70}, {&*ann, 90}, {&*cid, 70}, {&*bob, 10}, {&*bob, 75}};
+  const std::pair<const peers::BackendAccount*, std::int64_t> posts[] = {{&*ann, 50}, {&*bob, 70}, {&*ann, 90},
+                                                                         {&*cid, 70}, {&*bob, 10}, {&*bob, 75}};
   for (const auto& [account, score] : posts) peers.backend().leaderboards().AddScore("1", *account, score);
   peers.backend().leaderboards().AddScore("2", *cid, 1000);
   const auto session = accounts.OpenSession(cid->id);
@@ -84,8 +84,7 @@ TEST_F(LeaderboardScoresTest, APageRanksTheBoardAsAsked) {
       {"&Limit=2&Page=2" + signedIn, {"3 Bob 70", "4 Cid 70"}, 6, 3, 4},
       {"&Limit=2&Page=9" + signedIn, {}, 6, 3, 4},
       {"&Limit=2&Page=9223372036854775807", {}, 6, 3, 0},
-      {"&Limit=9223372036854775807", {"1 Ann 90", "2 Bob 75", "3 Bob 70", "4 Cid 70", "5 Ann 50", "6 Bob 10"}, 6,
-       1, 0},
+      {"&Limit=9223372036854775807", {"1 Ann 90", "2 Bob 75", "3 Bob 70", "4 Cid 70", "5 Ann 50", "6 Bob 10"}, 6, 1, 0},
       {"&GroupPlayer=1" + signedIn, {"1 Ann 90", "2 Bob 75", "3 Cid 70"}, 3, 1, 3},
       {"&SumPlayer=1" + signedIn, {"1 Bob 155", "2 Ann 140", "3 Cid 70"}, 3, 1, 3},
       {"&Interval=3&Limit=3" + signedIn, {"1 Ann 90", "2 Bob 75", "3 Bob 70"}, 6, 2, 4},

@@ -24,7 +24,7 @@ class LoginPilot {
  private:
   enum class Step { WaitForBackend, Registering, LoggingIn, Done };
 
-  // Hears the login manager's refusals; each one ends the road.
+  // Hears the login manager's failed logins and registrations; each one ends the road.
   void Listen(UserManager& login);
   void Register(UserManager& login);
   void StartLogin(UserManager& login);

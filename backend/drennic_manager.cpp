@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/http_client.h"
+#include "engine/net/http_request.h"
 #include "engine/net/uri_reference.h"
 #include "engine/text/date_time.h"
 #include "foundation/kit/claim_instance.h"
@@ -43,6 +44,11 @@ bool DrennicManager::isInitialized() {
 bool DrennicManager::isAuthenticated() {
   const std::shared_ptr<User> user = localUser();
   return user && user->authenticated;
+}
+
+bool DrennicManager::reachedBackend() {
+  const engine::Ref<DrennicManager> kept = instance();
+  return !kept || kept->reachedBackend_;
 }
 
 DrennicManager& DrennicManager::Initialized() {
@@ -109,6 +115,11 @@ void DrennicManager::GetServerInfo(ServerInfoCallback callback) {
                  [callback = std::move(callback)](const std::string& text, const std::string& error) {
                    const std::optional<JsonTable> object =
                        error.empty() && !text.empty() ? hashtableFromJson(text) : std::nullopt;
+                   // Whoever runs the game learns why, debug logging or not.
+                   if (!object) {
+                     engine::Log::Warning("The server information request failed: {}",
+                                          error.empty() ? "the reply is not a JSON object" : error);
+                   }
                    if (!callback) return;
                    if (object) {
                      callback(true, DrennicServerInfo(*object));
@@ -176,6 +187,7 @@ engine::Routine DrennicManager::SendRequest(std::string url, engine::WebForm for
   const auto cancelled = [this, number] { return number < cancelledBelow_; };
   while (!cancelled() && !request.isDone()) co_await engine::NextFrame();
   waiting_.erase(number);
+  if (!cancelled()) reachedBackend_ = request.result() != engine::HttpResult::ConnectionError;
   const std::string error = cancelled() ? std::string("Request cancelled") : request.error();
   const std::string text = error.empty() ? request.text() : std::string();
   if (settings.logDebugInfo) engine::Log::Info("TEXT: {}\nERROR: {}", MaskedReplyText(text), error);

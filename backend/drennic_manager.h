@@ -56,6 +56,10 @@ class DrennicManager : public engine::Behaviour {
   // The kept manager exists and the server information has arrived (or failed).
   static bool isInitialized();
   static bool isAuthenticated();
+  // False once a request's transport failed (no connection, a reply dropped, garbled or late)
+  // until a later one reaches the backend. Read in a failed operation's callback, it tells the
+  // backend's refusal from a backend that could not be reached.
+  static bool reachedBackend();
   // The kept manager, or NotInitializedError in the caller.
   static DrennicManager& Initialized();
 
@@ -109,6 +113,7 @@ class DrennicManager : public engine::Behaviour {
   static inline engine::Resettable<std::shared_ptr<DrennicPlatform>> platform_;
 
   std::optional<DrennicServerInfo> serverInfo_;
+  bool reachedBackend_ = true;
   std::shared_ptr<engine::ISocialPlatform> defaultSocialPlatform_;
   engine::Ref<UserManager> userManager_;
   // Requests are numbered as they start; those in flight are `waiting_`, and a cancel ends

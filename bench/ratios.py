@@ -30,6 +30,10 @@ RATIOS = [
      {"most": 3.0, "sizes": (10, 100, 500), "growth": (10, 500)}),
     ("creature AI frame, every status tick at once", "CreatureAITickTogether", "CreatureNoAI",
      {"most": 15.0, "sizes": (10, 100, 500)}),
+    ("high-score page read at 400,000 scores", "HighScorePage/400000/real_time",
+     "HighScorePage/1000/real_time", {"most": 2.0, "sizes": (None,)}),
+    ("high-score page of best per player at 400,000 scores", "HighScorePageBestPerPlayer/400000/real_time",
+     "HighScorePageBestPerPlayer/1000/real_time", {"most": 2.0, "sizes": (None,)}),
 ]
 SIZES = (1000, 10000)
 MOST_GROWTH = 1.3

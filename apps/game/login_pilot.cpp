@@ -1,5 +1,6 @@
 #include "apps/game/login_pilot.h"
 
+#include <string>
 #include <string_view>
 
 #include "backend/drennic_manager.h"
@@ -23,6 +24,13 @@ void Press(const engine::Ref<engine::SceneObject>& panel, std::string_view butto
   }
 }
 
+// Why the road ends after a failed login or registration: a refusal only when the backend
+// was reached to make it.
+std::string FailureOf(std::string_view refused, const std::string& error) {
+  if (!Drennic::DrennicManager::reachedBackend()) return "the server cannot be reached: " + error;
+  return std::string(refused) + error;
+}
+
 }  // namespace
 
 LoginPilot::Outcome LoginPilot::Fail(std::string reason) {
@@ -41,7 +49,7 @@ LoginPilot::Outcome LoginPilot::Act() {
   const engine::Ref<UserManager> login = engine::FindObjectOfType<UserManager>();
   if (!login || login->startGameTriggered()) return Outcome::Playing;
   if (login->findingServerPanel && login->findingServerPanel->activeInHierarchy()) {
-    return Fail("the backend cannot be reached");
+    return Fail("the server cannot be reached");
   }
   switch (step_) {
     case Step::WaitForBackend:
@@ -67,10 +75,10 @@ LoginPilot::Outcome LoginPilot::Act() {
 }
 
 void LoginPilot::Listen(UserManager& login) {
-  login.eventUserLoginFail.Add(login,
-                               [this](const std::string& error) { refusal_ = "the login was refused: " + error; });
+  login.eventUserLoginFail.Add(
+      login, [this](const std::string& error) { refusal_ = FailureOf("the login was refused: ", error); });
   login.eventUserRegisterFail.Add(
-      login, [this](const std::string& error) { refusal_ = "the registration was refused: " + error; });
+      login, [this](const std::string& error) { refusal_ = FailureOf("the registration was refused: ", error); });
 }
 
 std::optional<std::string> LoginPilot::Register(UserManager& login) {

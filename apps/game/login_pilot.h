@@ -24,7 +24,7 @@ class LoginPilot {
  private:
   enum class Step { WaitForBackend, Registering, LoggingIn, Done };
 
-  // Hears the login manager's refusals; each one ends the road.
+  // Hears the login manager's failed logins and registrations; each one ends the road.
   void Listen(UserManager& login);
   // Fills the registration form and sends it; why the form refuses it, when it does.
   std::optional<std::string> Register(UserManager& login);

@@ -31,11 +31,12 @@ class InputFeed {
   void Clear() { pending_.clear(); }
 
  private:
-  // Builds the change in its place: moving a whole event out of a temporary makes GCC 12 warn
-  // about the inactive alternatives it never reads.
+  // Builds the event in its place around the change: moving a whole event out of a temporary
+  // makes GCC 12 warn about the inactive alternatives it never reads. The change is built with
+  // braces, as compilers before C++20's parenthesized aggregate initialization need.
   template <typename Change, typename... Args>
   void Emplace(Args&&... args) {
-    pending_.emplace_back(std::in_place_type<Change>, std::forward<Args>(args)...);
+    pending_.emplace_back(std::in_place_type<Change>, Change{std::forward<Args>(args)...});
   }
   std::vector<InputEvent> pending_;
 };

@@ -145,6 +145,8 @@ std::unique_ptr<CredentialKey> LoadOrCreateKey(const std::filesystem::path& path
     // Not blocking: a pipe in the key file's place must not stall the start.
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() >= 0) return ReadKeyFile(file, path);
+    // A link may lead anywhere, to a key others share or to nothing: it is no key of ours.
+    if (errno == ELOOP) throw DamagedStoreError("The credential key file " + path.string() + " is a symbolic link");
     if (errno != ENOENT) ThrowSystemError("open the credential key file", path);
     if (auto key = CreateKeyFile(path)) return key;
   }

@@ -4,6 +4,7 @@
 #include "backend/drennic_manager.h"
 #include "backend/records/drennic_demo_user.h"
 #include "backend/social/drennic_platform.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
@@ -85,7 +86,13 @@ void UserManager::OnUserLogin(bool success, const std::string& error) {
   eventUserLoginFail.Raise(error);
   StopRoutine(authenticationWait_);
   _timeoutTimer = -1.0f;
-  SetLabel(LoginStatusText, Localized("hint_loginRejected") + "\n\r" + error);
+  if (Drennic::DrennicManager::reachedBackend()) {
+    SetLabel(LoginStatusText, Localized("hint_loginRejected") + "\n\r" + error);
+  } else {
+    // Nothing refused the login: the player is told so, whoever runs the game learns why.
+    engine::Log::Warning("The login could not reach the server: {}", error);
+    SetLabel(LoginStatusText, Localized("hint_loginNoServer"));
+  }
   // The next attempt takes what the player types, not the rejected name and password again.
   userName_.clear();
   passWord_.clear();

@@ -21,7 +21,9 @@ namespace content_test {
 namespace {
 
 using Drennic::DrennicManager;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 bool AnyFileHolds(const std::filesystem::path& folder, const std::string& secret) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -89,6 +91,46 @@ TEST_F(LoginRoadTest, AWrongPasswordIsRejectedAtOnceAndTheRightOneLogsIn) {
   EXPECT_EQ(engine::Credentials::Read("login/Bob"), "right-one");
 }
 
+// Only a backend that answered can have refused a login. When the transport fails, the status
+// says the server cannot be reached and the cause goes to the log.
+TEST_F(LoginRoadTest, ALoginWhoseTransportFailsSaysTheServerCannotBeReached) {
+  CreateAccount("Bob", "right-one");
+  deployment.backend.requestTimeoutSeconds = 1.0;
+  const engine::Ref<UserManager> login = LoginScreen();
+  const struct {
+    const char* name;
+    peers::PeerFault fault;
+    bool reached;
+  } cases[] = {
+      {"dropped", peers::PeerFault::Truncated(0), false},
+      {"hanging", peers::PeerFault::Slow(std::chrono::hours(1)), false},
+      {"an error status", peers::PeerFault::Status(500), true},
+  };
+  std::string failure;
+  login->eventUserLoginFail.Add(*login, [&](const std::string& error) { failure = error; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    peers.server().SetFault(std::string(peers::kBackendBase) + "users.php", c.fault);
+    failure.clear();
+    log.Clear();
+
+    LogIn("Bob", "right-one");
+    ASSERT_TRUE(StepUntil([&] { return !failure.empty(); }));
+    runtime.Step();
+    if (c.reached) {
+      EXPECT_EQ(login->LoginStatusText->text, "Login failed\n\r" + failure);
+      EXPECT_THAT(log.Texts(engine::LogLevel::Warning), ::testing::IsEmpty());
+    } else {
+      EXPECT_EQ(login->LoginStatusText->text, "The server cannot be reached. Please try again later.");
+      EXPECT_THAT(log.Texts(engine::LogLevel::Warning),
+                  ElementsAre("The login could not reach the server: " + failure));
+    }
+  }
+  peers.server().ClearFaults();
+  LogIn("Bob", "right-one");
+  ASSERT_TRUE(Reaches(content::kMainMenuScene));
+}
+
 TEST_F(LoginRoadTest, TheNewUserStartOnlyAppliesToTheRegisteredAccount) {
   CreateAccount("Carol", "carols-pass");
   const engine::Ref<UserManager> login = LoginScreen();
@@ -123,6 +165,8 @@ TEST_F(LoginRoadTest, AnUnreachableBackendShowsTheFindingServerPanel) {
   ASSERT_TRUE(StepUntil([] { return Login() && Login()->findingServerPanel->activeSelf(); }));
   EXPECT_TRUE(Login()->loginPanel->activeSelf());
   EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Failed to get Drennic server info"));
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning),
+              Contains(StartsWith("The server information request failed: Failed to connect to 127.0.0.1")));
 }
 
 // A backend that takes the connection and never answers: after the backend's request time-out
@@ -138,6 +182,8 @@ TEST_F(LoginRoadTest, ABackendThatNeverAnswersShowsTheFindingServerPanelAfterThe
   ASSERT_TRUE(StepUntil([] { return Login()->findingServerPanel->activeSelf(); }));
   EXPECT_TRUE(Login()->loginPanel->activeSelf());
   EXPECT_THAT(TakeErrors(), ElementsAre("Failed to get Drennic server info"));
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning),
+              Contains(StartsWith("The server information request failed: Operation timed out")));
 }
 
 TEST_F(LoginRoadTest, LogoutAtTimeScaleZeroAsksThenReturnsToAPrefilledLogin) {

@@ -531,6 +531,17 @@ TEST_F(GameExecutableTest, ALoginThatCannotProceedEndsAtOnceWithItsReason) {
   }
 }
 
+// Nothing refused a login whose reply was dropped: the road ends saying the server cannot be
+// reached, with the cause.
+TEST_F(GameExecutableTest, ALoginWhoseReplyIsDroppedEndsSayingTheServerCannotBeReached) {
+  peers.server().SetFault(std::string(peers::UsersScript::kPath), peers::PeerFault::Truncated(0));
+  const GameRun run = RunGame(GuestRoad(kGuestPassword), home.path(), 30s);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.ErrLines().back().starts_with("game: the server cannot be reached: ")) << run.err;
+  EXPECT_TRUE(HasLine(run.OutLines(), "status: The server cannot be reached. Please try again later.")) << run.out;
+  ExpectOutputsSplit(run);
+}
+
 TEST_F(GameExecutableTest, AFastRunWaitsForASlowBackendInRealTime) {
   for (const std::string_view path :
        {peers::ServerScript::kPath, peers::UsersScript::kPath, peers::LeaderboardsScript::kPath,

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/storage/credentials.h"
@@ -169,21 +170,50 @@ TEST_F(CredentialStoreTest, ADamagedDatabaseIsMovedAsideAndTheKeyKept) {
   }
 }
 
+// A key file in any shape but a private file of ours holding one key is moved aside, link or
+// not, and the start goes on with a new key and without the entries the old one sealed.
 TEST_F(CredentialStoreTest, ADamagedKeyFileIsMovedAsideAndItsEntriesDropped) {
-  Reopen().Store("joe", kSecret);
-  WriteBytes(KeyFile(), "short");
-  std::filesystem::permissions(KeyFile(), std::filesystem::perms(0600));
+  struct Case {
+    const char* label;
+    std::function<void(const std::filesystem::path& key)> damage;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"a short file", [](const auto& key) { WriteBytes(key, "short"); }, " does not hold a key"},
+      {"a link to a key",
+       [this](const auto& key) {
+         const std::filesystem::path target = folder.path() / "elsewhere.key";
+         std::filesystem::rename(key, target);
+         std::filesystem::create_symlink(target, key);
+       },
+       " is a symbolic link"},
+      {"a dangling link",
+       [this](const auto& key) {
+         std::filesystem::remove(key);
+         std::filesystem::create_symlink(folder.path() / "missing.key", key);
+       },
+       " is a symbolic link"},
+  };
+  int round = 0;
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.label);
+    const std::string aside = KeyFile().string() + ".damaged-" + std::to_string(++round);
+    Reopen().Store("joe", kSecret);
+    damaged.damage(KeyFile());
+    const std::filesystem::file_status before = std::filesystem::symlink_status(KeyFile());
 
-  Warnings warnings;
-  CredentialStore store = CredentialStore::Open(folder.path(), warnings.Sink());
-  EXPECT_EQ(store.Read("joe"), std::nullopt);
-  ASSERT_EQ(warnings.texts.size(), 2u);
-  EXPECT_THAT(warnings.texts[0],
-              HasSubstr(KeyFile().string() + " does not hold a key; the damaged file was moved aside to " +
-                        KeyFile().string() + ".damaged-1 and a new key takes its place"));
-  EXPECT_THAT(warnings.texts[1], HasSubstr("1 credential entry in " + DatabaseFile().string()));
-  EXPECT_EQ(ReadBytes(KeyFile().string() + ".damaged-1"), "short");
-  EXPECT_EQ(std::filesystem::file_size(KeyFile()), 32u);
+    Warnings warnings;
+    CredentialStore store = CredentialStore::Open(folder.path(), warnings.Sink());
+    EXPECT_EQ(store.Read("joe"), std::nullopt);
+    ASSERT_EQ(warnings.texts.size(), 2u);
+    EXPECT_THAT(warnings.texts[0],
+                HasSubstr(KeyFile().string() + damaged.warning + "; the damaged file was moved aside to " + aside +
+                          " and a new key takes its place"));
+    EXPECT_THAT(warnings.texts[1], HasSubstr("1 credential entry in " + DatabaseFile().string()));
+    EXPECT_EQ(std::filesystem::symlink_status(aside).type(), before.type());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(KeyFile())));
+    EXPECT_EQ(std::filesystem::file_size(KeyFile()), 32u);
+  }
 }
 
 // A lost key file makes every entry unreadable: they go at the next start with one warning,

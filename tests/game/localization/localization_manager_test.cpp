@@ -148,6 +148,7 @@ TEST_F(LocalizationManagerTest, ShippedTableHoldsEveryTermTheGameAsksFor) {
                           "hint_registerIncomplete",
                           "hint_loginComplete",
                           "hint_loginRejected",
+                          "hint_loginNoServer",
                           "hint_registerNoUser",
                           "hint_registerNoPass",
                           "hint_registerBadEmail",

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <latch>
+#include <thread>
+#include <vector>
 
 #include "tests/support/peers_test.h"
 #include "tests/tools/peers/listen_queue.h"
@@ -119,6 +123,44 @@ TEST_F(PeerServerTest, ABurstOfConnectionsFitsTheListenQueue) {
   ASSERT_EQ(ListenDrops(peers.server().port()), 0u);
   EXPECT_THAT(BurstOfRequests(peers.server().port(), request, 50), Each(std::string("HTTP/1.1 200 OK")));
   EXPECT_EQ(ListenDrops(peers.server().port()), 0u);
+}
+
+// More clients than the server has workers, each keeping its connection open between its
+// requests and after them, for longer than the test lasts: every client is served, since a
+// connection waiting for its next request holds no worker. The time-outs only guard against a
+// hang; a request is served in milliseconds.
+TEST(PeerServer, MoreKeptAliveClientsThanWorkersAreAllServed) {
+  PeerServer server({.idleSeconds = 600});
+  server.routes().Get("/ping", [](const auto&, auto& response) { response.set_content("pong", "text/plain"); });
+  server.Start();
+  constexpr int kClients = 3 * static_cast<int>(PeerServer::kWorkers) + 8;
+  constexpr int kRequestsPerClient = 5;
+  std::atomic<int> served{0};
+  std::atomic<int> failed{0};
+  std::latch allDone(kClients);
+  {
+    std::vector<std::jthread> clients;
+    for (int each = 0; each < kClients; ++each) {
+      clients.emplace_back([&] {
+        httplib::Client client("127.0.0.1", server.port());
+        client.set_keep_alive(true);
+        client.set_connection_timeout(30s);
+        client.set_read_timeout(30s);
+        client.set_write_timeout(30s);
+        for (int request = 0; request < kRequestsPerClient; ++request) {
+          const auto reply = client.Get("/ping");
+          if (!reply || reply->status != 200 || reply->body != "pong") {
+            ++failed;
+            break;
+          }
+          ++served;
+        }
+        allDone.arrive_and_wait();
+      });
+    }
+  }
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(served, kClients * kRequestsPerClient);
 }
 
 TEST_F(PeerServerTest, StopCutsASlowReplyShort) {

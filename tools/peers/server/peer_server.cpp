@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,8 +15,6 @@ constexpr const char* kHost = "127.0.0.1";
 // Room for a burst of connections that arrive faster than they are accepted; the kernel caps it
 // at its own limit.
 constexpr int kListenBacklog = 1024;
-// Each open connection holds a worker while it lasts, so bursts of clients need many.
-constexpr std::size_t kWorkers = 64;
 constexpr std::size_t kRequestsPerConnection = 1000;
 
 // Announces the whole body but sends only its first `keep` bytes, then drops the connection.
@@ -52,10 +51,10 @@ void AnswerFailure(const httplib::Request& request, httplib::Response& response,
 }  // namespace
 
 PeerServer::PeerServer(Options options)
-    : options_(std::move(options)), database_(options_.dataFolder), requests_(options_.requestLogLimit) {
-  server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  server_.set_keep_alive_max_count(kRequestsPerConnection);
-  server_.set_keep_alive_timeout(kIdleSeconds);
+    : options_(std::move(options)),
+      database_(options_.dataFolder),
+      server_(kWorkers, std::chrono::seconds(options_.idleSeconds), kRequestsPerConnection),
+      requests_(options_.requestLogLimit) {
   // A reply on a connection that stays open must not wait for the client's delayed ACK.
   server_.set_tcp_nodelay(true);
   server_.set_socket_options([this](socket_t socket) {

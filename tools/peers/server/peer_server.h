@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/peers/server/kept_alive_server.h"
 #include "tools/peers/server/peer_database.h"
 #include "tools/peers/server/peer_fault.h"
 #include "tools/peers/server/request_log.h"
@@ -33,16 +34,19 @@ class PeerRoutes {
 
 // An HTTP server on 127.0.0.1 whose services share one SQLite database. Start returns once
 // the port accepts connections; the listen loop runs on the server's own thread until Stop.
-// Connections stay open for further requests until they are idle for kIdleSeconds. A handler
+// Connections stay open for further requests until they are idle for `idleSeconds`, and wait
+// for them without holding one of the kWorkers that serve requests (see KeptAliveServer). A handler
 // that throws answers a bare 500: no reply ever carries the text of an exception.
 class PeerServer : private PeerRoutes {
  public:
   static constexpr int kIdleSeconds = 1;
+  static constexpr std::size_t kWorkers = 64;
 
   struct Options {
     int port = 0;                        // 0: any free port
     std::filesystem::path dataFolder{};  // empty: the database stays in memory
     std::size_t requestLogLimit = 1000;  // the latest requests kept for Requests
+    int idleSeconds = kIdleSeconds;      // how long a kept-alive connection may wait for a request
   };
 
   explicit PeerServer(Options options);
@@ -71,7 +75,7 @@ class PeerServer : private PeerRoutes {
 
   Options options_;
   PeerDatabase database_;
-  httplib::Server server_;
+  KeptAliveServer server_;
   std::thread listener_;
   int port_ = 0;
 

@@ -35,6 +35,40 @@ LeaderboardsScript::LeaderboardsScript(PeerRoutes& routes, PeerDatabase& databas
       "CREATE TABLE IF NOT EXISTS backend_scores (entry INTEGER PRIMARY KEY AUTOINCREMENT, leaderboard_id TEXT NOT "
       "NULL, "
       "account_id INTEGER NOT NULL, username TEXT NOT NULL, score INTEGER NOT NULL, posted TEXT NOT NULL)");
+  // A page is read without loading the board: scores come in rank order from an index, and each
+  // player's best, sum and first post, and each board's counts, are kept in step with every post
+  // by triggers, in the statement that inserts the score.
+  database_.Execute(
+      "CREATE INDEX IF NOT EXISTS backend_scores_ranked ON backend_scores (leaderboard_id, score DESC, entry)");
+  database_.Execute(
+      "CREATE INDEX IF NOT EXISTS backend_scores_of_account ON backend_scores (leaderboard_id, account_id, score "
+      "DESC, entry)");
+  database_.Execute(
+      "CREATE TABLE IF NOT EXISTS backend_score_players (leaderboard_id TEXT NOT NULL, account_id INTEGER NOT NULL, "
+      "best INTEGER NOT NULL, summed INTEGER NOT NULL, first_entry INTEGER NOT NULL, PRIMARY KEY (leaderboard_id, "
+      "account_id))");
+  database_.Execute(
+      "CREATE INDEX IF NOT EXISTS backend_score_players_best ON backend_score_players (leaderboard_id, best DESC, "
+      "first_entry)");
+  database_.Execute(
+      "CREATE INDEX IF NOT EXISTS backend_score_players_summed ON backend_score_players (leaderboard_id, summed DESC, "
+      "first_entry)");
+  database_.Execute(
+      "CREATE TABLE IF NOT EXISTS backend_score_counts (leaderboard_id TEXT PRIMARY KEY, scores INTEGER NOT NULL, "
+      "players INTEGER NOT NULL)");
+  database_.Execute(
+      "CREATE TRIGGER IF NOT EXISTS backend_scores_counted AFTER INSERT ON backend_scores BEGIN "
+      "INSERT INTO backend_score_counts (leaderboard_id, scores, players) VALUES (NEW.leaderboard_id, 1, 0) "
+      "ON CONFLICT (leaderboard_id) DO UPDATE SET scores = scores + 1; "
+      "INSERT INTO backend_score_players (leaderboard_id, account_id, best, summed, first_entry) "
+      "VALUES (NEW.leaderboard_id, NEW.account_id, NEW.score, NEW.score, NEW.entry) "
+      "ON CONFLICT (leaderboard_id, account_id) DO UPDATE SET best = MAX(best, excluded.best), "
+      "summed = summed + excluded.summed; "
+      "END");
+  // Only a player's first score inserts a row here; the later ones update it.
+  database_.Execute(
+      "CREATE TRIGGER IF NOT EXISTS backend_score_players_counted AFTER INSERT ON backend_score_players BEGIN "
+      "UPDATE backend_score_counts SET players = players + 1 WHERE leaderboard_id = NEW.leaderboard_id; END");
   AddBackendScript(
       routes, "leaderboards.php",
       {{"load", checks.Signed([this](const auto& request) { return Load(request); })},
@@ -57,64 +91,111 @@ nlohmann::json LeaderboardsScript::Load(const httplib::Request& request) {
   return OperationReply(true, board.dump());
 }
 
-std::vector<LeaderboardsScript::Entry> LeaderboardsScript::Ranked(const httplib::Request& request,
-                                                                  const std::string& board) {
-  std::vector<SqlValue> parameters{board, IntervalStart(IntegerField(request, "Interval").value_or(0))};
-  std::string filter;
-  std::stringstream ids(FieldValue(request, "IdUsers"));
-  for (std::string id; std::getline(ids, id, ',');) {
-    filter += filter.empty() ? " AND account_id IN (?" : ", ?";
-    parameters.emplace_back(std::strtoll(id.c_str(), nullptr, 10));
+LeaderboardsScript::Ranking LeaderboardsScript::RankingOf(const httplib::Request& request, const std::string& board) {
+  const std::string since = IntervalStart(IntegerField(request, "Interval").value_or(0));
+  std::vector<SqlValue> ids;
+  std::stringstream listed(FieldValue(request, "IdUsers"));
+  for (std::string id; std::getline(listed, id, ',');) ids.emplace_back(std::strtoll(id.c_str(), nullptr, 10));
+  const bool sum = FieldValue(request, "SumPlayer") == "1";
+  const bool perPlayer = sum || FieldValue(request, "GroupPlayer") == "1";
+
+  Ranking ranking;
+  if (since.empty() && ids.empty()) {
+    // The whole board: read through the indexes, counted without a count.
+    ranking.from = perPlayer ? std::string("(SELECT account_id, ") + (sum ? "summed" : "best") +
+                                   " AS value, first_entry AS tie FROM backend_score_players WHERE leaderboard_id = ?)"
+                             : "(SELECT account_id, score AS value, entry AS tie FROM backend_scores WHERE "
+                               "leaderboard_id = ?)";
+    ranking.parameters = {board};
+    const auto counts = database_.Query(std::string("SELECT ") + (perPlayer ? "players" : "scores") +
+                                            " FROM backend_score_counts WHERE leaderboard_id = ?",
+                                        {board});
+    ranking.total = counts.empty() ? 0 : std::stoll(counts[0][0]);
+    return ranking;
   }
-  if (!filter.empty()) filter += ")";
-  const std::string where = " FROM backend_scores WHERE leaderboard_id = ? AND posted >= ?" + filter;
-  const std::string per = FieldValue(request, "SumPlayer") == "1"     ? "SUM(score)"
-                          : FieldValue(request, "GroupPlayer") == "1" ? "MAX(score)"
-                                                                      : "";
-  const std::string sql = per.empty()
-                              ? "SELECT account_id, score AS value, entry" + where + " ORDER BY value DESC, entry"
-                              : "SELECT account_id, " + per + " AS value, MIN(entry) AS first" + where +
-                                    " GROUP BY account_id ORDER BY value DESC, first";
+  std::string where = " FROM backend_scores WHERE leaderboard_id = ? AND posted >= ?";
+  ranking.parameters = {board, since};
+  for (std::size_t i = 0; i < ids.size(); ++i) where += i == 0 ? " AND account_id IN (?" : ", ?";
+  if (!ids.empty()) where += ")";
+  ranking.parameters.insert(ranking.parameters.end(), ids.begin(), ids.end());
+  ranking.from = perPlayer ? std::string("(SELECT account_id, ") + (sum ? "SUM(score)" : "MAX(score)") +
+                                 " AS value, MIN(entry) AS tie" + where + " GROUP BY account_id)"
+                           : "(SELECT account_id, score AS value, entry AS tie" + where + ")";
+  return ranking;
+}
+
+std::int64_t LeaderboardsScript::Total(const Ranking& ranking) {
+  if (ranking.total) return *ranking.total;
+  return std::stoll(database_.Query("SELECT COUNT(*) FROM " + ranking.from, ranking.parameters)[0][0]);
+}
+
+std::vector<LeaderboardsScript::Entry> LeaderboardsScript::Page(const Ranking& ranking, std::int64_t offset,
+                                                                std::int64_t limit) {
+  std::vector<SqlValue> parameters = ranking.parameters;
+  parameters.insert(parameters.end(), {limit, offset});
   std::vector<Entry> entries;
-  for (const SqlRow& row : database_.Query(sql, parameters)) entries.push_back({std::stoll(row[0]), row[1]});
+  for (const SqlRow& row :
+       database_.Query("SELECT account_id, value FROM " + ranking.from + " ORDER BY value DESC, tie LIMIT ? OFFSET ?",
+                       parameters)) {
+    entries.push_back({std::stoll(row[0]), row[1]});
+  }
   return entries;
+}
+
+std::optional<LeaderboardsScript::Placed> LeaderboardsScript::PlaceOf(const Ranking& ranking,
+                                                                      std::optional<std::int64_t> accountId) {
+  if (!accountId) return std::nullopt;
+  std::vector<SqlValue> parameters = ranking.parameters;
+  parameters.emplace_back(*accountId);
+  const auto own = database_.Query(
+      "SELECT value, tie FROM " + ranking.from + " WHERE account_id = ? ORDER BY value DESC, tie LIMIT 1", parameters);
+  if (own.empty()) return std::nullopt;
+  const std::int64_t value = std::stoll(own[0][0]);
+  std::vector<SqlValue> before = ranking.parameters;
+  before.insert(before.end(), {value, value, std::stoll(own[0][1])});
+  const auto ahead =
+      database_.Query("SELECT COUNT(*) FROM " + ranking.from + " WHERE value > ? OR (value = ? AND tie < ?)", before);
+  return Placed{std::stoll(ahead[0][0]) + 1, own[0][0]};
 }
 
 nlohmann::json LeaderboardsScript::HighScores(const httplib::Request& request) {
   const std::string board = FieldValue(request, "IdLeaderboard");
-  const std::vector<Entry> entries = Ranked(request, board);
-  const auto total = static_cast<std::int64_t>(entries.size());
+  const Ranking ranking = RankingOf(request, board);
+  const std::int64_t total = Total(ranking);
   const std::int64_t limit =
       std::max<std::int64_t>(IntegerField(request, "Limit").value_or(std::max<std::int64_t>(total, 1)), 1);
   const std::int64_t page = std::max<std::int64_t>(IntegerField(request, "Page").value_or(1), 1);
   nlohmann::json results = nlohmann::json::array();
-  for (std::int64_t i = (page - 1) * limit; i < std::min(total, page * limit); ++i) {
-    const auto account = accounts_.FindById(entries[i].accountId);
-    results.push_back({{"IdLeaderboard", board},
-                       {"Rank", i + 1},
-                       {"Score", entries[i].score},
-                       {"User", account ? accounts_.Json(*account, false).dump() : "{}"}});
+  // Pages past the last are empty; checked first, so that the offset cannot overflow.
+  if (page - 1 < total / limit + 1) {
+    const std::int64_t offset = (page - 1) * limit;
+    std::int64_t rank = offset;
+    for (const Entry& entry : Page(ranking, offset, limit)) {
+      const auto account = accounts_.FindById(entry.accountId);
+      results.push_back({{"IdLeaderboard", board},
+                         {"Rank", ++rank},
+                         {"Score", entry.score},
+                         {"User", account ? accounts_.Json(*account, false).dump() : "{}"}});
+    }
   }
-  nlohmann::json reply{{"total", total}, {"pages", (total + limit - 1) / limit}, {"results", std::move(results)}};
+  nlohmann::json reply{
+      {"total", total}, {"pages", total == 0 ? 0 : (total - 1) / limit + 1}, {"results", std::move(results)}};
   const std::optional<std::int64_t> uid = IntegerField(request, "UID");
   if (uid && accounts_.FindBySession(*uid, FieldValue(request, "UGUID"))) {
-    const auto mine =
-        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == *uid; });
-    if (mine != entries.end()) reply["localScore"] = {{"Rank", mine - entries.begin() + 1}, {"Score", mine->score}};
+    if (const auto mine = PlaceOf(ranking, uid)) reply["localScore"] = {{"Rank", mine->rank}, {"Score", mine->score}};
   }
   return reply;
 }
 
 nlohmann::json LeaderboardsScript::HighScoreOfAccount(const httplib::Request& request) {
   const std::string board = FieldValue(request, "IdLeaderboard");
-  const std::vector<Entry> entries = Ranked(request, board);
-  const std::optional<std::int64_t> id = IntegerField(request, "Id");
-  const auto found =
-      std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.accountId == id; });
-  if (found == entries.end()) return {{"IdLeaderboard", board}};
-  const std::int64_t rank = found - entries.begin() + 1;
+  const std::optional<Placed> found = PlaceOf(RankingOf(request, board), IntegerField(request, "Id"));
+  if (!found) return {{"IdLeaderboard", board}};
   const std::int64_t limit = std::max<std::int64_t>(IntegerField(request, "Limit").value_or(10), 1);
-  return {{"IdLeaderboard", board}, {"Rank", rank}, {"Score", found->score}, {"Page", (rank - 1) / limit + 1}};
+  return {{"IdLeaderboard", board},
+          {"Rank", found->rank},
+          {"Score", found->score},
+          {"Page", (found->rank - 1) / limit + 1}};
 }
 
 nlohmann::json LeaderboardsScript::PostScore(const httplib::Request& request, const BackendAccount& user) {

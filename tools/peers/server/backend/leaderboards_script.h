@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/peers/server/backend/backend_accounts.h"
 #include "tools/peers/server/backend/backend_checks.h"
@@ -27,8 +30,23 @@ class LeaderboardsScript {
     std::int64_t accountId;
     std::string score;
   };
-  // Best first; one entry per player by best or by sum when asked.
-  std::vector<Entry> Ranked(const httplib::Request& request, const std::string& board);
+  struct Placed {
+    std::int64_t rank;
+    std::string score;
+  };
+  // The ranked rows a request asks for, best first: a FROM clause whose rows carry account_id,
+  // value and tie (the earlier post first among equal values), one per score or per player by
+  // best or by sum; its parameters; and its number of rows when that is known without counting.
+  struct Ranking {
+    std::string from;
+    std::vector<SqlValue> parameters;
+    std::optional<std::int64_t> total;
+  };
+  Ranking RankingOf(const httplib::Request& request, const std::string& board);
+  std::int64_t Total(const Ranking& ranking);
+  std::vector<Entry> Page(const Ranking& ranking, std::int64_t offset, std::int64_t limit);
+  // The account's best-ranked row and its rank; none when it has none.
+  std::optional<Placed> PlaceOf(const Ranking& ranking, std::optional<std::int64_t> accountId);
   nlohmann::json Load(const httplib::Request& request);
   nlohmann::json HighScores(const httplib::Request& request);
   nlohmann::json HighScoreOfAccount(const httplib::Request& request);

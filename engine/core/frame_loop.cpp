@@ -6,12 +6,8 @@
 namespace engine::detail {
 
 // Components live apart from each other, so the pass asks for the one a few entries ahead while it
-// calls this one: both its first line (the engine's fields, the vtable pointer) and its second,
-// where a behaviour's own fields begin (Component takes 64 bytes). Fetching only the first left
-// every behaviour's own state a miss once the components outgrow the cache.
+// calls this one.
 constexpr std::size_t kPrefetchAhead = 8;
-constexpr std::size_t kCacheLine = 64;
-static_assert(sizeof(Component) <= kCacheLine, "a behaviour's own fields begin on its second line");
 
 template <class Hook>
 void World::RunPhase(std::string_view what, FramePhase phase, Hook hook) {
@@ -24,11 +20,7 @@ void World::RunPhase(std::string_view what, FramePhase phase, Hook hook) {
   for (std::size_t i = 0; i < count; ++i) {
     try {
       for (; i < count; ++i) {
-        if (i + kPrefetchAhead < count) {
-          const auto* ahead = reinterpret_cast<const char*>(entries[i + kPrefetchAhead].component);
-          __builtin_prefetch(ahead);
-          __builtin_prefetch(ahead + kCacheLine);
-        }
+        if (i + kPrefetchAhead < count) __builtin_prefetch(entries[i + kPrefetchAhead].component);
         const PhaseEntry entry = entries[i];
         if (entry.runs) hook(*entry.component);
       }

@@ -66,13 +66,20 @@ using bench::PerItem;
 
 void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1000)->Arg(10000)->Arg(100000); }
 
-void FrameWithBehaviours(benchmark::State& state) {
+// A frame over one behaviour (an object of its own) per item, each running the routine given, if
+// any: the game's usual shape.
+void FrameOverHosts(benchmark::State& state, Routine (Counting::*routine)()) {
   Engine engine;
-  for (std::int64_t i = 0; i < state.range(0); ++i) engine::CreateObject("Actor").AddComponent<Counting>();
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    auto& host = engine::CreateObject("Actor").AddComponent<Counting>();
+    if (routine) host.StartRoutine((host.*routine)());
+  }
   engine.runtime.Step();
   for (auto _ : state) engine.runtime.Step();
   PerItem(state, state.range(0));
 }
+
+void FrameWithBehaviours(benchmark::State& state) { FrameOverHosts(state, nullptr); }
 BENCHMARK(FrameWithBehaviours)->Apply(Sizes);
 
 // As many behaviours again beside them, disabled before their first Start: they cost a frame
@@ -143,41 +150,14 @@ void RoutineResumption(benchmark::State& state) {
 }
 BENCHMARK(RoutineResumption)->Apply(Sizes);
 
-// The game's usual shape: each object runs its own routine.
-void RoutinePerHost(benchmark::State& state) {
-  Engine engine;
-  for (std::int64_t i = 0; i < state.range(0); ++i) {
-    auto& host = engine::CreateObject("Host").AddComponent<Counting>();
-    host.StartRoutine(host.Forever());
-  }
-  engine.runtime.Step();
-  for (auto _ : state) engine.runtime.Step();
-  PerItem(state, state.range(0));
-}
+// Each object runs its own routine.
+void RoutinePerHost(benchmark::State& state) { FrameOverHosts(state, &Counting::Forever); }
 BENCHMARK(RoutinePerHost)->Apply(Sizes);
 
-// Routines that only wait for a time still far off: a frame with them costs what one without does.
-void FrameWithWaitingRoutines(benchmark::State& state) {
-  Engine engine;
-  for (std::int64_t i = 0; i < state.range(0); ++i) {
-    auto& host = engine::CreateObject("Host").AddComponent<Counting>();
-    host.StartRoutine(host.Sleep());
-  }
-  engine.runtime.Step();
-  for (auto _ : state) engine.runtime.Step();
-  PerItem(state, state.range(0));
-}
+// Routines that only wait for a time still far off: a frame with them costs what one without does
+// (FrameWithBehaviours).
+void FrameWithWaitingRoutines(benchmark::State& state) { FrameOverHosts(state, &Counting::Sleep); }
 BENCHMARK(FrameWithWaitingRoutines)->Apply(Sizes);
-
-// The same objects without routines: what FrameWithWaitingRoutines is measured against.
-void FrameWithIdleHosts(benchmark::State& state) {
-  Engine engine;
-  for (std::int64_t i = 0; i < state.range(0); ++i) engine::CreateObject("Host").AddComponent<Counting>();
-  engine.runtime.Step();
-  for (auto _ : state) engine.runtime.Step();
-  PerItem(state, state.range(0));
-}
-BENCHMARK(FrameWithIdleHosts)->Apply(Sizes);
 
 // The floor under a routine resumption: a trivial coroutine that suspends each time it is resumed.
 struct Suspending {

@@ -1,12 +1,14 @@
-// The backend client's reader against nlohmann json on the same list reply, in one run so the
-// ratio holds on a noisy machine.
+// The backend client's reader and writer against nlohmann json on the same list reply, in one run
+// so the ratios hold on a noisy machine.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "backend/json/json_reader.h"
 #include "backend/json/json_writer.h"
+#include "bench/per_item.h"
 
 namespace {
 
@@ -44,22 +46,48 @@ const std::string& Reply() {
   return reply;
 }
 
-void BM_BackendJsonRead(benchmark::State& state) {
+// Each case handles the whole reply once per iteration: its bytes, and one item for the ratios.
+void PerReply(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+  bench::PerItem(state, 1);
+}
+
+void BackendJsonRead(benchmark::State& state) {
   for (auto _ : state) {
     Drennic::JsonReadResult result = Drennic::ReadJson(Reply());
     benchmark::DoNotOptimize(result);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+  PerReply(state);
 }
-BENCHMARK(BM_BackendJsonRead);
+BENCHMARK(BackendJsonRead);
 
-void BM_NlohmannParse(benchmark::State& state) {
+void NlohmannParse(benchmark::State& state) {
   for (auto _ : state) {
     nlohmann::json parsed = nlohmann::json::parse(Reply());
     benchmark::DoNotOptimize(parsed);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+  PerReply(state);
 }
-BENCHMARK(BM_NlohmannParse);
+BENCHMARK(NlohmannParse);
+
+void BackendJsonWrite(benchmark::State& state) {
+  const Drennic::JsonValue reply = *Drennic::ReadJson(Reply()).value;
+  for (auto _ : state) {
+    std::optional<std::string> text = Drennic::toJson(reply);
+    benchmark::DoNotOptimize(text);
+  }
+  PerReply(state);
+}
+BENCHMARK(BackendJsonWrite);
+
+void NlohmannDump(benchmark::State& state) {
+  const nlohmann::json reply = nlohmann::json::parse(Reply());
+  for (auto _ : state) {
+    std::string text = reply.dump();
+    benchmark::DoNotOptimize(text);
+  }
+  PerReply(state);
+}
+BENCHMARK(NlohmannDump);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Frame, channel and routine costs of the engine core, each beside the plain call it is measured
-// against (a virtual call, a std::function call and a bare coroutine resume over the same counts).
+// against (a virtual call, a std::function call and a bare coroutine resume over the same counts),
+// at 1,000, 10,000 and 100,000 items so the growth with the count shows too.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
@@ -44,6 +45,12 @@ class Counting : public Behaviour {
       co_await engine::NextFrame();
     }
   }
+  Routine Sleep() {
+    while (true) {
+      ++updates;
+      co_await engine::Seconds(1e9f);
+    }
+  }
   long updates = 0;
   long total = 0;
 };
@@ -57,14 +64,37 @@ struct Engine {
 
 using bench::PerItem;
 
-void FrameWithBehaviours(benchmark::State& state) {
+void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1000)->Arg(10000)->Arg(100000); }
+
+// A frame over one behaviour (an object of its own) per item, each running the routine given, if
+// any: the game's usual shape.
+void FrameOverHosts(benchmark::State& state, Routine (Counting::*routine)()) {
   Engine engine;
-  for (std::int64_t i = 0; i < state.range(0); ++i) engine::CreateObject("Actor").AddComponent<Counting>();
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    auto& host = engine::CreateObject("Actor").AddComponent<Counting>();
+    if (routine) host.StartRoutine((host.*routine)());
+  }
   engine.runtime.Step();
   for (auto _ : state) engine.runtime.Step();
   PerItem(state, state.range(0));
 }
-BENCHMARK(FrameWithBehaviours)->Arg(1000)->Arg(10000);
+
+void FrameWithBehaviours(benchmark::State& state) { FrameOverHosts(state, nullptr); }
+BENCHMARK(FrameWithBehaviours)->Apply(Sizes);
+
+// As many behaviours again beside them, disabled before their first Start: they cost a frame
+// nothing while they wait for an enable.
+void FrameWithDisabledBeforeStart(benchmark::State& state) {
+  Engine engine;
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    engine::CreateObject("Actor").AddComponent<Counting>();
+    engine::CreateObject("Idle").AddComponent<Counting>().SetEnabled(false);
+  }
+  engine.runtime.Step();
+  for (auto _ : state) engine.runtime.Step();
+  PerItem(state, state.range(0));
+}
+BENCHMARK(FrameWithDisabledBeforeStart)->Apply(Sizes);
 
 void VirtualCallBaseline(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
@@ -79,7 +109,7 @@ void VirtualCallBaseline(benchmark::State& state) {
   }
   PerItem(state, state.range(0));
 }
-BENCHMARK(VirtualCallBaseline)->Arg(1000)->Arg(10000);
+BENCHMARK(VirtualCallBaseline)->Apply(Sizes);
 
 void FunctionCallBaseline(benchmark::State& state) {
   std::vector<std::unique_ptr<Plain>> objects;
@@ -94,7 +124,7 @@ void FunctionCallBaseline(benchmark::State& state) {
   }
   PerItem(state, state.range(0));
 }
-BENCHMARK(FunctionCallBaseline)->Arg(1000)->Arg(10000);
+BENCHMARK(FunctionCallBaseline)->Apply(Sizes);
 
 void EventDispatch(benchmark::State& state) {
   Engine engine;
@@ -108,7 +138,7 @@ void EventDispatch(benchmark::State& state) {
   }
   PerItem(state, state.range(0));
 }
-BENCHMARK(EventDispatch)->Arg(1000)->Arg(10000);
+BENCHMARK(EventDispatch)->Apply(Sizes);
 
 void RoutineResumption(benchmark::State& state) {
   Engine engine;
@@ -118,7 +148,16 @@ void RoutineResumption(benchmark::State& state) {
   for (auto _ : state) engine.runtime.Step();
   PerItem(state, state.range(0));
 }
-BENCHMARK(RoutineResumption)->Arg(1000)->Arg(10000);
+BENCHMARK(RoutineResumption)->Apply(Sizes);
+
+// Each object runs its own routine.
+void RoutinePerHost(benchmark::State& state) { FrameOverHosts(state, &Counting::Forever); }
+BENCHMARK(RoutinePerHost)->Apply(Sizes);
+
+// Routines that only wait for a time still far off: a frame with them costs what one without does
+// (FrameWithBehaviours).
+void FrameWithWaitingRoutines(benchmark::State& state) { FrameOverHosts(state, &Counting::Sleep); }
+BENCHMARK(FrameWithWaitingRoutines)->Apply(Sizes);
 
 // The floor under a routine resumption: a trivial coroutine that suspends each time it is resumed.
 struct Suspending {
@@ -153,6 +192,6 @@ void CoroutineResumeBaseline(benchmark::State& state) {
   for (auto coroutine : coroutines) coroutine.destroy();
   PerItem(state, state.range(0));
 }
-BENCHMARK(CoroutineResumeBaseline)->Arg(1000)->Arg(10000);
+BENCHMARK(CoroutineResumeBaseline)->Apply(Sizes);
 
 }  // namespace

@@ -86,7 +86,7 @@ void InstantiateAndDestroy(benchmark::State& state) {
   bench::PerItem(state, batch);
 }
 
-BENCHMARK(PoolGetAndRelease)->Arg(1000)->Arg(10000);
-BENCHMARK(InstantiateAndDestroy)->Arg(1000)->Arg(10000);
+BENCHMARK(PoolGetAndRelease)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(InstantiateAndDestroy)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace

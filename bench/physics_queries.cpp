@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/per_item.h"
 #include "engine/physics/physics_world.h"
 
 namespace {
@@ -97,7 +98,7 @@ void OurRaycast(benchmark::State& state) {
     hits += scene.world.Raycast(p.origin, p.direction, kRayLength, {}, &hit) ? 1 : 0;
   }
   benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(state.iterations());
+  bench::PerItem(state, 1);
 }
 
 void RawRayTest(benchmark::State& state) {
@@ -115,7 +116,7 @@ void RawRayTest(benchmark::State& state) {
     hits += closest.hasHit() ? 1 : 0;
   }
   benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(state.iterations());
+  bench::PerItem(state, 1);
 }
 
 void OurOverlapSphere(benchmark::State& state) {
@@ -129,7 +130,7 @@ void OurOverlapSphere(benchmark::State& state) {
     total += scene.world.OverlapSphereNonAlloc(probes[i++ % probes.size()].origin, kSphereRadius, found, {});
   }
   benchmark::DoNotOptimize(total);
-  state.SetItemsProcessed(state.iterations());
+  bench::PerItem(state, 1);
 }
 
 struct CountingContacts : btCollisionWorld::ContactResultCallback {
@@ -157,7 +158,7 @@ void RawContactTest(benchmark::State& state) {
     total += contacts.count;
   }
   benchmark::DoNotOptimize(total);
-  state.SetItemsProcessed(state.iterations());
+  bench::PerItem(state, 1);
 }
 
 BENCHMARK(OurRaycast)->Arg(1000)->Arg(10000);

@@ -1,11 +1,12 @@
 // One fixed step of 1,000 boxes stacked on a floor: our world against a bare Bullet world
-// holding the same bodies.
+// holding the same bodies and solving contacts the same way.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/per_item.h"
 #include "engine/physics/physics_world.h"
 
 namespace {
@@ -46,12 +47,16 @@ void OurStep(benchmark::State& state) {
   for (auto _ : state) {
     world.Step(kStep);
   }
-  state.SetItemsProcessed(state.iterations());
+  bench::PerItem(state, kBodies);
 }
 
 struct RawWorld {
   RawWorld() {
     world.setGravity(btVector3(0, -9.81f, 0));
+    // As our world's solver: overlaps are pushed apart by split impulse at every depth, which
+    // costs a second pass over the contacts.
+    world.getSolverInfo().m_splitImpulse = 1;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
     Add(0.0f, &floorShape, btVector3(5, -0.5f, 5));
     for (const Vector3& p : Layout()) {
       Add(1.0f, &boxShape, btVector3(p.x, p.y, p.z));
@@ -93,7 +98,7 @@ void RawStep(benchmark::State& state) {
   for (auto _ : state) {
     raw.world.stepSimulation(kStep, 0, kStep);
   }
-  state.SetItemsProcessed(state.iterations());
+  bench::PerItem(state, kBodies);
 }
 
 BENCHMARK(OurStep)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredSteps);

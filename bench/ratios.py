@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints each hot path's cost as a ratio to its baseline from the same benchmark binary, and its
-growth from 1,000 to 10,000 items, against the targets. Reads the JSON files that Google Benchmark
+growth from 1,000 items to 10,000 and to 100,000, against the targets. Reads the JSON files that Google Benchmark
 writes (--benchmark_out); with repetitions it takes the medians."""
 import json
 import sys
@@ -8,13 +8,21 @@ import sys
 # path, measured benchmark, baseline benchmark, and the target: the measured cost at most `most`
 # times the baseline's, or the baseline at least `least` times the measured cost; a path with neither
 # is reported without a target. `sizes` names the arguments compared where they are not SIZES (None:
-# a case without argument); such paths have no growth target unless `growth` names the two sizes it
-# spans.
+# a case without argument); such paths have no growth target unless `growth` names the sizes it
+# spans, the first the one the others are compared with. `baseline_grows_alike` holds the baseline
+# to the same growth target.
 RATIOS = [
     ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
+    ("frame cost per enabled behaviour beside as many disabled before Start", "FrameWithDisabledBeforeStart",
+     "FrameWithBehaviours", {"most": 1.3}),
     ("channel raise per listener", "EventDispatch", "FunctionCallBaseline", {"most": 2.0}),
     ("routine resumption per routine", "RoutineResumption", "CoroutineResumeBaseline", {"most": 4.0}),
-    ("pooled get-and-release", "PoolGetAndRelease", "InstantiateAndDestroy", {"least": 10.0}),
+    ("routine resumption, one routine per host", "RoutinePerHost", "CoroutineResumeBaseline", {"most": 4.0}),
+    ("frame with a waiting routine per behaviour", "FrameWithWaitingRoutines", "FrameWithBehaviours",
+     {"most": 1.1}),
+    # Instantiating and destroying n copies is linear too.
+    ("pooled get-and-release", "PoolGetAndRelease", "InstantiateAndDestroy",
+     {"least": 10.0, "baseline_grows_alike": True}),
     ("navigation agent step per agent", "CrowdAgents", "RawCrowdAgents", {"most": 2.0, "sizes": (100, 1000)}),
     ("navigation path query", "PathQuery", "RawPathQuery", {"most": 2.0, "sizes": (None,)}),
     ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline",
@@ -26,6 +34,12 @@ RATIOS = [
     ("poker hand ranking per hand", "RankHand", "StraightforwardRank", {"most": 1.0, "sizes": (None,)}),
     ("poker hand ranking with flags and holds per hand", "EvaluateHand", "StraightforwardRank",
      {"most": 1.0, "sizes": (None,)}),
+    ("physics ray cast", "OurRaycast", "RawRayTest", {"most": 1.1, "sizes": (1000, 10000)}),
+    ("physics sphere overlap", "OurOverlapSphere", "RawContactTest", {"most": 1.1, "sizes": (1000, 10000)}),
+    ("physics step per body, split impulse in both", "OurStep", "RawStep",
+     {"most": 1.1, "sizes": ("iterations:500",)}),
+    ("backend JSON decoding of a list reply", "BackendJsonRead", "NlohmannParse", {"most": 1.0, "sizes": (None,)}),
+    ("backend JSON encoding of a list reply", "BackendJsonWrite", "NlohmannDump", {"most": 1.0, "sizes": (None,)}),
     ("creature AI frame per creature", "CreatureAI", "CreatureNoAI",
      {"most": 3.0, "sizes": (10, 100, 500), "growth": (10, 500)}),
     ("creature AI frame, every status tick at once", "CreatureAITickTogether", "CreatureNoAI",
@@ -35,7 +49,7 @@ RATIOS = [
     ("high-score page of best per player at 400,000 scores", "HighScorePageBestPerPlayer/400000/real_time",
      "HighScorePageBestPerPlayer/1000/real_time", {"most": 2.0, "sizes": (None,)}),
 ]
-SIZES = (1000, 10000)
+SIZES = (1000, 10000, 100000)
 MOST_GROWTH = 1.3
 
 
@@ -78,16 +92,21 @@ def main(paths):
             else:
                 report(f"{path}{at}: faster than {baseline} (>= {target['least']:g})", theirs / mine,
                        theirs / mine >= target["least"])
-    for path, measured, _, target in RATIOS:
+    for path, measured, baseline, target in RATIOS:
         sizes = target.get("growth", None if "sizes" in target else SIZES)
         if sizes is None:
             continue
-        small, large = (costs.get(f"{measured}/{size}") for size in sizes)
-        if small is None or large is None:
-            continue
-        report(f"{path}: growth {sizes[0]:,} to {sizes[1]:,} (<= {MOST_GROWTH:g})", large / small,
-               large / small <= MOST_GROWTH)
-
+        grown = [(path, measured)]
+        if target.get("baseline_grows_alike"):
+            grown.append((f"{baseline} (the baseline of {path})", baseline))
+        for text, name in grown:
+            small = costs.get(f"{name}/{sizes[0]}")
+            for size in sizes[1:]:
+                large = costs.get(f"{name}/{size}")
+                if small is None or large is None:
+                    continue
+                report(f"{text}: growth {sizes[0]:,} to {size:,} (<= {MOST_GROWTH:g})", large / small,
+                       large / small <= MOST_GROWTH)
 
 if __name__ == "__main__":
     main(sys.argv[1:])

@@ -6,8 +6,8 @@
 #include "action/actor_events.h"
 #include "action/game_over_screen.h"
 #include "action/quarn_actor.h"
+#include "apps/game/watched_components.h"
 #include "casino/slots/chance_trigger_observer_event.h"
-#include "engine/core/find.h"
 #include "foundation/messages/message_events.h"
 #include "game/events/game_events.h"
 #include "game/gameplay/game_over_trigger.h"
@@ -30,13 +30,10 @@ std::string TextOf(const engine::Ref<Label>& label) {
   return label ? label->text : std::string();
 }
 
-// A round of the action mode is under way where the scene answers the player's death with a
-// game over.
-bool InTheArena() { return static_cast<bool>(engine::FindObjectOfType<GameOverTrigger>()); }
-
 }  // namespace
 
-ActionView::ActionView(std::FILE* out) : out_(out) {
+ActionView::ActionView(std::FILE* out)
+    : out_(out), watched_(WatchKinds<GameOverTrigger, SolvaneGames::ChanceTriggerObserverEvent>()) {
   ActorEvents::actorKilled.Add(*this, &ActionView::OnKillStarts);
   GameEvents::Player::playerCreditsIncrease.Add(*this, [this](int amount) {
     if (Kill* kill = Answering()) kill->credits += amount;
@@ -75,7 +72,9 @@ void ActionView::Observe() {
   ActorEvents::actorKilled.Remove(*this, &ActionView::OnKillAnswered);
   ActorEvents::actorKilled.Add(*this, &ActionView::OnKillAnswered);
   answering_.clear();
-  if (!InTheArena()) {
+  // A round of the action mode is under way where the scene answers the player's death with a
+  // game over.
+  if (!watched_.First<GameOverTrigger>()) {
     kills_.clear();
     messages_.clear();
     chanceSpin_ = false;
@@ -94,7 +93,7 @@ void ActionView::Observe() {
   for (const std::string& message : messages_) Print("message " + message);
   messages_.clear();
   const engine::Ref<SolvaneGames::ChanceTriggerObserverEvent> chance =
-      engine::FindObjectOfType<SolvaneGames::ChanceTriggerObserverEvent>();
+      watched_.First<SolvaneGames::ChanceTriggerObserverEvent>();
   const bool spinning = chance && chance->_isTriggered;
   if (spinning && !chanceSpin_) Print("chance spin");
   chanceSpin_ = spinning;

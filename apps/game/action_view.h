@@ -10,6 +10,8 @@
 
 #include "engine/core/ref.h"
 
+class WatchedComponents;
+
 namespace KORVEX::Actors {
 class QuarnActor;
 }
@@ -55,6 +57,7 @@ class ActionView {
   void Print(std::string_view text) const;
 
   std::FILE* out_;
+  WatchedComponents& watched_;
   std::vector<Kill> kills_;
   // Where in `kills_` the answers being raised are; a kill inside another's answer nests.
   std::vector<std::size_t> answering_;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "action/kill_rewards.h"
-#include "engine/core/find.h"
+#include "apps/game/watched_components.h"
 #include "engine/nav/lane_follower.h"
 #include "foundation/messages/message_events.h"
 #include "game/events/game_events.h"
@@ -20,8 +20,8 @@ using KORVEX::Messages::MessageEvents;
 using SolvaneGames::Events::GameEvents;
 using SolvaneGames::Runner::RunnerPlayerController;
 
-engine::Ref<SolvaneGames::PlayerInfo> Profile() {
-  const auto manager = engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
+engine::Ref<SolvaneGames::PlayerInfo> Profile(const WatchedComponents& watched) {
+  const auto manager = watched.First<SolvaneGames::Managers::PlayerManager>();
   return manager ? manager->playerInfo : nullptr;
 }
 
@@ -33,14 +33,17 @@ std::string SizeName(Creature::CreatureSize size) {
   return kNames.at(static_cast<std::size_t>(size));
 }
 
-bool SummaryShown() {
-  const auto ui = engine::FindObjectOfType<SolvaneGames::Managers::UIManager>();
+bool SummaryShown(const WatchedComponents& watched) {
+  const auto ui = watched.First<SolvaneGames::Managers::UIManager>();
   return ui && ui->gameOverScreenInstance();
 }
 
 }  // namespace
 
-RunnerView::RunnerView(std::FILE* out) : out_(out) {
+RunnerView::RunnerView(std::FILE* out)
+    : out_(out),
+      watched_(WatchKinds<RunnerPlayerController, SolvaneGames::Managers::PlayerManager,
+                          SolvaneGames::Managers::UIManager, Creature>()) {
   GameEvents::Chance::triggerChanceGame.Add(*this, [this] { ++chanceGames_; });
   MessageEvents::newSystemMessage.Add(
       *this, [this](const std::string& text, engine::Color, float) { messages_.push_back(text); });
@@ -52,8 +55,8 @@ RunnerView::~RunnerView() {
 }
 
 void RunnerView::Observe() {
-  const engine::Ref<RunnerPlayerController> runner = engine::FindObjectOfType<RunnerPlayerController>();
-  const engine::Ref<SolvaneGames::PlayerInfo> profile = Profile();
+  const engine::Ref<RunnerPlayerController> runner = watched_.First<RunnerPlayerController>();
+  const engine::Ref<SolvaneGames::PlayerInfo> profile = Profile(watched_);
   if (!runner || !profile) {
     running_ = false;
     return;
@@ -75,7 +78,8 @@ void RunnerView::Observe() {
   if (lane != shown_.lane) Print("lane " + std::to_string(shown_.lane = lane));
   if (runner->isJumping && !shown_.jumping) Print("jump");
   shown_.jumping = runner->isJumping;
-  NoteEaten();
+  const std::vector<engine::Ref<Creature>> creatures = watched_.All<Creature>();
+  NoteEaten(creatures);
   // The summary's end of the round clears the counters: that is no eat.
   if (profile->enemyKills > shown_.kills) {
     std::string eaten = "a creature";
@@ -99,20 +103,20 @@ void RunnerView::Observe() {
     Print(message + ", follow speed " + std::to_string(follower ? static_cast<int>(follower->followSpeed()) : 0));
   }
   messages_.clear();
-  ShowGoals(runner->transform().position());
+  ShowGoals(creatures, runner->transform().position());
   if (runner->isDead() && !shown_.dead) {
     shown_.dead = true;
     Print("dead");
   }
-  if (SummaryShown() && !shown_.summary) {
+  if (SummaryShown(watched_) && !shown_.summary) {
     shown_.summary = true;
     Print("summary: " + std::to_string(profile->playerAttacks) + " shots, " + std::to_string(profile->enemyKills) +
           " kills, " + std::to_string(profile->actionEarnings) + " earnings");
   }
 }
 
-void RunnerView::NoteEaten() {
-  for (const auto& creature : engine::FindObjectsOfType<Creature>()) {
+void RunnerView::NoteEaten(const std::vector<engine::Ref<Creature>>& creatures) {
+  for (const auto& creature : creatures) {
     const int id = creature->GetInstanceID();
     if (!creature->GetComponent<IncreaseEnemyKills>()) continue;
     if (std::find(noted_.begin(), noted_.end(), id) != noted_.end()) continue;
@@ -121,8 +125,8 @@ void RunnerView::NoteEaten() {
   }
 }
 
-void RunnerView::ShowGoals(const engine::Vector3& runner) {
-  for (const auto& creature : engine::FindObjectsOfType<Creature>()) {
+void RunnerView::ShowGoals(const std::vector<engine::Ref<Creature>>& creatures, const engine::Vector3& runner) {
+  for (const auto& creature : creatures) {
     if (glm::distance(creature->transform().position(), runner) > kAround) continue;
     std::string goal = creature->behavior.empty() ? "none" : creature->behavior;
     if (creature->targetObject) goal += " " + creature->targetObject->name();

@@ -8,7 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/vector.h"
+
+class Creature;
+class WatchedComponents;
 
 // Prints the runner's run as a player sees it: the lane at the start and each lane change, the
 // jumps, each eaten creature by species and size with what it paid, the hearts and life-gain
@@ -40,11 +44,12 @@ class RunnerView {
 
   void Print(std::string_view text) const;
   // Notes the creatures the runner has just eaten, which pay when they go.
-  void NoteEaten();
+  void NoteEaten(const std::vector<engine::Ref<Creature>>& creatures);
   // The goals of the creatures within reach of the runner that differ from what was shown.
-  void ShowGoals(const engine::Vector3& runner);
+  void ShowGoals(const std::vector<engine::Ref<Creature>>& creatures, const engine::Vector3& runner);
 
   std::FILE* out_;
+  WatchedComponents& watched_;
   bool running_ = false;
   Shown shown_;
   int chanceGames_ = 0;

@@ -1,7 +1,7 @@
 #include "apps/game/session_view.h"
 
+#include "apps/game/watched_components.h"
 #include "backend/drennic_manager.h"
-#include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "game/dialogs/message_dialog.h"
 #include "game/managers/player_manager.h"
@@ -33,6 +33,11 @@ std::string TextOf(const engine::Ref<Label>& label) {
 
 }  // namespace
 
+SessionView::SessionView(std::FILE* out)
+    : out_(out),
+      watched_(WatchKinds<UserManager, MessageDialog, SolvaneGames::LeaderboardEntry,
+                          SolvaneGames::Managers::PlayerManager>()) {}
+
 void SessionView::Print(std::string_view kind, std::string_view text) const {
   std::fprintf(out_, "%.*s: %.*s\n", static_cast<int>(kind.size()), kind.data(), static_cast<int>(text.size()),
                text.data());
@@ -47,25 +52,24 @@ void SessionView::Update(std::string& shown, std::string_view kind, const std::s
 
 void SessionView::Observe() {
   Update(scene_, "scene", engine::SceneManager::GetActiveScene().name());
-  if (const engine::Ref<UserManager> login = engine::FindObjectOfType<UserManager>()) {
+  if (const engine::Ref<UserManager> login = watched_.First<UserManager>()) {
     Update(loginStatus_, "status", TextOf(login->LoginStatusText));
     Update(registerStatus_, "registration", TextOf(login->registerStatusText));
     const bool searching = login->findingServerPanel && login->findingServerPanel->activeInHierarchy();
     Update(findingServer_, "panel", searching ? "Finding server..." : "");
   }
-  for (const engine::Ref<MessageDialog>& dialog : engine::FindObjectsOfType<MessageDialog>()) {
+  for (const engine::Ref<MessageDialog>& dialog : watched_.All<MessageDialog>()) {
     if (dialogs_.insert(dialog->GetInstanceID()).second) {
       Print("dialog", dialog->MessageTitle() + ": " + OneLine(dialog->MessageBody()));
     }
   }
-  for (const engine::Ref<SolvaneGames::LeaderboardEntry>& row :
-       engine::FindObjectsOfType<SolvaneGames::LeaderboardEntry>()) {
+  for (const engine::Ref<SolvaneGames::LeaderboardEntry>& row : watched_.All<SolvaneGames::LeaderboardEntry>()) {
     if (leaderboardRows_.insert(row->GetInstanceID()).second) {
       Print("leaderboard", TextOf(row->rankField) + " " + TextOf(row->nameField) + " " + TextOf(row->scoreField));
     }
   }
   const engine::Ref<SolvaneGames::Managers::PlayerManager> player =
-      engine::FindObjectOfType<SolvaneGames::Managers::PlayerManager>();
+      watched_.First<SolvaneGames::Managers::PlayerManager>();
   // The balance is the profile's once it has been loaded from the signed-in account.
   const bool loaded =
       Drennic::DrennicManager::isAuthenticated() && player && player->playerInfo && player->playerInfo->user;

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+class WatchedComponents;
+
 // Prints what a player would see, one line per change: the scene, the login and registration
 // status lines, the finding-server panel, every new dialog, the balance once signed in, every
 // new leaderboard row and the bet the betting panel cached.
 class SessionView {
  public:
-  explicit SessionView(std::FILE* out) : out_(out) {}
+  explicit SessionView(std::FILE* out);
 
   // After each frame.
   void Observe();
@@ -22,6 +24,7 @@ class SessionView {
   void Update(std::string& shown, std::string_view kind, const std::string& text) const;
 
   std::FILE* out_;
+  WatchedComponents& watched_;
   std::string scene_;
   std::string loginStatus_;
   std::string registerStatus_;

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "apps/game/watched_components.h"
 #include "casino/slots/leveling.h"
 #include "casino/slots/scatters.h"
 #include "casino/slots/slot.h"
 #include "casino/slots/slot_compute.h"
 #include "casino/slots/slot_credits.h"
 #include "casino/slots/slot_hud_text.h"
-#include "engine/core/find.h"
 #include "engine/text/number_format.h"
 
 namespace {
@@ -31,6 +31,14 @@ std::string Row(const Slot& slot, const SlotGrid& window, std::size_t row) {
   return text;
 }
 
+// The game scene's machine, the one machine named as it is.
+engine::Ref<Slot> SceneMachine(const WatchedComponents& watched) {
+  for (const engine::Ref<Slot>& slot : watched.All<Slot>()) {
+    if (slot->sceneObject().name() == kSceneMachineName) return slot;
+  }
+  return {};
+}
+
 std::string Counters(const Scatters& scatters) {
   const engine::Culture culture = JackpotCulture();
   std::string text;
@@ -41,8 +49,10 @@ std::string Counters(const Scatters& scatters) {
 
 }  // namespace
 
+SlotsView::SlotsView(std::FILE* out) : out_(out), watched_(WatchKinds<Slot, Scatters, Leveling>()) {}
+
 void SlotsView::Observe() {
-  const engine::Ref<Slot> slot = FindSceneMachine();
+  const engine::Ref<Slot> slot = SceneMachine(watched_);
   if (!slot) {
     present_ = false;
     return;
@@ -67,11 +77,11 @@ void SlotsView::Observe() {
       jackpot = jackpot || win->setName == "Jackpot";
     }
   }
-  const engine::Ref<Scatters> scatters = engine::FindObjectOfType<Scatters>();
+  const engine::Ref<Scatters> scatters = watched_.First<Scatters>();
   if (jackpot && scatters) Print("jackpot counters " + Counters(*scatters));
   if (credits)
     Print("won " + std::to_string(slot->refs.compute ? slot->refs.compute->slotWinSpin.totalWonAdjusted : 0));
-  if (const engine::Ref<Leveling> leveling = engine::FindObjectOfType<Leveling>())
+  if (const engine::Ref<Leveling> leveling = watched_.First<Leveling>())
     Print("level " + std::to_string(leveling->GetLevel()) + " (" + std::to_string(leveling->currentXP) + " xp)");
   if (credits) Print("balance " + std::to_string(credits->totalCredits()));
 }

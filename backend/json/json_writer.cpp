@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -16,6 +17,16 @@ constexpr std::size_t kInitialCapacity = 2000;
 // "%.15g": every double written this way reads back to one that writes the same text again,
 // except near the largest doubles, where rounding to 15 digits goes past the range.
 constexpr int kSignificantDigits = 15;
+
+// Below this, 15 significant digits never round past the largest double.
+constexpr double kRoundsPastRange = 1e308;
+// Whole numbers under this have at most 15 digits, which "%.15g" writes out in full.
+constexpr double kWholeDigitsLimit = 1e15;
+
+bool WritesAsInteger(double value) {
+  // A negative zero keeps its sign in "%.15g" ("-0"); an integer would lose it.
+  return std::fabs(value) < kWholeDigitsLimit && value == std::trunc(value) && !(value == 0 && std::signbit(value));
+}
 
 bool ReadsBackInRange(const char* first, const char* last) {
   double value = 0;
@@ -75,8 +86,16 @@ class Writer {
     std::array<char, 32> buffer{};
     char* const first = buffer.data();
     char* const last = first + buffer.size();
-    char* end = std::to_chars(first, last, value, std::chars_format::general, kSignificantDigits).ptr;
-    if (!ReadsBackInRange(first, end)) end = std::to_chars(first, last, value).ptr;  // the shortest exact text
+    char* end;
+    if (WritesAsInteger(value)) {
+      // What "%.15g" writes for a whole number of fewer than 16 digits, without its digit search.
+      end = std::to_chars(first, last, static_cast<std::int64_t>(value)).ptr;
+    } else {
+      end = std::to_chars(first, last, value, std::chars_format::general, kSignificantDigits).ptr;
+      if (std::fabs(value) >= kRoundsPastRange && !ReadsBackInRange(first, end)) {
+        end = std::to_chars(first, last, value).ptr;  // the shortest exact text
+      }
+    }
     out.append(first, static_cast<std::size_t>(end - first));
     return true;
   }
@@ -87,12 +106,23 @@ class Writer {
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
-      for (const char c : text) WriteUnit(static_cast<unsigned char>(c));
+      // Runs that need no escape go in whole; only the characters between them one by one.
+      const char* run = text.data();
+      const char* const end = run + text.size();
+      for (const char* at = run; at != end; ++at) {
+        if (WritesItself(static_cast<unsigned char>(*at))) continue;
+        out_.append(run, at);
+        WriteUnit(static_cast<unsigned char>(*at));
+        run = at + 1;
+      }
+      out_.append(run, end);
     } else {
       for (const char16_t unit : engine::ToUtf16(text)) WriteUnit(unit);
     }
     out_ += '"';
   }
+
+  static bool WritesItself(char16_t unit) { return unit >= 32 && unit <= 126 && unit != '"' && unit != '\\'; }
 
   void WriteUnit(char16_t unit) {
     switch (unit) {

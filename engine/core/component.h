@@ -128,6 +128,8 @@ class Component : public Object {
   bool started_ = false;
   bool startPending_ = false;
   bool destroyRequested_ = false;
+  // Its place in the world's pending starts while startPending_.
+  std::uint32_t pendingStartIndex_ = 0;
   // The frame hooks of the kind, and the place in each phase list of those it has.
   std::uint8_t frameHooks_ = 0;
   std::array<std::uint32_t, detail::kFramePhaseCount> phaseIndex_{};

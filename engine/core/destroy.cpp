@@ -55,7 +55,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     std::erase(parent->children_, object.transform_);
     object.transform_->parent_ = nullptr;
   } else if (object.scene_) {
-    object.scene_->RemoveRoot(&object);
+    object.scene_->roots.Remove(object);
   }
   // Members cannot leave the hierarchy, so children go before their parents here.
   for (auto member = doomed.rbegin(); member != doomed.rend(); ++member) Free(**member);
@@ -103,8 +103,7 @@ void World::Forget(Component& component) {
       phasesHaveGaps_ = true;
     }
   }
-  if (component.startPending_)
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component, static_cast<Component*>(nullptr));
+  CancelStart(component);
 }
 
 void World::Free(SceneObject& object) {

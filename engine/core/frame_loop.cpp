@@ -6,7 +6,7 @@
 namespace engine::detail {
 
 // Components live apart from each other, so the pass asks for the one a few entries ahead while it
-// calls this one.
+// calls this one; those that do not run now (disabled, not started) are not asked for.
 constexpr std::size_t kPrefetchAhead = 8;
 
 template <class Hook>
@@ -20,7 +20,9 @@ void World::RunPhase(std::string_view what, FramePhase phase, Hook hook) {
   for (std::size_t i = 0; i < count; ++i) {
     try {
       for (; i < count; ++i) {
-        if (i + kPrefetchAhead < count) __builtin_prefetch(entries[i + kPrefetchAhead].component);
+        if (i + kPrefetchAhead < count && entries[i + kPrefetchAhead].runs) {
+          __builtin_prefetch(entries[i + kPrefetchAhead].component);
+        }
         const PhaseEntry entry = entries[i];
         if (entry.runs) hook(*entry.component);
       }

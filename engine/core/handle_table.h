@@ -26,6 +26,11 @@ class HandleTable {
   static void Bind(Handle handle, Object* object);
   static void Release(Handle handle);
 
+  // Asks for the handle's slot ahead of a Resolve, without reading it.
+  static void Prefetch(Handle handle) {
+    if (handle.slot < slots_.size()) __builtin_prefetch(&slots_[handle.slot]);
+  }
+
   static Object* Resolve(Handle handle) {
     if (handle.generation == 0 || handle.slot >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.slot];

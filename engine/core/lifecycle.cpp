@@ -1,5 +1,6 @@
 // Activation, enabling and placement in the hierarchy: when the engine runs the lifecycle hooks.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
@@ -133,13 +134,25 @@ void World::Enable(Component& component) {
   ForEachModule([&](RuntimeModule& module) { module.OnComponentEnabled(component); });
   if (!component.started_ && !component.startPending_) {
     component.startPending_ = true;
+    component.pendingStartIndex_ = static_cast<std::uint32_t>(pendingStarts_.size());
     pendingStarts_.push_back(&component);
   }
+}
+
+void World::CancelStart(Component& component) {
+  if (!std::exchange(component.startPending_, false)) return;
+  const std::uint32_t index = component.pendingStartIndex_;
+  ENGINE_ASSERT(index < pendingStarts_.size() && pendingStarts_[index] == &component,
+                "a pending start knows its place");
+  pendingStarts_[index] = nullptr;
 }
 
 void World::Disable(Component& component) {
   ENGINE_ASSERT(component.enableDelivered_, "a component is disabled only after its enable was delivered");
   component.enableDelivered_ = false;
+  // One disabled before its first Start waits for its next enable outside the pending starts, so
+  // the start passes never read it meanwhile.
+  CancelStart(component);
   SyncPhases(component);
   CallHook("OnDisable", component, [](Component& c) { c.OnDisable(); });
   ForEachModule([&](RuntimeModule& module) { module.OnComponentDisabled(component); });
@@ -157,17 +170,17 @@ void World::SetEnabled(Component& component, bool enabled) {
 }
 
 void World::RunStarts() {
+  // Starts may enable others, which join the end of the list and start in this pass too.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* component = pendingStarts_[i];
-    // Those disabled again before their turn wait for their next enable.
-    if (!component || !component->enableDelivered_) continue;
+    if (!component) continue;
     pendingStarts_[i] = nullptr;
     component->startPending_ = false;
     component->started_ = true;
     SyncPhases(*component);
     CallHook("Start", *component, [](Component& c) { c.Start(); });
   }
-  std::erase(pendingStarts_, nullptr);
+  pendingStarts_.clear();
 }
 
 void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
@@ -176,20 +189,20 @@ void World::Reparent(Transform& child, Transform* parent, int siblingIndex) {
   if (child.parent_) {
     std::erase(child.parent_->children_, &child);
   } else if (object.scene_) {
-    object.scene_->RemoveRoot(&object);
+    object.scene_->roots.Remove(object);
   }
   SceneData* scene = object.scene_;
-  auto insert = [siblingIndex](auto& list, auto* item) {
-    const auto size = static_cast<int>(list.size());
-    const int at = siblingIndex < 0 || siblingIndex > size ? size : siblingIndex;
-    list.insert(list.begin() + at, item);
+  auto place = [siblingIndex](std::size_t size) {
+    return siblingIndex < 0 || static_cast<std::size_t>(siblingIndex) > size ? size
+                                                                             : static_cast<std::size_t>(siblingIndex);
   };
   child.parent_ = parent;
   if (parent) {
-    insert(parent->children_, &child);
+    parent->children_.insert(parent->children_.begin() + static_cast<std::ptrdiff_t>(place(parent->children_.size())),
+                             &child);
     scene = parent->sceneObject().scene_;
   } else if (scene) {
-    insert(scene->roots, &object);
+    scene->roots.Insert(place(scene->roots.size()), object);
   }
   if (scene != object.scene_) SetSceneOfHierarchy(object, scene);
   if (parent && parent->sceneObject().destroyRequested_ && !object.destroyRequested_) JoinDestroy(object);
@@ -203,8 +216,8 @@ void World::MoveToScene(SceneObject& root, SceneData* scene) {
   }
   ENGINE_ASSERT(scene, "an object moves into an existing scene");
   if (root.scene_ == scene) return;
-  if (root.scene_) root.scene_->RemoveRoot(&root);
-  scene->roots.push_back(&root);
+  if (root.scene_) root.scene_->roots.Remove(root);
+  scene->roots.Add(root);
   SetSceneOfHierarchy(root, scene);
   RefreshActivation(root);
 }

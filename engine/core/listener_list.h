@@ -30,20 +30,19 @@ struct ListenerKey {
     std::memcpy(result.bytes.data(), &key, sizeof(Key));
     return result;
   }
-  bool operator==(const ListenerKey& other) const {
-    return owner == other.owner && type == other.type && bytes == other.bytes;
-  }
 };
 
-// Listeners in subscription order, held by value in one array. A raise walks the listeners present
-// when it began (the first `count` entries; additions go after them): those added during it are
-// not called, those removed during it are skipped (they are only marked until no raise is under
-// way), and so are those whose owning engine object has been destroyed. Exceptions from listeners
-// reach the raiser.
+// Listeners in subscription order. A raise walks the listeners present when it began (the first
+// `count` entries; additions go after them): those added during it are not called, those removed
+// during it are skipped (they are only marked until no raise is under way), and so are those whose
+// owning engine object has been destroyed. Exceptions from listeners reach the raiser.
 //
-// A member or free function listener is called through a thunk that reads the function from the
-// listener's key, so a raise makes one indirect call per listener and allocates nothing; other
-// callables are held apart, where a listener added during a raise cannot move them.
+// What a raise reads lives apart from what only adding and removing read: one array of 32-byte
+// calls (as large as a std::function) beside one of identities. A member or free function
+// listener is called through a thunk that reads the function from its call entry, so a raise makes
+// one indirect call per listener and allocates nothing; other callables (and members of owners
+// that are no engine objects) are held apart, where a listener added during a raise cannot move
+// them.
 template <class... Args>
 class ListenerList {
  public:
@@ -51,8 +50,13 @@ class ListenerList {
   // A copy holds the same registrations; owners inside an object hierarchy being copied are those
   // of the copy.
   ListenerList(const ListenerList& other) {
-    for (const auto& listener : other.listeners_) {
-      if (!listener.removed) listeners_.push_back(listener.Copy());
+    for (std::size_t i = 0; i < other.calls_.size(); ++i) {
+      if (!other.calls_[i].call) continue;
+      Identity identity = other.identities_[i].Copy();
+      CallEntry entry = other.calls_[i];
+      if (identity.held) entry.bytes = HeldBytes(*identity.held);
+      if (entry.owner.generation != 0 && CloneRemap::active()) entry.owner = CloneRemap::Map(entry.owner);
+      Push(entry, std::move(identity));
     }
   }
   ListenerList& operator=(const ListenerList&) = delete;
@@ -60,38 +64,42 @@ class ListenerList {
   template <class Owner, class Method>
   void AddMember(Owner& owner, Method method) {
     static_assert(std::is_invocable_v<Method, Owner&, Args...>, "the method must take the event's arguments");
-    Listener listener(ListenerKey::Of(&owner, method), &CallMember<Owner, Method>);
-    if constexpr (std::is_base_of_v<Object, Owner>) listener.Target(owner);
-    listeners_.push_back(std::move(listener));
+    const ListenerKey key = ListenerKey::Of(&owner, method);
+    if constexpr (std::is_base_of_v<Object, Owner>) {
+      Push(CallEntry{&CallMember<Owner, Method>, HandleOf(owner), key.bytes}, Identity{key, nullptr});
+    } else {
+      auto* target = &owner;
+      AddHeld({}, Identity{key, nullptr}, [target, method](Args... args) { (target->*method)(args...); });
+    }
   }
   template <class Owner, class F>
   void AddOwned(Owner& owner, F&& handler) {
-    Listener listener(ListenerKey{&owner, nullptr, {}}, &CallHeld);
-    listener.held = std::make_unique<Held>(std::forward<F>(handler));
-    if constexpr (std::is_base_of_v<Object, Owner>) listener.Target(owner);
-    listeners_.push_back(std::move(listener));
+    HandleTable::Handle handle{};
+    if constexpr (std::is_base_of_v<Object, Owner>) handle = HandleOf(owner);
+    AddHeld(handle, Identity{ListenerKey{&owner, nullptr, {}}, nullptr}, std::forward<F>(handler));
   }
   void AddFunction(void (*function)(Args...)) {
-    listeners_.emplace_back(ListenerKey::Of(nullptr, function), &CallFunction);
+    const ListenerKey key = ListenerKey::Of(nullptr, function);
+    Push(CallEntry{&CallFunction, {}, key.bytes}, Identity{key, nullptr});
   }
   template <class F>
   void AddFree(F&& handler) {
-    Listener listener(ListenerKey{}, &CallHeld);
-    listener.held = std::make_unique<Held>(std::forward<F>(handler));
-    listeners_.push_back(std::move(listener));
+    AddHeld({}, Identity{}, std::forward<F>(handler));
   }
 
   // Removes every registration with that identity.
   void Remove(const ListenerKey& key) {
-    RemoveWhere([&](const Listener& listener) { return listener.key == key; });
+    RemoveWhere([&](const Identity& identity) {
+      return identity.key.owner == key.owner && identity.key.type == key.type && identity.key.bytes == key.bytes;
+    });
   }
   // Removes every registration of the owner, whatever its handler.
   void RemoveOwner(const void* owner) {
     if (!owner) return;
-    RemoveWhere([&](const Listener& listener) { return listener.key.owner == owner; });
+    RemoveWhere([&](const Identity& identity) { return identity.key.owner == owner; });
   }
   void Clear() {
-    RemoveWhere([](const Listener&) { return true; });
+    RemoveWhere([](const Identity&) { return true; });
   }
 
   void Raise(Args... args) {
@@ -102,92 +110,111 @@ class ListenerList {
         if (--list->raising_ == 0) list->Compact();
       }
     } done{this};
-    // Listeners may add others (which can move the array), so each one is looked up afresh. Owners
-    // live apart from each other, so the raise asks for the one a few listeners ahead while it
-    // calls this one.
-    constexpr std::size_t kPrefetchAhead = 4;
-    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
-      if (i + kPrefetchAhead < count) {
-        if (Object* ahead = HandleTable::Resolve(listeners_[i + kPrefetchAhead].target)) __builtin_prefetch(ahead);
+    // Owners live apart from each other, so each is looked up (once) a few listeners ahead of its
+    // call and asked for meanwhile. Objects are only freed between frames' passes, never while a
+    // listener runs, so an owner found alive then is alive at its call. Listeners may add others
+    // (which can move the array), so each entry is read afresh.
+    constexpr std::size_t kAhead = 8;
+    std::array<Object*, kAhead> owners{};
+    const std::size_t count = calls_.size();
+    for (std::size_t i = 0; i < count && i < kAhead; ++i) owners[i] = LookUpOwner(i);
+    for (std::size_t i = 0; i < count; ++i) {
+      Object* const owner = owners[i % kAhead];
+      if (i + 2 * kAhead < count) HandleTable::Prefetch(calls_[i + 2 * kAhead].owner);
+      if (i + kAhead < count) owners[i % kAhead] = LookUpOwner(i + kAhead);
+      const CallEntry& entry = calls_[i];
+      if (!entry.call) continue;
+      if (entry.owner.generation != 0 && !owner) {
+        calls_[i].call = nullptr;
+        hasRemoved_ = true;
+        continue;
       }
-      Listener& listener = listeners_[i];
-      if (listener.removed) continue;
-      Object* target = nullptr;
-      if (listener.checksTarget) {
-        target = HandleTable::Resolve(listener.target);
-        if (!target) {
-          listener.removed = true;
-          hasRemoved_ = true;
-          continue;
-        }
-      }
-      listener.call(listener, target, args...);
+      entry.call(entry, owner, args...);
     }
   }
 
   std::size_t size() const {
     std::size_t live = 0;
-    for (const auto& listener : listeners_) live += listener.removed ? 0 : 1;
+    for (const auto& entry : calls_) live += entry.call ? 1 : 0;
     return live;
   }
 
  private:
-  struct Listener;
+  struct CallEntry;
   using Held = std::function<void(Args...)>;
-  // Reads what it needs from the listener before it calls game code, which may move the listener.
-  using Call = void (*)(const Listener&, Object* target, Args...);
+  using Bytes = std::array<unsigned char, 16>;
+  // Reads what it needs from the entry before it calls game code, which may move the entry.
+  using Call = void (*)(const CallEntry&, Object* owner, Args...);
 
-  struct Listener {
-    Listener(const ListenerKey& key, Call call) : key(key), call(call) {}
+  struct CallEntry {
+    Call call;  // null once removed
+    // The owning engine object, when there is one (generation 0 when none): the listener is
+    // skipped once it is gone.
+    HandleTable::Handle owner;
+    // The member or free function, or the address of the held callable.
+    Bytes bytes;
+  };
+  static_assert(sizeof(CallEntry) == 32, "a call entry is as large as a std::function");
 
+  // What makes registrations "the same handler" and what they own; read by adding and removing.
+  struct Identity {
     ListenerKey key;
-    Call call;
-    // The owning engine object, when there is one: the listener is skipped once it is gone.
-    HandleTable::Handle target{};
-    bool checksTarget = false;
-    bool removed = false;
     std::unique_ptr<Held> held;
 
-    void Target(const Object& owner) {
-      target = HandleOf(owner);
-      checksTarget = true;
-    }
-    Listener Copy() const {
-      Listener copy(key, call);
-      copy.target = CloneRemap::active() ? CloneRemap::Map(target) : target;
-      copy.checksTarget = checksTarget;
-      if (held) copy.held = std::make_unique<Held>(*held);
-      return copy;
-    }
+    Identity Copy() const { return {key, held ? std::make_unique<Held>(*held) : nullptr}; }
   };
 
-  template <class Owner, class Method>
-  static void CallMember(const Listener& listener, Object* target, Args... args) {
-    Method method;
-    std::memcpy(&method, listener.key.bytes.data(), sizeof(Method));
-    Owner* owner;
-    if constexpr (std::is_base_of_v<Object, Owner>) {
-      owner = static_cast<Owner*>(target);
-    } else {
-      owner = static_cast<Owner*>(const_cast<void*>(listener.key.owner));
+  Object* LookUpOwner(std::size_t index) const {
+    Object* owner = HandleTable::Resolve(calls_[index].owner);
+    if (owner) {
+      // The owner's members begin past the engine's own fields, often on its second line.
+      __builtin_prefetch(owner);
+      __builtin_prefetch(reinterpret_cast<const char*>(owner) + 64);
     }
-    (owner->*method)(args...);
+    return owner;
   }
-  static void CallFunction(const Listener& listener, Object*, Args... args) {
+
+  static Bytes HeldBytes(Held& held) {
+    Bytes bytes{};
+    Held* address = &held;
+    std::memcpy(bytes.data(), &address, sizeof(address));
+    return bytes;
+  }
+
+  template <class Owner, class Method>
+  static void CallMember(const CallEntry& entry, Object* owner, Args... args) {
+    Method method;
+    std::memcpy(&method, entry.bytes.data(), sizeof(Method));
+    (static_cast<Owner*>(owner)->*method)(args...);
+  }
+  static void CallFunction(const CallEntry& entry, Object*, Args... args) {
     void (*function)(Args...);
-    std::memcpy(&function, listener.key.bytes.data(), sizeof(function));
+    std::memcpy(&function, entry.bytes.data(), sizeof(function));
     function(args...);
   }
-  static void CallHeld(const Listener& listener, Object*, Args... args) {
-    Held& held = *listener.held;
-    held(args...);
+  static void CallHeld(const CallEntry& entry, Object*, Args... args) {
+    Held* held;
+    std::memcpy(&held, entry.bytes.data(), sizeof(held));
+    (*held)(args...);
+  }
+
+  template <class F>
+  void AddHeld(HandleTable::Handle owner, Identity identity, F&& handler) {
+    identity.held = std::make_unique<Held>(std::forward<F>(handler));
+    const Bytes bytes = HeldBytes(*identity.held);
+    Push(CallEntry{&CallHeld, owner, bytes}, std::move(identity));
+  }
+
+  void Push(const CallEntry& entry, Identity identity) {
+    calls_.push_back(entry);
+    identities_.push_back(std::move(identity));
   }
 
   template <class Predicate>
   void RemoveWhere(Predicate matches) {
-    for (auto& listener : listeners_) {
-      if (matches(listener)) {
-        listener.removed = true;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      if (calls_[i].call && matches(identities_[i])) {
+        calls_[i].call = nullptr;
         hasRemoved_ = true;
       }
     }
@@ -195,10 +222,21 @@ class ListenerList {
   }
   void Compact() {
     if (!std::exchange(hasRemoved_, false)) return;
-    std::erase_if(listeners_, [](const Listener& listener) { return listener.removed; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      if (!calls_[i].call) continue;
+      if (kept != i) {
+        calls_[kept] = calls_[i];
+        identities_[kept] = std::move(identities_[i]);
+      }
+      ++kept;
+    }
+    calls_.resize(kept);
+    identities_.resize(kept);
   }
 
-  std::vector<Listener> listeners_;
+  std::vector<CallEntry> calls_;
+  std::vector<Identity> identities_;
   int raising_ = 0;
   bool hasRemoved_ = false;
 };

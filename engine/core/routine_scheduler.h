@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class RoutineRun {
 
   // Counted among the routines that wait for the fixed step or the end of the frame.
   bool waitsForPhase = false;
+  // Its place in start order, and whether it sleeps apart until its timed wait is due.
+  std::uint64_t order = 0;
+  bool sleeping = false;
   bool running = false;
   bool finished = false;
   bool stopRequested = false;
@@ -87,8 +91,32 @@ class RoutineScheduler {
   void End(RoutineRun& run);
   void StopWaiting(RoutineRun& run);
 
+  // Routines waiting for a time sleep apart, soonest first per time base, so the passes never
+  // read them until their time has come.
+  struct Sleeper {
+    double until;
+    std::uint64_t order;
+    std::shared_ptr<RoutineRun> run;
+  };
+  static bool SleepsTimed(const RoutineRun& run) {
+    return run.waitKind == WaitKind::GameSeconds || run.waitKind == WaitKind::RealSeconds;
+  }
+  void Sleep(const std::shared_ptr<RoutineRun>& run);
+  // Brings the sleepers whose time has come back among the awake routines, in start order.
+  void Wake();
+  // Drops the sleepers that ended while asleep once they are half of them.
+  void PruneSleepers();
+  template <class Visit>
+  void ForEachRun(Visit&& visit);
+
   const FrameClock& clock_;
+  // The awake routines, in start order.
   std::vector<std::shared_ptr<RoutineRun>> runs_;
+  std::vector<Sleeper> gameSleepers_;
+  std::vector<Sleeper> realSleepers_;
+  std::size_t endedSleepers_ = 0;
+  std::uint64_t nextOrder_ = 0;
+  bool hasSlept_ = false;
   std::unordered_map<const Component*, int> perHost_;
   Phase phase_ = Phase::Outside;
   // Most frames no routine waits for these phases, and then their pass is skipped.

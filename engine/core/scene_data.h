@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/root_list.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class SceneData {
   SceneData(int id, std::string name, int buildIndex) : id(id), name(std::move(name)), buildIndex(buildIndex) {}
 
   Scene handle() const { return Scene(id); }
-  void RemoveRoot(SceneObject* object);
 
   const int id;
   const std::string name;
@@ -27,7 +27,7 @@ class SceneData {
   bool building = false;
   // While its objects are destroyed, new roots go elsewhere.
   bool unloading = false;
-  std::vector<SceneObject*> roots;
+  RootList roots;
 };
 
 }  // namespace engine::detail

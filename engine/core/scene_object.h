@@ -14,6 +14,10 @@
 
 namespace engine {
 
+namespace detail {
+class RootList;
+}
+
 // An object in a scene (or in a template): name, tag, layer, own active flag, a Transform and
 // components in the order they were added. Created by CreateObject, Scene::CreateObject or
 // Instantiate; destroyed by Destroy.
@@ -87,6 +91,7 @@ class SceneObject final : public Object {
 
  private:
   friend class detail::World;
+  friend class detail::RootList;
   friend class Transform;
   SceneObject(std::string name, detail::SceneData* scene);
 
@@ -107,6 +112,8 @@ class SceneObject final : public Object {
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::size_t storeIndex_ = 0;
+  // Its place among its scene's roots while it is one (see RootList).
+  std::size_t rootIndex_ = 0;
 };
 
 namespace detail {

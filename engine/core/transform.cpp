@@ -150,10 +150,7 @@ int Transform::GetSiblingIndex() const {
   if (!parent_) {
     const auto* scene = sceneObject().scene_;
     if (!scene) return 0;
-    const SceneObject* self = &sceneObject();
-    auto found = std::find(scene->roots.begin(), scene->roots.end(), self);
-    ENGINE_ASSERT(found != scene->roots.end(), "an object without a parent is a root of its scene");
-    return static_cast<int>(found - scene->roots.begin());
+    return static_cast<int>(scene->roots.IndexOf(sceneObject()));
   }
   return static_cast<int>(std::find(parent_->children_.begin(), parent_->children_.end(), this) -
                           parent_->children_.begin());

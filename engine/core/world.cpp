@@ -10,8 +10,6 @@ namespace engine::detail {
 
 World& CurrentWorld() { return Runtime::Current().world(); }
 
-void SceneData::RemoveRoot(SceneObject* object) { std::erase(roots, object); }
-
 World::World() {
   layerNames.resize(32);
   layerNames[0] = "Default";
@@ -34,7 +32,7 @@ void World::TearDown() {
   destroys_.clear();
   // Children before parents, latest first, so that nothing outlives what it hangs from.
   while (!objects_.empty()) objects_.pop_back();
-  for (auto& scene : scenes_) scene->roots.clear();
+  for (auto& scene : scenes_) scene->roots.Clear();
   while (!modules_.empty()) modules_.pop_back();
 }
 
@@ -45,7 +43,7 @@ SceneObject& World::NewObject(std::string name, SceneData* scene, Transform* par
   if (parent) {
     Reparent(object.transform(), parent, -1);
   } else if (scene) {
-    scene->roots.push_back(&object);
+    scene->roots.Add(object);
     RefreshActivation(object);
   }
   return object;

@@ -154,6 +154,8 @@ class World {
   bool ShouldBeActive(const SceneObject& object) const;
 
   void RunStarts();
+  // Takes a component out of the pending starts: it waits for its next enable.
+  void CancelStart(Component& component);
   template <class Hook>
   void RunPhase(std::string_view what, FramePhase phase, Hook hook);
   void RunDestroys();
@@ -178,6 +180,8 @@ class World {
   void SyncPhases(const Component& component);
   std::array<std::vector<PhaseEntry>, kFramePhaseCount> phases_;
   bool phasesHaveGaps_ = false;
+  // The enabled components whose Start has not run yet; entries taken out are null until the
+  // next start pass ends.
   std::vector<Component*> pendingStarts_;
   std::vector<DestroyRequest> destroys_;
   // The objects of the hierarchy whose destroy is under way, parents before children.

@@ -36,14 +36,16 @@ class HitSink {
 
   bool Admits(const btBroadphaseProxy* proxy) const {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object->getUserPointer() == nullptr) {
+    const auto* participant = static_cast<const Participant*>(object->getUserPointer());
+    if (participant == nullptr) {
       return false;
     }
     if (object->getUserIndex2() != kColliderObject) {
       return true;  // a body's compound: its parts are filtered one by one
     }
-    const ColliderRecord* c = impl_.colliders.AtSlot(static_cast<std::uint32_t>(object->getUserIndex()));
-    return c != nullptr && impl_.PassesFilter(*c, filter_);
+    // A collider standing in the world: its participant holds what the filter reads, so the test
+    // touches none of the rest of its record.
+    return impl_.PassesFilter(*participant, filter_);
   }
 
   // Answers whether the hit was kept, which lets a nearest-only search narrow itself.

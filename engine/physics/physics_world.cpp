@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/physics/physics_world_impl.h"
 
@@ -22,6 +23,25 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
+
+// Bullet reads how touching materials combine from two process-wide hooks. They hold ours only
+// while one of our worlds steps, so anything else in the process that uses Bullet keeps its own.
+class AveragedMaterials {
+ public:
+  AveragedMaterials()
+      : friction_(std::exchange(gCalculateCombinedFrictionCallback, &AverageFriction)),
+        restitution_(std::exchange(gCalculateCombinedRestitutionCallback, &AverageRestitution)) {}
+  ~AveragedMaterials() {
+    gCalculateCombinedFrictionCallback = friction_;
+    gCalculateCombinedRestitutionCallback = restitution_;
+  }
+  AveragedMaterials(const AveragedMaterials&) = delete;
+  AveragedMaterials& operator=(const AveragedMaterials&) = delete;
+
+ private:
+  CalculateCombinedCallback friction_;
+  CalculateCombinedCallback restitution_;
+};
 
 void ApplyMaterial(btCollisionObject& object, const PhysicMaterial& material) {
   object.setFriction(material.dynamicFriction);
@@ -50,8 +70,6 @@ btCollisionShape* BodyShape(BodyRecord& body) {
 }  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
-  gCalculateCombinedFrictionCallback = &AverageFriction;
-  gCalculateCombinedRestitutionCallback = &AverageRestitution;
   dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   DepenetrationSolver::Configure(dynamics.getSolverInfo());
   dynamics.getPairCache()->setOverlapFilterCallback(this);
@@ -261,10 +279,18 @@ void PhysicsWorld::Impl::PlaceFollowers(const BodyRecord& body) {
 }
 
 bool PhysicsWorld::Impl::PassesFilter(const ColliderRecord& collider, const QueryFilter& filter) const {
-  if (!collider.IsSimulated() || !IsLayerInMask(collider.layer, filter.layerMask)) {
+  return collider.IsSimulated() && PassesFilter(collider.layer, collider.trigger, filter);
+}
+
+bool PhysicsWorld::Impl::PassesFilter(const Participant& participant, const QueryFilter& filter) const {
+  return PassesFilter(participant.layer, participant.trigger, filter);
+}
+
+bool PhysicsWorld::Impl::PassesFilter(int layer, bool trigger, const QueryFilter& filter) const {
+  if (!IsLayerInMask(layer, filter.layerMask)) {
     return false;
   }
-  if (!collider.trigger) {
+  if (!trigger) {
     return true;
   }
   switch (filter.triggers) {
@@ -330,7 +356,10 @@ void PhysicsWorld::Simulate(float dt) {
     rigid.setAngularVelocity(rigid.getAngularVelocity() / (1.0f + body.desc.angularDrag * dt));
     body.velocityBeforeStep = FromBullet(rigid.getLinearVelocity());
   });
-  impl_->dynamics.stepSimulation(dt, 0, dt);
+  {
+    const AveragedMaterials materials;
+    impl_->dynamics.stepSimulation(dt, 0, dt);
+  }
   impl_->bodies.ForEach([&](BodyRecord& body) {
     if (!body.desc.kinematic) {
       impl_->PlaceFollowers(body);

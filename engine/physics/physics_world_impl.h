@@ -106,6 +106,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   btTransform WorldTransformOf(const ColliderRecord& collider) const;
   Vector3 VelocityOf(const ColliderRecord& collider) const;
   bool PassesFilter(const ColliderRecord& collider, const QueryFilter& filter) const;
+  // The same for a collider standing in the world, from what its participant carries.
+  bool PassesFilter(const Participant& participant, const QueryFilter& filter) const;
+  bool PassesFilter(int layer, bool trigger, const QueryFilter& filter) const;
   btScalar MaxDepenetrationVelocityOf(const btRigidBody& rigid) const;
 
   ColliderId AddRecord(const ColliderDesc& desc, std::unique_ptr<CharacterRecord> character);

@@ -64,6 +64,27 @@ TEST_F(LifecycleTest, StartRunsOnceAfterADisableAndEnableBeforeTheFirstFrame) {
                                   "a.LateUpdate", "a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"));
 }
 
+// Of those waiting for their first Start, one disabled meanwhile waits for its next enable while
+// the others start; each starts once.
+TEST_F(LifecycleTest, AComponentDisabledBeforeItsStartStartsAfterItsNextEnableAndTheOthersOnTime) {
+  SceneObject& object = CreateObject("Hero");
+  object.AddComponent<Recorder>(journal, "a");
+  auto& b = object.AddComponent<Recorder>(journal, "b");
+  object.AddComponent<Recorder>(journal, "c");
+  b.SetEnabled(false);
+  Take();
+  runtime.Step();
+  EXPECT_THAT(Take(), ElementsAre("a.Start", "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"));
+  b.SetEnabled(true);
+  runtime.Step();
+  b.SetEnabled(false);
+  b.SetEnabled(true);
+  runtime.Step();
+  EXPECT_THAT(Take(), ElementsAre("b.OnEnable", "b.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                  "b.LateUpdate", "c.LateUpdate", "b.OnDisable", "b.OnEnable", "a.Update", "b.Update",
+                                  "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, AComponentAddedDuringUpdateStartsOnTheNextFrame) {
   auto& adder = CreateObject("Spawner").AddComponent<Recorder>(journal, "spawner");
   adder.onUpdate = [this](Recorder& self) {

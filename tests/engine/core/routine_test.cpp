@@ -14,6 +14,7 @@ class Host : public Behaviour {
   static void RegisterMembers(MemberTable& table) {
     table.RegisterRoutine("Count", &Host::Count);
     table.RegisterRoutine("Forever", &Host::Forever);
+    table.RegisterRoutine("Dozing", &Host::Dozing);
   }
 
   void Mark(const std::string& step) { steps.push_back(std::to_string(Time::frameCount()) + ":" + step); }
@@ -34,6 +35,12 @@ class Host : public Behaviour {
     while (true) {
       Mark("tick");
       co_await NextFrame();
+    }
+  }
+  Routine Dozing() {
+    while (true) {
+      Mark("doze");
+      co_await Seconds(1.0f);
     }
   }
   Routine Child() {
@@ -158,6 +165,18 @@ TEST_F(RoutineTest, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeWaitsDoNot)
   EXPECT_THAT(host.steps, ElementsAre("0:begin", "24:end"));
 }
 
+// Routines waiting for a time wait apart until it has come, and then take their turn in start
+// order among those that never waited.
+TEST_F(RoutineTest, RoutinesBackFromTimedWaitsResumeInStartOrder) {
+  runtime.SetFrameStep(0.25);
+  host.StartRoutine(host.Waiting(Seconds(0.5f)));
+  host.StartRoutine(host.Count(3));
+  host.StartRoutine(host.Waiting(RealSeconds(0.25f)));
+  host.StartRoutine(host.Waiting(Seconds(0.25f)));
+  runtime.StepFrames(2);
+  EXPECT_THAT(host.steps, ElementsAre("0:begin", "0:0", "0:begin", "0:begin", "1:1", "1:end", "1:end", "2:end", "2:2"));
+}
+
 TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutinesButDisablingTheComponentDoesNot) {
   RoutineHandle routine = host.StartRoutine(host.Forever());
   host.SetEnabled(false);
@@ -174,24 +193,28 @@ TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutinesButDisablingTheComponen
 TEST_F(RoutineTest, RoutinesStopByHandleByNameAllAtOnceAndWithTheirHost) {
   struct Case {
     const char* label;
-    std::function<void(Host&, RoutineHandle&)> stop;
+    std::function<void(Host&, RoutineHandle&, const char* name)> stop;
   };
   const std::vector<Case> cases{
-      {"handle", [](Host& h, RoutineHandle& r) { h.StopRoutine(r); }},
-      {"name", [](Host& h, RoutineHandle&) { h.StopRoutine("Forever"); }},
-      {"all", [](Host& h, RoutineHandle&) { h.StopAllRoutines(); }},
-      {"destroyed host", [](Host& h, RoutineHandle&) { Destroy(h); }},
+      {"handle", [](Host& h, RoutineHandle& r, const char*) { h.StopRoutine(r); }},
+      {"name", [](Host& h, RoutineHandle&, const char* name) { h.StopRoutine(name); }},
+      {"all", [](Host& h, RoutineHandle&, const char*) { h.StopAllRoutines(); }},
+      {"destroyed host", [](Host& h, RoutineHandle&, const char*) { Destroy(h); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    Host& target = CreateObject(c.label).AddComponent<Host>();
-    RoutineHandle routine = target.StartRoutine("Forever");
-    RoutineHandle bystander = host.StartRoutine(host.Forever());
-    c.stop(target, routine);
-    runtime.Step();
-    EXPECT_FALSE(routine.IsRunning());
-    EXPECT_TRUE(bystander.IsRunning());
-    host.StopAllRoutines();
+  // One that steps every frame, and one that waits apart for a time still to come.
+  for (const char* name : {"Forever", "Dozing"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + " " + name);
+      Host& target = CreateObject(c.label).AddComponent<Host>();
+      RoutineHandle routine = target.StartRoutine(name);
+      RoutineHandle bystander = host.StartRoutine(host.Forever());
+      runtime.Step();
+      c.stop(target, routine, name);
+      runtime.Step();
+      EXPECT_FALSE(routine.IsRunning());
+      EXPECT_TRUE(bystander.IsRunning());
+      host.StopAllRoutines();
+    }
   }
 }
 

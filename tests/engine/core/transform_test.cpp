@@ -91,6 +91,33 @@ TEST_F(TransformTest, SiblingOrderFindAndRoot) {
   EXPECT_THROW(root.transform().GetChild(3), std::out_of_range);
 }
 
+// Destroyed roots leave their scene's list and the others keep their order and read their new
+// places, also after roots are moved among them.
+TEST_F(TransformTest, RootsKeepTheirOrderAsOthersAreDestroyedAndMoved) {
+  std::vector<SceneObject*> roots;
+  for (const char* name : {"R0", "R1", "R2", "R3", "R4"}) roots.push_back(&CreateObject(name));
+  auto names = [] {
+    std::vector<std::string> order;
+    for (const Ref<SceneObject>& root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+      order.push_back(root->name());
+      EXPECT_EQ(root->transform().GetSiblingIndex(), static_cast<int>(order.size()) - 1) << root->name();
+    }
+    return order;
+  };
+  Destroy(*roots[1]);
+  Destroy(*roots[3]);
+  runtime.Step();
+  EXPECT_THAT(names(), ElementsAre("R0", "R2", "R4"));
+  CreateObject("R5");
+  roots[4]->transform().SetAsFirstSibling();
+  EXPECT_THAT(names(), ElementsAre("R4", "R0", "R2", "R5"));
+  Destroy(*roots[0]);
+  runtime.Step();
+  CreateObject("R6").transform().SetSiblingIndex(1);
+  EXPECT_THAT(names(), ElementsAre("R4", "R6", "R2", "R5"));
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 4);
+}
+
 TEST_F(TransformTest, ParentingUnderItsOwnDescendantIsRefused) {
   Transform& parent = CreateObject("Parent").transform();
   Transform& child = CreateObject("Child", parent).transform();

@@ -33,6 +33,23 @@ TEST(Texture2DTest, ReadPixelsCopiesOnlyWhatBothImagesHold) {
   EXPECT_EQ(image.GetPixel(9, 9), Color::Clear());
 }
 
+// Clears only note their colour until the pixels are read: every read sees the last one.
+TEST(Texture2DTest, ARenderTargetReadsAsItsLastClear) {
+  RenderTexture target(3, 2, 24);
+  EXPECT_EQ(target.GetPixel(2, 1), Color::Clear());
+  target.Clear(Color::Red());
+  EXPECT_EQ(target.GetPixel(2, 1), Color::Red());
+  target.Clear(Color::Blue());
+  target.Clear(Color::Red());
+  target.Clear(Color::Blue());
+  for (std::size_t i = 0; i < target.rgba().size(); i += 4) {
+    EXPECT_EQ(target.rgba()[i + 2], 255) << i;
+    EXPECT_EQ(target.rgba()[i], 0) << i;
+  }
+  target.Clear(Color::Red());
+  EXPECT_EQ(target.GetPixel(0, 0), Color::Red());
+}
+
 TEST(Texture2DTest, PngStoresTheBottomRowLast) {
   RenderTexture target(2, 2, 24);
   Texture2D image(2, 2, PixelFormat::RGB24);

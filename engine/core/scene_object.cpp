@@ -33,6 +33,7 @@ void SceneObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
+  ++layerChanges_;
 }
 
 void SceneObject::SetActive(bool active) {

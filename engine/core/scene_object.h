@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class SceneObject final : public Object {
   int layer() const { return layer_; }
   // 0..31; others are an error logged and ignored.
   void SetLayer(int layer);
+  // Counts layer changes of every object, as Transform::placementChanges counts moves.
+  static std::uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   // Active itself, all its parents active, and in a loaded scene (a template object never is).
@@ -105,6 +108,7 @@ class SceneObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline std::uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;

@@ -24,6 +24,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(const Vector3& position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  ++placementChanges_;
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -32,7 +33,10 @@ void Transform::SetRotation(const Quaternion& rotation) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  ++placementChanges_;
+}
 
 Vector3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(FromEuler(degrees)); }
@@ -105,6 +109,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
   const Quaternion worldRotation = rotation();
   const Vector3 worldScale = lossyScale();
   detail::CurrentWorld().Reparent(*this, newParent, -1);
+  ++placementChanges_;
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,10 @@ class Transform final : public Component {
   Vector3 position() const;
   void SetPosition(const Vector3& position);
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+  void SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    ++placementChanges_;
+  }
   Quaternion rotation() const;
   void SetRotation(const Quaternion& rotation);
   Quaternion localRotation() const { return localRotation_; }
@@ -30,7 +34,10 @@ class Transform final : public Component {
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+  void SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+    ++placementChanges_;
+  }
   // The world scale, ignoring any skew a rotated parent with uneven scale would cause.
   Vector3 lossyScale() const;
 
@@ -75,6 +82,11 @@ class Transform final : public Component {
   void SetAsLastSibling();
   void DetachChildren();
 
+  // Counts the changes of every transform's placement and parent, so a reader of world poses
+  // (the physics queries) can tell with one comparison whether anything may have moved since it
+  // last looked. It only grows, so it needs no reset between runtimes.
+  static std::uint64_t placementChanges() { return placementChanges_; }
+
  private:
   friend class detail::World;
   friend class SceneObject;
@@ -85,6 +97,7 @@ class Transform final : public Component {
   Vector3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline std::uint64_t placementChanges_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ PhysicsModule& Module() { return PhysicsModule::Current(); }
 PhysicsWorld& World() { return Module().world(); }
 // A query's world: with the poses game code gave transforms since the last push.
 PhysicsWorld& QueryWorld() {
-  Module().SyncTransforms();
+  Module().SyncTransformsIfChanged();
   return Module().world();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -206,7 +207,12 @@ void PhysicsModule::OnFixedStep() {
   world_.ReportContacts();
 }
 
+void PhysicsModule::SyncTransformsIfChanged() {
+  if (Transform::placementChanges() + SceneObject::layerChanges() != syncedChanges_) SyncTransforms();
+}
+
 void PhysicsModule::SyncTransforms() {
+  syncedChanges_ = Transform::placementChanges() + SceneObject::layerChanges();
   for (Rigidbody* body : bodies_) {
     const Pose pose = WorldPose(body->transform());
     if (pose != body->syncedPose_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ class PhysicsModule final : public RuntimeModule, private ContactListener {
 
   // Pushes every collider and body whose transform, scale or layer changed since the last push.
   void SyncTransforms();
+  // The same, but only when some transform or layer changed since the last push: queries come
+  // many times a frame and most find nothing moved.
+  void SyncTransformsIfChanged();
   Collider* ColliderOf(ColliderId id) const;
   Rigidbody* BodyOf(BodyId id) const;
   // The body a collider moves with: its own object's or its nearest parent's.
@@ -65,6 +69,7 @@ class PhysicsModule final : public RuntimeModule, private ContactListener {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Terrain*> terrains_;
+  std::uint64_t syncedChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

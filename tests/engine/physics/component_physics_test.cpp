@@ -90,6 +90,24 @@ TEST_F(ComponentPhysicsTest, AStaticColliderMovedInAFrameIsWhereThatFramesQuerie
   EXPECT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.2f));
 }
 
+// Queries skip the push while nothing moved; each kind of change must still reach them.
+TEST_F(ComponentPhysicsTest, EveryKindOfChangeBetweenStepsReachesTheNextQuery) {
+  BoxCollider& crate = Box("crate", {5, 0, 0});
+  SceneObject& holder = SceneManager::GetActiveScene().CreateObject("holder");
+  crate.transform().SetParent(holder.transform());
+  Steps(1);
+  ASSERT_TRUE(Physics::CheckSphere({5, 0, 0}, 0.2f));
+
+  holder.transform().SetPosition({0, 0, 5});
+  EXPECT_TRUE(Physics::CheckSphere({5, 0, 5}, 0.2f)) << "its parent moved";
+  holder.transform().SetLocalScale(Vector3(3.0f));
+  EXPECT_TRUE(Physics::CheckSphere({15, 0, 5}, 0.2f)) << "its parent grew";
+  crate.transform().SetParent(Ref<Transform>(), false);
+  EXPECT_TRUE(Physics::CheckSphere({5, 0, 0}, 0.2f)) << "it left its parent, keeping its local placement";
+  crate.sceneObject().SetLayer(kIgnoreRaycastLayer);
+  EXPECT_FALSE(Physics::CheckSphere({5, 0, 0}, 0.2f)) << "its new layer is not queried by default";
+}
+
 TEST_F(ComponentPhysicsTest, AnImpulseGivesTheVelocityThatMassPredicts) {
   struct Case {
     ForceMode mode;

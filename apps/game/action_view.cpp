@@ -54,8 +54,7 @@ ActionView::ActionView(std::FILE* out) : out_(out) {
     const engine::Ref<KORVEX::Actors::QuarnActor> player = KORVEX::Actors::QuarnActor::FindPlayerActor();
     if (!player || !player->character) return;
     const std::int32_t lives = player->character->extraLives + 1;
-    respawns_.push_back("the player respawned, " + std::to_string(lives) + (lives == 1 ? " life" : " lives") +
-                        " left");
+    respawns_.push_back("the player respawned, " + std::to_string(lives) + (lives == 1 ? " life" : " lives") + " left");
   });
 }
 

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "action/actor_character_data.h"
+#include "action/actor_events.h"
 #include "action/actors/character_stat_meter.h"
 #include "action/ai_turret.h"
-#include "action/actor_events.h"
 #include "action/buff_display.h"
 #include "action/damage_info.h"
 #include "action/game_over_screen.h"
 #include "action/pickup_item.h"
-#include "action/quarn_damage_handler.h"
 #include "action/quarn_actor.h"
+#include "action/quarn_damage_handler.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
@@ -117,9 +117,9 @@ TEST_F(ActionArenaTest, KilledFightersComeBackFromThePoolsUntilThePlayersLastLif
   for (const engine::Ref<QuarnActor>& fighter : back) {
     EXPECT_TRUE(fighter->sceneObject().activeSelf() || fighter->isDead()) << "a living fighter stays out of its pool";
   }
-  EXPECT_TRUE(StepFramesUntil(
-      6 * 7200, [] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }))
-      << "the round never ended";
+  EXPECT_TRUE(StepFramesUntil(6 * 7200, [] {
+    return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME;
+  })) << "the round never ended";
 }
 
 TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTheMenu) {

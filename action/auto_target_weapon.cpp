@@ -28,6 +28,8 @@ bool IsLive(const engine::Ref<QuarnActor>& actor) { return actor && !actor->isDe
 
 void AutoTargetWeapon::Update() {
   if (!weaponShooter || !weaponShooter->readyToFire || !AnyFireButtonDown()) return;
+  // A fallen character holds its fire, until its respawn or, after its last life, for good.
+  if (const engine::Ref<QuarnActor> holder = GetComponentInParent<QuarnActor>(); holder && holder->isDead()) return;
   if (const engine::Ref<QuarnActor> enemy = ChosenEnemy()) Shoot(*enemy);
 }
 

@@ -11,7 +11,9 @@
 
 // Keeps one object alive at a spawn point; driven by being enabled or disabled. The first spawn
 // comes a drawn delay after the start; once the object is gone, a respawnable spawner schedules
-// the next one and any other stops for good. Without spawnables nothing is ever scheduled.
+// the next one and any other stops for good. Without spawnables nothing is ever scheduled. With
+// `usePoolManager` the objects come from the object pools, and one counts as gone as soon as it
+// is back in its pool.
 class GenericSpawner : public engine::Behaviour {
   ENGINE_COMPONENT(GenericSpawner)
 
@@ -22,6 +24,7 @@ class GenericSpawner : public engine::Behaviour {
   bool respawnable = false;
   bool spawnAsChild = true;
   bool spawnIsKinematic = true;
+  bool usePoolManager = false;
   // One is picked at random per spawn.
   std::vector<engine::Ref<engine::SceneObject>> spawnables;
 
@@ -34,6 +37,8 @@ class GenericSpawner : public engine::Behaviour {
  private:
   static void RegisterMembers(engine::MemberTable& table);
   void ScheduleSpawn();
+  bool HoldsObject() const;
+  engine::Ref<engine::SceneObject> Make(const engine::Ref<engine::SceneObject>& chosen);
 
   engine::Ref<engine::SceneObject> spawned_;
   // A spawn is scheduled, or the spawner has stopped.

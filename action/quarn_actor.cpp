@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "action/actor_character_data.h"
 #include "action/actor_events.h"
@@ -181,6 +182,7 @@ void QuarnActor::OnEnable() {
     ReachFarClip(maxActiveDistance, camera->farClipPlane());
     ReachFarClip(maxRenderDistance, camera->farClipPlane());
   }
+  if (isDead() && !isPlayerCharacter()) Revive();
 }
 
 void QuarnActor::Start() {
@@ -204,17 +206,31 @@ void QuarnActor::StartAsPlayer() {
 }
 
 void QuarnActor::StartAsComputerActor() {
-  if (characterDefinition) {
-    character = characterDefinition->NamedCopy(characterDefinition->name);
-    character->actor = this;
-    ScaleByDifficulty();
-    ActorEvents::registerNPC.Raise(this);
-    if (auto controller = engine::FindObjectOfType<PlayerController>()) {
-      if (auto player = controller->GetComponent<QuarnActor>()) activeTargetInfo = {player, &player->transform()};
-    }
-  }
+  TakeUpCharacter();
   Invoke("EnableNavMeshAgent", 1.0f);
   StartDecisionLoop();
+}
+
+void QuarnActor::TakeUpCharacter() {
+  if (!characterDefinition) return;
+  character = characterDefinition->NamedCopy(characterDefinition->name);
+  character->actor = this;
+  ScaleByDifficulty();
+  ActorEvents::registerNPC.Raise(this);
+  if (auto controller = engine::FindObjectOfType<PlayerController>()) {
+    if (auto player = controller->GetComponent<QuarnActor>()) activeTargetInfo = {player, &player->transform()};
+  }
+}
+
+// The decision loop ended with the death; the next frame's step starts it again.
+void QuarnActor::Revive() {
+  Respawn();
+  if (auto body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(bodyWasKinematic_);
+  for (const auto& collider : std::exchange(bodyColliders_, {})) {
+    if (collider) collider->SetEnabled(true);
+  }
+  TakeUpCharacter();
+  Invoke("EnableNavMeshAgent", 1.0f);
 }
 
 void QuarnActor::ScaleByDifficulty() {
@@ -403,10 +419,22 @@ void QuarnActor::Die(const engine::Ref<QuarnActor>& killer) {
 
 void QuarnActor::ReleaseBody() {
   ResetTargets();
-  if (auto body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
-  for (const auto& collider : GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+  if (auto body = GetComponent<engine::Rigidbody>()) {
+    bodyWasKinematic_ = body->isKinematic();
+    body->SetIsKinematic(true);
+  }
+  for (const auto& collider : GetComponentsInChildren<engine::Collider>(true)) {
+    if (collider->enabled()) bodyColliders_.push_back(collider);
+    collider->SetEnabled(false);
+  }
   DisableNavMeshAgent();
-  sceneObject().AddComponent<KORVEX::ObjectPooling::DespawnTimer>(removeTime);
+  // One timer serves every death. It counts only from a death, not whenever the pool hands the
+  // actor out again.
+  auto timer = GetComponent<KORVEX::ObjectPooling::DespawnTimer>();
+  if (!timer) timer = sceneObject().AddComponent<KORVEX::ObjectPooling::DespawnTimer>(removeTime);
+  timer->_startTimerWhenEnabled = false;
+  timer->SetTime(removeTime);
+  timer->StartTimer();
   for (const auto& fader : GetComponentsInChildren<EmissionFader>(true)) fader->TriggerFade();
 }
 

@@ -38,7 +38,9 @@ class QuarnSensors;
 // The hub component of every character of the action mode, the player's and the computer's. It
 // finds its siblings once when created (each may be absent), plays on its own copy of the
 // character definition, runs a computer-controlled actor's per-frame state and decision loop,
-// and answers deaths, score, the player's lives and the level channels.
+// and answers deaths, score, the player's lives and the level channels. A computer actor whose
+// object is activated again after its death (its pool handing it out anew) comes back as it
+// started: a fresh character, alert, its body solid again and its decisions resumed.
 class QuarnActor : public engine::Behaviour {
   ENGINE_COMPONENT(QuarnActor)
 
@@ -150,6 +152,8 @@ class QuarnActor : public engine::Behaviour {
   void CacheSiblings();
   void StartAsPlayer();
   void StartAsComputerActor();
+  void TakeUpCharacter();
+  void Revive();
   void ScaleByDifficulty();
   void StartDecisionLoop();
   engine::Routine DecisionLoop();
@@ -171,6 +175,9 @@ class QuarnActor : public engine::Behaviour {
   engine::Routine RespawnPlayer(float delay);
 
   engine::RoutineHandle decisionLoop_;
+  // What a death turned off of the body, for a revival to turn on again.
+  std::vector<engine::Ref<engine::Collider>> bodyColliders_;
+  bool bodyWasKinematic_ = false;
   bool levelEnded_ = false;
 };
 

@@ -192,12 +192,21 @@ void QuarnCombatant::PersueAndAttack() {
   if ((distance < kBlindReach || sight) && distance <= actor->interactDistance) {
     if (navigator) navigator->SetSpeed(0.0f);
     if (!active.actor) return;
+    FaceTarget(active.transform->position());
     const AnimatorParameter entry = ability.ability->Execute(ability.state, *actor, *active.actor);
     if (actor->animator) actor->animator->SetAnimationParameter(entry, kAttackBlend, 0);
     if (actor->audio) actor->audio->PlayRandomAttackSound(false);
   } else if (!sight && navigator) {
     navigator->SetSpeed(navigator->runSpeed);
   }
+}
+
+// An actor stopped within reach does not turn (its turning follows its speed), and a target can be
+// struck blind from beside or behind: the strike is aimed by facing it, upright.
+void QuarnCombatant::FaceTarget(const engine::Vector3& target) {
+  const engine::Vector3 toTarget = target - transform().position();
+  const engine::Vector3 flat(toTarget.x, 0.0f, toTarget.z);
+  if (glm::length(flat) > 0.0f) transform().SetRotation(engine::LookRotation(flat));
 }
 
 engine::Ref<engine::Transform> QuarnCombatant::EffectSourceToTransform(ActorAbility::EffectTransforms point,

@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "engine/math/vector.h"
 
 namespace SolvaneGames {
 class DamageInfo;
@@ -111,6 +112,7 @@ class QuarnCombatant : public engine::Behaviour {
   };
 
   void OnTargetFromAlly(TargetInfo target);
+  void FaceTarget(const engine::Vector3& target);
   void SpawnEffects(const std::vector<ActorAbility::SpecialEffect>& effects);
   void SetPickedUpTargetHeld(engine::Transform& target, bool held) const;
   engine::Routine AllyAlert(TargetInfo target);

@@ -46,6 +46,13 @@ ActionView::ActionView(std::FILE* out)
   });
   MessageEvents::newSystemMessage.Add(
       *this, [this](const std::string& text, engine::Color, float) { messages_.push_back(text); });
+  // The life being played counts as one left, beside the extra ones.
+  GameEvents::Gameplay::localPlayerRespawn.Add(*this, [this](int /*playerObjectId*/) {
+    const engine::Ref<KORVEX::Actors::QuarnActor> player = KORVEX::Actors::QuarnActor::FindPlayerActor();
+    if (!player || !player->character) return;
+    const std::int32_t lives = player->character->extraLives + 1;
+    respawns_.push_back("the player respawned, " + std::to_string(lives) + (lives == 1 ? " life" : " lives") + " left");
+  });
 }
 
 ActionView::~ActionView() {
@@ -54,6 +61,7 @@ ActionView::~ActionView() {
   GameEvents::Gameplay::increaseActionEarnings.RemoveAll(*this);
   GameEvents::Chance::triggerChanceGame.RemoveAll(*this);
   MessageEvents::newSystemMessage.RemoveAll(*this);
+  GameEvents::Gameplay::localPlayerRespawn.RemoveAll(*this);
 }
 
 void ActionView::OnKillStarts(ActorRef victim, ActorRef killer) {
@@ -77,6 +85,7 @@ void ActionView::Observe() {
   if (!watched_.First<GameOverTrigger>()) {
     kills_.clear();
     messages_.clear();
+    respawns_.clear();
     chanceSpin_ = false;
     return;
   }
@@ -92,6 +101,8 @@ void ActionView::Observe() {
   kills_.clear();
   for (const std::string& message : messages_) Print("message " + message);
   messages_.clear();
+  for (const std::string& respawn : respawns_) Print(respawn);
+  respawns_.clear();
   const engine::Ref<SolvaneGames::ChanceTriggerObserverEvent> chance =
       watched_.First<SolvaneGames::ChanceTriggerObserverEvent>();
   const bool spinning = chance && chance->_isTriggered;

@@ -22,7 +22,8 @@ class GameOverScreen;
 // Prints the action round as a player sees it: each kill with its victim, its killer and what
 // it paid (credits, action earnings and chance games), each chance spin a kill sets off (the
 // slots view prints its grid and wins), the on-screen messages of the pick-ups, the player's
-// death, and the round summary's counts and bonuses. The balance is the session's own line.
+// deaths and respawns (with the lives left), and the round summary's counts and bonuses. The
+// balance is the session's own line.
 class ActionView {
  public:
   explicit ActionView(std::FILE* out);
@@ -62,6 +63,7 @@ class ActionView {
   // Where in `kills_` the answers being raised are; a kill inside another's answer nests.
   std::vector<std::size_t> answering_;
   std::vector<std::string> messages_;
+  std::vector<std::string> respawns_;
   bool chanceSpin_ = false;
   engine::Ref<SolvaneGames::GameOverScreen> summary_;
   bool summaryShown_ = false;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "action/advanced_spawner.h"
+#include "action/generic_spawner.h"
 #include "content/scenes/arena_hud.h"
 #include "content/scenes/arena_player.h"
 #include "content/scenes/arena_props.h"
@@ -42,18 +42,20 @@ void BuildPools(engine::Scene& scene, const ActionTemplates& templates) {
   AddPool(pools, templates.turretShot, 4);
 }
 
-// Each point brings one fighter of its faction from the pool when the arena opens. Left inactive:
-// the pools are registered once the scene is up.
+// Each point keeps one fighter of its faction in the arena, from the pool: soon after the arena
+// opens, and again a moment after its fighter's body has gone back to the pool, so the round goes
+// on until the player's last life. Left inactive: the pools are registered once the scene is up.
 engine::SceneObject& BuildSpawnPoint(engine::Scene& scene, const std::string& name, engine::Vector3 at,
                                      const engine::Ref<engine::SceneObject>& fighter) {
   engine::SceneObject& point = scene.CreateObject(name);
   point.SetActive(false);
   point.transform().SetPosition(at);
-  auto& spawner = point.AddComponent<AdvancedSpawner>();
-  spawner._spawnableObjects = {{fighter, 1.0f}};
-  spawner._popForce = 0.0f;
-  spawner._popRadius = 0.5f;
-  spawner._verticalOffset = 0.0f;
+  auto& spawner = point.AddComponent<GenericSpawner>();
+  spawner.spawnables = {fighter};
+  spawner.spawnName = fighter->name();
+  spawner.respawnable = true;
+  spawner.spawnAsChild = false;
+  spawner.usePoolManager = true;
   return point;
 }
 

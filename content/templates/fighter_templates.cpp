@@ -171,7 +171,8 @@ void BuildFighter(engine::SceneObject& root, const std::string& name, float maxH
   handler.actor = actor;
   actor.actorType = QuarnActor::ActorType::NPC;
   actor.characterDefinition = definition;
-  actor.removeTime = 5.0f;
+  // The body lies a moment, then goes back to its pool for its spawn point to bring out again.
+  actor.removeTime = 3.0f;
   actor.maxActiveDistance = 100.0f;
   actor.socialRange = 0;
   root.AddComponent<IncreasePlayerCurrency>();
@@ -194,10 +195,10 @@ void CreateFighterTemplates(ActionTemplates& templates) {
   templates.playerFaction = Faction("Player");
   const engine::Ref<engine::SceneObject> swipe = engine::CreateTemplate("ClawSwipe", &BuildSwipe);
   templates.raider = engine::CreateTemplate("Raider", [&, swipe](engine::SceneObject& root) {
-    BuildFighter(root, "Raider", 30, kRaiderLayer, raiders, {{templates.playerFaction, -100}, {brutes, -50}}, swipe);
+    BuildFighter(root, "Raider", 90, kRaiderLayer, raiders, {{templates.playerFaction, -100}, {brutes, -50}}, swipe);
   });
   templates.brute = engine::CreateTemplate("Brute", [&, swipe](engine::SceneObject& root) {
-    BuildFighter(root, "Brute", 60, kBruteLayer, brutes, {{templates.playerFaction, -100}, {raiders, -50}}, swipe);
+    BuildFighter(root, "Brute", 180, kBruteLayer, brutes, {{templates.playerFaction, -100}, {raiders, -50}}, swipe);
   });
 }
 

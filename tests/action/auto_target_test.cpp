@@ -327,6 +327,20 @@ TEST_F(AutoTargetWeaponTest, APressShootsTheLockedEnemyFirstThenTheOneUnderTheRe
   EXPECT_EQ(other.character->health, 23.0f) << "with nothing locked, the one under the reticle";
 }
 
+TEST_F(AutoTargetWeaponTest, AFallenCharacterHoldsItsFireUntilItIsBack) {
+  auto& enemy = CreateEnemy("Enemy", {0, 0, 3}, true, Definition("Enemy", 30.0f));
+  auto& holder = targeting->sceneObject().AddComponent<QuarnActor>();
+  holder.actorType = Type::PlayerCharacter;
+  StepToTarget();
+  holder.readinessState = QuarnActor::ReadinessStates::Dead;
+  Press(targeting->currentColorIndex);
+  EXPECT_EQ(enemy.character->health, 30.0f);
+  EXPECT_TRUE(gun->readyToFire);
+  holder.readinessState = QuarnActor::ReadinessStates::Alert;
+  Press(3);
+  EXPECT_EQ(enemy.character->health, 23.0f);
+}
+
 TEST_F(AutoTargetWeaponTest, APressWithoutAnEnemyFiresNothing) {
   Press(1);
   Press(2);

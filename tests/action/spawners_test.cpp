@@ -123,6 +123,32 @@ TEST_F(SpawnPointTest, ASpawnPointRespawnsOnlyWhenRespawnable) {
   }
 }
 
+TEST_F(SpawnPointTest, APooledSpawnPointBringsItsObjectBackOnceItIsInItsPoolAgain) {
+  engine::SceneObject& poolObject = engine::CreateObject("TankPool");
+  poolObject.SetActive(false);
+  poolObject.AddComponent<GameObjectPool>()._gameObjectTemplate = tank;
+  poolObject.SetActive(true);
+  engine::CreateObject("PoolManager").AddComponent<PoolManager>();
+  runtime.Step();
+  auto& spawner = CreateSpawnPoint(true, {tank});
+  spawner.usePoolManager = true;
+  spawner.spawnAsChild = false;
+  spawner.transform().SetPosition({4, 0, 2});
+  runtime.AdvanceSeconds(1.0);
+  const engine::Ref<engine::SceneObject> first = spawner.spawned();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(poolObject.GetComponent<GameObjectPool>()->Made(*first)) << "from the pool";
+  EXPECT_EQ(first->transform().position(), engine::Vector3(4, 0, 2));
+  EXPECT_FALSE(first->transform().parent());
+  PoolManager::ReleaseGameObjectToPool(first);
+  runtime.AdvanceSeconds(0.25);
+  EXPECT_FALSE(first->activeSelf()) << "the delay runs first";
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_EQ(spawner.spawned(), first) << "the pool hands out the same object again";
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(first->transform().position(), engine::Vector3(4, 0, 2));
+}
+
 TEST_F(SpawnPointTest, ASpawnPointWithoutSpawnablesNeverSchedulesOne) {
   auto& spawner = CreateSpawnPoint(true, {});
   runtime.AdvanceSeconds(2.0);

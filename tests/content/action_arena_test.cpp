@@ -3,18 +3,24 @@
 // the UI manager puts up at game over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "action/actor_character_data.h"
+#include "action/actor_events.h"
 #include "action/actors/character_stat_meter.h"
 #include "action/ai_turret.h"
 #include "action/buff_display.h"
+#include "action/damage_info.h"
 #include "action/game_over_screen.h"
 #include "action/pickup_item.h"
 #include "action/quarn_actor.h"
+#include "action/quarn_damage_handler.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
+#include "engine/physics/box_collider.h"
 #include "game/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/ui_manager.h"
@@ -67,6 +73,53 @@ TEST_F(ActionArenaTest, TheArenaOpensWithBothFactionsFromThePools) {
   EXPECT_EQ(computerActors, 4);
   EXPECT_EQ(fighters, (std::set<std::string>{"Brute", "Raider"}));
   EXPECT_TRUE(engine::FindObjectOfType<BuffDisplay>());
+}
+
+// The fighters in play, each started with its character.
+std::vector<engine::Ref<QuarnActor>> LiveFighters() {
+  std::vector<engine::Ref<QuarnActor>> fighters;
+  for (const engine::Ref<QuarnActor>& actor : engine::FindObjectsOfType<QuarnActor>()) {
+    if (!actor->isPlayerCharacter() && actor->character && !actor->isDead()) fighters.push_back(actor);
+  }
+  return fighters;
+}
+
+// The spawn points keep the arena populated: every fighter killed, each point brings one back from
+// the pool a few seconds later, whole and fighting, and the round still ends with the player's
+// last life.
+TEST_F(ActionArenaTest, KilledFightersComeBackFromThePoolsUntilThePlayersLastLifeEndsTheRound) {
+  GuestInTheArena();
+  const engine::Ref<QuarnActor> player = QuarnActor::FindPlayerActor();
+  ASSERT_TRUE(StepFramesUntil(120, [] { return LiveFighters().size() == 4; }));
+  const std::vector<engine::Ref<QuarnActor>> first = LiveFighters();
+  for (const engine::Ref<QuarnActor>& fighter : first) {
+    SolvaneGames::DamageInfo blow(100000, player, fighter->damageHandler, SolvaneGames::DamageType::Pierce, false);
+    ActorEvents::damageDealt.Raise(blow);
+    ASSERT_TRUE(fighter->isDead());
+  }
+  EXPECT_TRUE(LiveFighters().empty());
+  std::set<const QuarnActor*> striking;
+  ActorEvents::damageDealt.Add([&](SolvaneGames::DamageInfo& damage) {
+    if (damage.targetHandler == player->damageHandler && damage.owner && !damage.owner->isPlayerCharacter()) {
+      striking.insert(damage.owner.get());
+    }
+  });
+  // The bodies lie three seconds; each point waits at most a second more.
+  ASSERT_TRUE(StepFramesUntil(5 * 60, [] { return LiveFighters().size() == 4; })) << LiveFighters().size();
+  for (const engine::Ref<QuarnActor>& fighter : LiveFighters()) {
+    EXPECT_NE(std::find(first.begin(), first.end(), fighter), first.end()) << "the pools hand out the same fighters";
+    EXPECT_EQ(fighter->character->health, fighter->character->maxHealth);
+    EXPECT_TRUE(fighter->GetComponent<engine::BoxCollider>()->enabled()) << "its body is solid again";
+  }
+  const std::vector<engine::Ref<QuarnActor>> back = LiveFighters();
+  ASSERT_TRUE(StepFramesUntil(30 * 60, [&] { return !striking.empty(); })) << "no fighter that came back struck";
+  runtime.StepFrames(4 * 60);
+  for (const engine::Ref<QuarnActor>& fighter : back) {
+    EXPECT_TRUE(fighter->sceneObject().activeSelf() || fighter->isDead()) << "a living fighter stays out of its pool";
+  }
+  EXPECT_TRUE(StepFramesUntil(6 * 7200, [] {
+    return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME;
+  })) << "the round never ended";
 }
 
 TEST_F(ActionArenaTest, GameOverPutsUpTheSummaryWhichEndsTheRoundAndGoesBackToTheMenu) {

@@ -141,6 +141,26 @@ TEST_F(ActionArenaTest, ABarrelsBlastHurtsTheFighterBesideItAndSetsOffTheOtherBa
   ASSERT_TRUE(StepFramesUntil(60, [&] { return !near && !far; })) << "both barrels blew and went";
 }
 
+// Each of the player's lives ends at the fighters' claws: those that stood beside the respawned
+// character strike it, and the last death ends the round.
+TEST_F(ActionArenaTest, TheFightersKillThePlayerOnEachOfItsLives) {
+  GuestInTheArena();
+  const engine::Ref<QuarnActor> player = QuarnActor::FindPlayerActor();
+  ASSERT_EQ(player->character->extraLives, 2);
+  int deaths = 0;
+  GameEvents::Player::playerKilled.Add([&] { ++deaths; });
+  for (int life = 1; life <= 3; ++life) {
+    SCOPED_TRACE(life);
+    // Two minutes of game time at most for each life.
+    ASSERT_TRUE(StepFramesUntil(7200, [&] { return deaths == life; })) << "health left: " << player->character->health;
+    if (life < 3) {
+      ASSERT_TRUE(StepFramesUntil(600, [&] { return !player->isDead(); })) << "no respawn";
+    }
+  }
+  ASSERT_TRUE(StepFramesUntil(
+      3600, [] { return SolvaneGames::Managers::UIManager::currentGameState.get() == GameState::PREGAME; }));
+}
+
 // The score post of a signed-in player, read back from the board the game shows.
 class ArenaScoreTest : public ActionArenaTest {
  protected:

@@ -161,6 +161,33 @@ TEST_F(ComputerDeathTest, TheBodyStopsAndIsReleasedExactlyTheRemoveTimeLater) {
   EXPECT_TRUE(npc) << "released, not destroyed";
 }
 
+// The pool hands the released body out again: it comes back as it started, and only its next
+// death sends it back.
+TEST_F(ComputerDeathTest, ABodyHandedOutAgainByItsPoolComesBackAliveUntilItsNextDeath) {
+  npc->GetComponentInChildren<engine::SphereCollider>()->SetEnabled(false);
+  ActorEvents::actorKilled.Raise(npc, player);
+  runtime.AdvanceSeconds(3.25);
+  ASSERT_FALSE(npc->sceneObject().activeSelf());
+
+  ASSERT_EQ(PoolManager::GetGameObjectFromPool(brute), engine::Ref<engine::SceneObject>(npc->sceneObject()));
+  EXPECT_EQ(npc->readinessState, QuarnActor::ReadinessStates::Alert);
+  EXPECT_EQ(npc->character->health, npc->character->maxHealth);
+  EXPECT_TRUE(npc->GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_FALSE(npc->GetComponentInChildren<engine::SphereCollider>()->enabled()) << "off before the death, off still";
+  EXPECT_FALSE(npc->GetComponent<engine::Rigidbody>()->isKinematic()) << "as it was before the death";
+  runtime.AdvanceSeconds(1.0);
+  EXPECT_TRUE(npc->GetComponent<engine::NavMeshAgent>()->enabled()) << "a second after coming back";
+  EXPECT_TRUE(npc->isTicking) << "deciding again";
+  runtime.AdvanceSeconds(5.0);
+  EXPECT_TRUE(npc->sceneObject().activeSelf()) << "the last death's timer does not count again";
+
+  ActorEvents::actorKilled.Raise(npc, player);
+  EXPECT_EQ(npc->readinessState, QuarnActor::ReadinessStates::Dead) << "it can die again";
+  runtime.AdvanceSeconds(3.25);
+  EXPECT_FALSE(npc->sceneObject().activeSelf());
+  EXPECT_EQ(npc->GetComponents<DespawnTimer>().size(), 1u);
+}
+
 TEST_F(ActorTest, AComputerActorForgetsAKilledTargetAndTauntsAboutFourTimesInFive) {
   auto& npc = CreateActor("Brute", Type::NPC, Definition("Brute"),
                           [](engine::SceneObject& object, QuarnActor&) { AddSkeleton(object); });

@@ -72,6 +72,24 @@ TEST_F(CombatTest, TheActorAttacksWithinReachWhenCloseOrInSightAndRunsWhenBlind)
   }
 }
 
+// Stopped within reach an actor does not turn (its turning follows its speed), so a strike is
+// aimed by facing the target first: one found beside or behind the actor is struck, not the air.
+TEST_F(CombatTest, AnActorTurnsToFaceTheTargetItStrikes) {
+  for (const float heading : {90.0f, 180.0f, -45.0f}) {
+    SCOPED_TRACE(heading);
+    QuarnActor& hunter = Hunter({-8, 0, -8}, heading);
+    QuarnActor& prey = Prey({-8, 0, -6.7f});
+    runtime.Step();
+    Hunt(hunter, prey);
+    ASSERT_TRUE(Attacked(hunter));
+    EXPECT_NEAR(hunter.AngleToActiveTarget(), 0.0f, 0.1f);
+    EXPECT_NEAR(hunter.transform().forward().y, 0.0f, 1e-5f) << "it stays upright";
+    engine::Destroy(hunter.sceneObject());
+    engine::Destroy(prey.sceneObject());
+    runtime.Step();
+  }
+}
+
 TEST_F(CombatTest, AnActorWhoseAbilitiesAllCoolDownKeepsChasing) {
   QuarnActor& hunter = Hunter({-8, 0, -8});
   QuarnActor& prey = Prey({-8, 0, -7});

@@ -358,9 +358,24 @@ TEST_F(GameExecutableTest, TheActionModeFightsARoundFromTheMenuToItsSummaryAndBa
   EXPECT_TRUE(machine->starts_with("slots: spin bet ")) << run.out;
   EXPECT_GE(count("slots: grid "), 3 * count("action: chance spin")) << run.out;
   EXPECT_GE(count("slots: won "), count("action: chance spin")) << run.out;
-  // The death, the balance as the bonuses are paid, the summary's counts and bonuses, and the
-  // menu.
-  const auto death = first("action: the player died, killed by ");
+  // The fighters come back until the player's last life: three deaths, a respawn with the lives
+  // left after each of the first two.
+  std::vector<std::string> lives;
+  std::copy_if(arena, out.end(), std::back_inserter(lives), [](const std::string& line) {
+    return line.starts_with("action: the player died, killed by ") || line.starts_with("action: the player respawned");
+  });
+  for (std::string& line : lives) {
+    if (line.starts_with("action: the player died")) line = "died";
+  }
+  EXPECT_EQ(lives, (std::vector<std::string>{"died", "action: the player respawned, 2 lives left", "died",
+                                             "action: the player respawned, 1 life left", "died"}))
+      << run.out;
+  // The last death, the balance as the bonuses are paid, the summary's counts and bonuses, and
+  // the menu.
+  auto death = out.end();
+  for (auto line = arena; line != out.end(); ++line) {
+    if (line->starts_with("action: the player died, killed by ")) death = line;
+  }
   ASSERT_NE(death, out.end()) << run.out;
   const auto summary = first("action: summary: ");
   ASSERT_NE(summary, out.end()) << run.out;

@@ -4,8 +4,8 @@
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

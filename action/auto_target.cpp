@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "action/targetable.h"
 #include "action/targeting_controls.h"
@@ -19,9 +18,10 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/kit/extension_methods.h"
 #include "foundation/timers/target_marker.h"
-#include "game/events/game_events.h"
 #include "game/input/input_controller.h"
 
 namespace SolvaneGames {

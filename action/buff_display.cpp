@@ -1,8 +1,8 @@
 #include "action/buff_display.h"
 
 #include "action/player_buff_meter.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

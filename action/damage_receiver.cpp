@@ -6,7 +6,7 @@
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/math/numeric_conversion.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "game/scene_utils/camera_components.h"
 

@@ -1,6 +1,5 @@
 #include "action/explodable.h"
 
-#include "action/actor_events.h"
 #include "action/actors/actor_random.h"
 #include "action/damage_info.h"
 #include "action/quarn_actor.h"
@@ -9,6 +8,7 @@
 #include "engine/core/message_argument.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "foundation/events/actor_events.h"
 
 namespace {
 constexpr float kCriticalChance = 0.1f;

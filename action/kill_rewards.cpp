@@ -1,9 +1,9 @@
 #include "action/kill_rewards.h"
 
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/find.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 

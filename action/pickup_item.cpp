@@ -3,8 +3,8 @@
 #include "action/buff_display.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_object.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

@@ -3,7 +3,7 @@
 #include "action/quarn_actor.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_object.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

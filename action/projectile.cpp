@@ -9,8 +9,8 @@
 #include "engine/math/random.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/physics.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 
 namespace SolvaneGames {
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/actors/actor_random.h"
 #include "action/actors/damage_reactions.h"
 #include "action/actors/quarn_animator.h"
@@ -26,8 +25,9 @@
 #include "engine/math/numeric_conversion.h"
 #include "engine/math/vector_math.h"
 #include "foundation/behaviours/effect_behaviours.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/despawn_timer.h"
-#include "game/events/game_events.h"
 #include "game/gameplay/game_difficulty.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"

@@ -1,7 +1,6 @@
 #include "action/quarn_damage_handler.h"
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/actors/actor_random.h"
 #include "action/actors/character_stat.h"
 #include "action/actors/quarn_animator.h"
@@ -12,6 +11,7 @@
 #include "engine/core/member_table.h"
 #include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/events/actor_events.h"
 
 namespace KORVEX::Actors {
 

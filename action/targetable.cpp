@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

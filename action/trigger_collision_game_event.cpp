@@ -1,6 +1,6 @@
 #include "action/trigger_collision_game_event.h"
 
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

@@ -16,8 +16,8 @@
 #include "engine/net/http_request.h"
 #include "engine/net/uri_reference.h"
 #include "engine/text/date_time.h"
+#include "foundation/events/player_events.h"
 #include "foundation/kit/claim_instance.h"
-#include "game/events/player_events.h"
 #include "game/managers/user_manager.h"
 
 namespace Drennic {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "backend/drennic_errors.h"
 #include "backend/drennic_manager.h"
@@ -13,7 +12,8 @@
 #include "engine/data/data_error.h"
 #include "engine/data/json_record.h"
 #include "engine/math/numeric_conversion.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/localization/localization_manager.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"

@@ -1,7 +1,6 @@
 #include "action/actors/quarn_damage_dealer.h"
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/actors/actor_ability.h"
 #include "action/actors/actor_random.h"
 #include "action/actors/character_stat.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "foundation/events/actor_events.h"
 #include "game/gameplay/game_difficulty.h"
 
 namespace KORVEX::Actors {

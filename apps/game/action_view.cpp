@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/game_over_screen.h"
+#include "action/game_over_trigger.h"
 #include "action/quarn_actor.h"
 #include "apps/game/watched_components.h"
 #include "casino/slots/chance_trigger_observer_event.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/messages/message_events.h"
-#include "game/events/game_events.h"
-#include "game/gameplay/game_over_trigger.h"
 #include "game/managers/ui_manager.h"
 
 namespace {

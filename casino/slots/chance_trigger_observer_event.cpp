@@ -1,7 +1,7 @@
 #include "casino/slots/chance_trigger_observer_event.h"
 
 #include "casino/slots/slot.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 namespace SolvaneGames {
 

@@ -14,7 +14,7 @@
 #include "casino/slots/slot_symbol.h"
 #include "casino/slots/slot_window_pays.h"
 #include "engine/text/casing.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

@@ -8,7 +8,7 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_object.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/settings/player_pref.h"
 

@@ -3,8 +3,8 @@
 #include "casino/slots/multi_display.h"
 #include "casino/slots/spindrel.h"
 #include "engine/core/instantiate.h"
+#include "foundation/events/game_events.h"
 #include "foundation/kit/claim_instance.h"
-#include "game/events/game_events.h"
 #include "game/managers/game_manager.h"
 
 using SolvaneGames::Events::GameEvents;

@@ -21,8 +21,8 @@
 #include "engine/core/find.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
+#include "foundation/events/game_events.h"
 #include "foundation/utils/scene_object_utils.h"
-#include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/ui_helpers.h"
 

@@ -18,8 +18,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "foundation/events/game_events.h"
 #include "foundation/kit/claim_instance.h"
-#include "game/events/game_events.h"
 
 namespace Game::Scripts::Components {
 namespace {

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "action/health_spatter.h"
+#include "action/hud/action_hud_screen.h"
+#include "action/hud/health_meter_fade.h"
+#include "action/hud/health_meter_fill.h"
 #include "content/scenes/sound_channels.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio/audio_clip.h"
@@ -18,10 +21,7 @@
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
 #include "foundation/timers/quarn_timer.h"
-#include "game/hud/action_hud_screen.h"
 #include "game/hud/credits_monitor.h"
-#include "game/hud/health_meter_fade.h"
-#include "game/hud/health_meter_fill.h"
 
 namespace content {
 namespace {

@@ -1,9 +1,5 @@
 #include "content/scenes/demo_scenes.h"
 
-#include "backend/demo/drennic_demo.h"
-#include "backend/demo/drennic_demo_match.h"
-#include "backend/demo/drennic_demo_messages.h"
-#include "backend/demo/drennic_demo_outside_site.h"
 #include "backend/drennic_manager.h"
 #include "content/scenes/panel_animator.h"
 #include "content/scenes/social_controls.h"
@@ -11,6 +7,10 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/accounts/demo/drennic_demo.h"
+#include "game/accounts/demo/drennic_demo_match.h"
+#include "game/accounts/demo/drennic_demo_messages.h"
+#include "game/accounts/demo/drennic_demo_outside_site.h"
 
 namespace content {
 namespace {

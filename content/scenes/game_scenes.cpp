@@ -1,5 +1,6 @@
 #include "content/scenes/game_scenes.h"
 
+#include "action/game_over_trigger.h"
 #include "backend/drennic_manager.h"
 #include "content/build_list.h"
 #include "content/scenes/action_arena.h"
@@ -19,7 +20,6 @@
 #include "foundation/settings/online_services.h"
 #include "foundation/ui/canvas_group_transition.h"
 #include "game/gameplay/game_difficulty.h"
-#include "game/gameplay/game_over_trigger.h"
 #include "game/input/input_controller.h"
 #include "game/localization/localization_manager.h"
 #include "game/managers/game_manager.h"

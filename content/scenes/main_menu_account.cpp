@@ -1,9 +1,9 @@
 #include "content/scenes/main_menu_account.h"
 
 #include "content/scenes/ui_kit.h"
+#include "foundation/events/game_events.h"
 #include "foundation/events/timed_event.h"
 #include "game/accounts/my_account_button.h"
-#include "game/events/game_events.h"
 #include "game/menus/continue_game.h"
 #include "game/menus/continue_game_button.h"
 #include "game/profile/user_rating_prompter.h"

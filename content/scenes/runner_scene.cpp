@@ -25,7 +25,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/audio_player.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/input/input_controller.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/ui_manager.h"

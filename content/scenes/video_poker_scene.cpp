@@ -9,7 +9,7 @@
 #include "content/templates/video_poker_screens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "game/menus/main_menu_button.h"
 

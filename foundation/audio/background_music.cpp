@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/math/scalar_math.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 namespace KORVEX::Audio {
 

@@ -1,7 +1,7 @@
 #include "foundation/audio/bgm_clip_player.h"
 
+#include "foundation/events/game_events.h"
 #include "foundation/kit/claim_instance.h"
-#include "game/events/game_events.h"
 
 namespace KORVEX::Audio {
 

@@ -8,7 +8,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "foundation/messages/spawn_anouncer.h"
 
 #include "engine/text/composite_format.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 namespace KORVEX {
 

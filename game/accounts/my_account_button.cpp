@@ -1,7 +1,7 @@
 #include "game/accounts/my_account_button.h"
 
 #include "engine/core/find.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
 #include "game/ui_helpers.h"

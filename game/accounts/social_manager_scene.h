@@ -6,9 +6,9 @@
 #include "engine/core/ref.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "foundation/events/game_events.h"
 #include "game/accounts/social_manager_panel.h"
 #include "game/accounts/social_panel_fields.h"
-#include "game/events/game_events.h"
 
 class UserManager;
 namespace SolvaneGames::Managers {

@@ -1,7 +1,7 @@
 #include "game/gameplay/game_state_setter.h"
 
 #include "engine/core/log.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

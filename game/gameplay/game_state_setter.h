@@ -6,7 +6,7 @@
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "game/game_state.h"
+#include "foundation/events/game_state.h"
 
 // Asks for a game-state change when it first runs, is enabled, is disabled or its button is
 // clicked, as its settings say. The click is heard while it is enabled, once per enable.

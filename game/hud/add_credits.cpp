@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/find.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/ui_helpers.h"
 
 using SolvaneGames::Managers::PlayerManager;

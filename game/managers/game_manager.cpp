@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/generic_spawner.h"
 #include "action/quarn_actor.h"
 #include "engine/core/application.h"
@@ -12,9 +11,10 @@
 #include "engine/core/time.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/screen.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/scenes/scene_events.h"
 #include "foundation/timers/game_objective.h"
-#include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/player_controller.h"

@@ -7,7 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
-#include "game/game_state.h"
+#include "foundation/events/game_state.h"
 
 class GameObjective;
 namespace engine {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/user_manager.h"
 #include "game/player/player_character.h"
 #include "game/player_info.h"

@@ -9,7 +9,7 @@
 #include "engine/core/scene_event.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/static_reset.h"
-#include "game/game_state.h"
+#include "foundation/events/game_state.h"
 
 class MainMenu;
 class UserManager;

@@ -1,7 +1,7 @@
 #include "game/menus/main_menu_button.h"
 
+#include "foundation/events/game_events.h"
 #include "foundation/scenes/scene_events.h"
-#include "game/events/game_events.h"
 
 namespace SolvaneGames {
 

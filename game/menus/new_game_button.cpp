@@ -2,7 +2,7 @@
 
 #include "engine/core/find.h"
 #include "engine/ui/button.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/menus/main_menu.h"
 
 using SolvaneGames::Events::GameEvents;

@@ -2,7 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 namespace SolvaneGames {
 

@@ -1,7 +1,7 @@
 #include "game/player/player_markers.h"
 
-#include "game/events/game_events.h"
-#include "game/events/player_events.h"
+#include "foundation/events/game_events.h"
+#include "foundation/events/player_events.h"
 
 using SolvaneGames::Events::GameEvents;
 

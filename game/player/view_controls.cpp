@@ -1,6 +1,6 @@
 #include "game/player/view_controls.h"
 
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 void MouseCursorHandler::SetCursorLockState() {
   engine::Cursor::SetLockState(cursorLockMode);

@@ -4,7 +4,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_object.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 void TriggerEvent::Awake() {
   collider_ = GetComponent<engine::Collider>();

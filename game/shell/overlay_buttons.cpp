@@ -4,7 +4,7 @@
 
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/gameplay/game_state_setter.h"
 #include "game/managers/ui_manager.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/actors/quarn_damage_dealer.h"
 #include "action/auto_target_weapon.h"
 #include "action/targetable.h"
@@ -27,8 +26,9 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/timers/target_marker.h"
-#include "game/events/game_events.h"
 #include "game/input/input_controller.h"
 #include "tests/action/actors/actor_fixture.h"
 

@@ -12,9 +12,9 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/ai_turret.h"
 #include "action/collider_event_trigger.h"
 #include "action/damage_info.h"
@@ -18,9 +17,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 #include "game/scene_utils/camera_components.h"
 #include "tests/action/actors/actor_fixture.h"
 #include "tests/support/engine_test.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "tests/support/engine_test.h"

@@ -18,11 +18,11 @@
 #include "engine/fx/renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "foundation/events/game_events.h"
 #include "foundation/messages/message_events.h"
 #include "foundation/pooling/despawn_timer.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 #include "tests/action/actors/actor_fixture.h"
 
 namespace {

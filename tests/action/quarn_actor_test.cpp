@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/layer_extensions.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "tests/support/engine_test.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "foundation/audio/background_music.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/player_info.h"

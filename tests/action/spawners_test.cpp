@@ -15,9 +15,9 @@
 #include "engine/fx/camera.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 #include "tests/support/engine_test.h"
 
 namespace {

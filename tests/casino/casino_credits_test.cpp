@@ -8,7 +8,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "tests/support/engine_test.h"

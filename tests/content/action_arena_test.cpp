@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/actors/character_stat_meter.h"
 #include "action/ai_turret.h"
 #include "action/buff_display.h"
@@ -21,7 +20,8 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/player/player_markers.h"

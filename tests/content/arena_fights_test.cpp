@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/ai_turret.h"
 #include "action/buff_display.h"
 #include "action/damage_receiver.h"
@@ -27,7 +26,8 @@
 #include "backend/social/score.h"
 #include "engine/core/find.h"
 #include "engine/physics/physics.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/ui_manager.h"
 #include "tests/content/action_arena_fixture.h"
 #include "tests/support/score_posts.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/actors/quarn_damage_dealer.h"
 #include "action/kill_rewards.h"
 #include "action/quarn_actor.h"
@@ -26,7 +25,8 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_manager.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "tests/action/actors/actor_fixture.h"

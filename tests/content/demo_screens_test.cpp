@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "backend/demo/drennic_demo.h"
-#include "backend/demo/drennic_demo_match.h"
-#include "backend/demo/drennic_demo_messages.h"
-#include "backend/demo/drennic_demo_outside_site.h"
 #include "backend/drennic_manager.h"
 #include "backend/social/drennic_platform.h"
 #include "engine/core/transform.h"
+#include "game/accounts/demo/drennic_demo.h"
+#include "game/accounts/demo/drennic_demo_match.h"
+#include "game/accounts/demo/drennic_demo_messages.h"
+#include "game/accounts/demo/drennic_demo_outside_site.h"
 #include "tests/content/login_road_fixture.h"
 #include "tools/peers/server/backend/backend_digest.h"
 #include "tools/peers/server/backend/outside_site_script.h"

@@ -3,15 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "action/health_spatter.h"
+#include "action/hud/health_meter_fill.h"
 #include "engine/core/scene_manager.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/events/game_events.h"
 #include "foundation/messages/message_events.h"
 #include "foundation/messages/system_messages.h"
-#include "game/events/game_events.h"
 #include "game/hud/add_credits.h"
 #include "game/hud/credits_monitor.h"
-#include "game/hud/health_meter_fill.h"
 #include "game/hud/player_currency_display.h"
 #include "game/managers/game_manager.h"
 #include "game/menus/main_menu.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "action/game_over_trigger.h"
 #include "backend/drennic_manager.h"
 #include "backend/social/drennic_platform.h"
 #include "content/templates/game_templates.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/toggle.h"
 #include "foundation/settings/online_services.h"
 #include "game/gameplay/game_difficulty.h"
-#include "game/gameplay/game_over_trigger.h"
 #include "game/input/input_controller.h"
 #include "game/managers/game_manager.h"
 #include "game/menus/betting_dialog.h"

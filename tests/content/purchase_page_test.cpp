@@ -12,7 +12,7 @@
 #include "engine/core/find.h"
 #include "engine/net/http_client.h"
 #include "engine/services/in_app_browser.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/menus/purchase_credit_button.h"
 #include "game/player_info.h"
 #include "game/settings/game_settings.h"

@@ -14,7 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "tests/casino/slots/named_objects.h"
 #include "tests/support/engine_test.h"

@@ -11,7 +11,7 @@
 #include "engine/nav/lane_follower.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "runner/runner_player_controller.h"

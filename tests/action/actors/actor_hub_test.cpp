@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/actors/quarn_navigator.h"
 #include "engine/core/find.h"
 #include "engine/core/time.h"
@@ -15,10 +14,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "foundation/behaviours/effect_behaviours.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/pooling/despawn_timer.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
-#include "game/events/game_events.h"
 #include "game/gameplay/game_difficulty.h"
 #include "game/player_controller.h"
 #include "tests/action/actors/actor_fixture.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/actors/actor_ability.h"
 #include "action/actors/actor_random.h"
 #include "action/actors/quarn_damage_dealer.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "foundation/events/actor_events.h"
 #include "game/gameplay/game_difficulty.h"
 #include "tests/action/actors/actor_fixture.h"
 

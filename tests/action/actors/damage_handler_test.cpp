@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/actors/damage_reactions.h"
 #include "action/actors/quarn_audio.h"
 #include "action/actors/quarn_damage_dealer.h"
 #include "action/kill_rewards.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/member_table.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "tests/action/actors/actor_fixture.h"

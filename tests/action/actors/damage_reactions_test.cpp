@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/actors/fly_text_reaction.h"
 #include "action/fly_text.h"
 #include "action/ragdoll.h"
@@ -14,6 +13,7 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "foundation/events/actor_events.h"
 #include "tests/action/actors/actor_fixture.h"
 
 namespace action_testing {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "action/actor_events.h"
 #include "action/actors/quarn_factions.h"
 #include "action/damage_info.h"
 #include "engine/math/scalar_math.h"
+#include "foundation/events/actor_events.h"
 #include "tests/action/actors/arena_fixture.h"
 
 namespace action_testing {

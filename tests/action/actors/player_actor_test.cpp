@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "action/actor_events.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/action/actors/actor_fixture.h"
 
 namespace action_testing {

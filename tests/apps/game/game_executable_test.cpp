@@ -171,9 +171,11 @@ TEST_F(GameExecutableTest, TheWholeRoadPlaysEveryModeFromAnotherFolder) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   ExpectOutputsSplit(run);
   const std::vector<std::string> out = run.OutLines();
+  // The login's count-down prints a line for each second it waits, as many as a busy machine takes.
   std::vector<std::string> start;
-  std::copy_if(out.begin(), out.begin() + std::min<std::ptrdiff_t>(5, std::ssize(out)), std::back_inserter(start),
+  std::copy_if(out.begin(), out.end(), std::back_inserter(start),
                [](const std::string& line) { return !line.starts_with("status: Logging in"); });
+  start.resize(std::min<std::size_t>(4, start.size()));
   EXPECT_EQ(start,
             (std::vector<std::string>{"scene: Splash", "scene: Login", "status: Login complete", "balance: 10000"}))
       << run.out;

@@ -10,7 +10,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/net/http_client.h"
-#include "game/events/player_events.h"
+#include "foundation/events/player_events.h"
 #include "game/managers/user_manager.h"
 #include "tests/backend/client/backend_test.h"
 #include "tools/peers/server/backend/backend_digest.h"

@@ -4,7 +4,7 @@
 #include "casino/slots/slot.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/runtime.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/gui_driver.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "tests/support/engine_test.h"

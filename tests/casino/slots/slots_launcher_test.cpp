@@ -14,7 +14,7 @@
 #include "engine/fx/camera.h"
 #include "engine/fx/display.h"
 #include "engine/ui/canvas.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/game_manager.h"
 #include "tests/casino/slots/named_objects.h"
 #include "tests/support/engine_test.h"

@@ -15,7 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/input/input_module.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/casino/videopoker/video_poker_fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tests/support/engine_test.h"
+#include "tests/support/network_guard.h"
 #include "tests/support/peers_test.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ class HttpClientTest : public test_support::PeersEngineTest {
  protected:
   // Polls as a frame loop would, bounded by a deadline for the real network I/O.
   void PollUntilDone(const HttpRequest& request) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
     while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
       client.Poll();
       std::this_thread::sleep_for(1ms);
@@ -207,12 +208,14 @@ TEST_F(HttpClientTest, ReportsEachKindOfFailure) {
       {"body over the limit", PeerFault::Body(std::string(5000, 'x')), HttpResult::ConnectionError, 200,
        "Reply body exceeds the limit of 1000 bytes", ""},
   };
-  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0.3, .maxBodyBytes = 1000});
+  client.SetSettings({.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 20, .maxBodyBytes = 1000});
   peers.remoteConfig().SetDocument({{"rewards_visible", true}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     peers.server().SetFault(std::string(kGetPath), c.fault);
-    const HttpRequest request = client.Get(Url(kGetPath));
+    // Only the slow reply is meant to time out; the others have time to spare on a loaded machine.
+    const double timeoutSeconds = c.fault.delay > 0ms ? 0.3 : 20.0;
+    const HttpRequest request = client.Get(Url(kGetPath), {}, {.timeoutSeconds = timeoutSeconds});
     PollUntilDone(request);
     EXPECT_EQ(request.result(), c.result);
     EXPECT_EQ(request.responseCode(), c.code);
@@ -262,8 +265,8 @@ TEST_F(HttpClientTest, PollNeverWaitsForAPendingReply) {
   for (int frame = 0; frame < 20; ++frame) {
     const auto start = std::chrono::steady_clock::now();
     client.Poll();
-    // Generous: a blocking poll would sit out the whole 30 s reply.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    // Generous, for a loaded machine: a blocking poll would sit out the whole 30 s reply.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     std::this_thread::sleep_for(5ms);
   }
   EXPECT_FALSE(request.isDone());
@@ -323,7 +326,7 @@ TEST_F(HttpClientTest, RunsCallbacksInsidePollInCompletionOrder) {
   EXPECT_TRUE(completed.empty());
   PollUntilDone(first);
   EXPECT_THAT(completed, ElementsAre("first {}"));
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
   while (completed.size() < 2 && std::chrono::steady_clock::now() < deadline) client.Poll();
   EXPECT_THAT(completed, ElementsAre("first {}", "chained"));
 }

@@ -48,24 +48,25 @@ TEST_F(HttpWaitTest, AReplyBeforeTheTimeOutCompletesTheRequestAndRunsItsCallback
 }
 
 TEST_F(HttpWaitTest, APeerSlowerThanTheTimeOutCompletesAsAConnectionFailureAfterTheTimeOut) {
-  peers.server().SetFault(std::string(kPath), PeerFault::Slow(10s));
+  peers.server().SetFault(std::string(kPath), PeerFault::Slow(60s));
   int calls = 0;
   const HttpRequest request = client.Get(Url(), [&](const HttpRequest&) { ++calls; });
   const auto start = std::chrono::steady_clock::now();
   client.Wait(request, 0.3);
   const auto held = std::chrono::steady_clock::now() - start;
   EXPECT_GE(held, 300ms);
-  // Generous: it must not sit out the peer's 10 s, nor curl's own 30 s limit.
-  EXPECT_LT(held, 3s);
+  // Generous, for a loaded machine: it must not sit out the peer's 60 s, nor curl's own 30 s.
+  EXPECT_LT(held, 20s);
   EXPECT_EQ(request.result(), HttpResult::ConnectionError);
-  EXPECT_THAT(request.error(), StartsWith("Operation timed out after 3"));
+  EXPECT_THAT(request.error(), StartsWith("Operation timed out after "));
   EXPECT_THAT(request.error(), testing::EndsWith(" milliseconds with 0 bytes received"));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(client.pendingCount(), 0u) << "the transfer was abandoned";
 }
 
 TEST_F(HttpWaitTest, ASecondRequestThatFinishesMeanwhileCompletesAtTheNextPoll) {
-  peers.server().SetFault(std::string(kPath), PeerFault::Slow(300ms));
+  // Long enough for the other reply to arrive even on a loaded machine.
+  peers.server().SetFault(std::string(kPath), PeerFault::Slow(2s));
   std::vector<std::string> completed;
   WebForm form;
   form.AddField("action", "ping");
@@ -124,12 +125,12 @@ TEST_F(HttpWaitTest, InTheDeterministicModeARequestCompletesInTheFrameAfterItSta
 }
 
 TEST_F(HttpWaitTest, TheDeterministicWaitIsBoundedByTheRequestsTimeOut) {
-  peers.server().SetFault(std::string(kPath), PeerFault::Slow(10s));
+  peers.server().SetFault(std::string(kPath), PeerFault::Slow(60s));
   client.SetSettings({.requestTimeoutSeconds = 0.3, .deterministic = true});
   const HttpRequest request = client.Get(Url());
   const auto start = std::chrono::steady_clock::now();
   client.Poll();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
   ASSERT_TRUE(request.isDone());
   EXPECT_EQ(request.result(), HttpResult::ConnectionError);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/foundation/audio/audio_fixture.h"
 
 namespace foundation_testing {

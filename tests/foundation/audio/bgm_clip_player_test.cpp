@@ -1,6 +1,6 @@
 #include "foundation/audio/bgm_clip_player.h"
 
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/foundation/audio/audio_fixture.h"
 
 namespace foundation_testing {

@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "foundation/behaviours/effect_behaviours.h"
 #include "foundation/behaviours/motion_behaviours.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/foundation/foundation_test.h"
 
 namespace foundation_testing {

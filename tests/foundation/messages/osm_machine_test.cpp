@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
+#include "foundation/events/game_events.h"
 #include "foundation/messages/notification_events.h"
 #include "foundation/messages/spawn_anouncer.h"
-#include "game/events/game_events.h"
 #include "tests/foundation/messages/message_display_fixture.h"
 
 namespace foundation_testing {

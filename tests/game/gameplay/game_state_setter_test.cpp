@@ -7,7 +7,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/support/engine_test.h"
 
 namespace game_test {

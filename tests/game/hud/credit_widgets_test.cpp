@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/hud/add_credits.h"
 #include "game/hud/credits_reactor.h"
 #include "game/hud/player_currency_display.h"

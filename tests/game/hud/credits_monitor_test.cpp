@@ -8,11 +8,11 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/core/find.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/events/game_events.h"
 #include "foundation/messages/system_messages.h"
 #include "foundation/pooling/game_object_pool.h"
 #include "foundation/pooling/pool_manager.h"
 #include "game/dialogs/on_screen_message.h"
-#include "game/events/game_events.h"
 #include "game/player_info.h"
 #include "tests/game/managers/game_manager_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "action/generic_spawner.h"
 #include "engine/core/find.h"
+#include "foundation/events/game_events.h"
 #include "foundation/scenes/scene_events.h"
-#include "game/events/game_events.h"
 #include "game/events/scene_event_raiser.h"
 #include "tests/game/managers/game_manager_fixture.h"
 

@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "action/actor_events.h"
 #include "engine/core/object.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/game/managers/game_manager_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/screen.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/game/managers/game_manager_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backend/drennic_manager.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/game/profile/profile_fixture.h"
 #include "tests/support/step_until.h"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
@@ -15,7 +14,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/player_info.h"
 #include "tests/support/engine_test.h"
 

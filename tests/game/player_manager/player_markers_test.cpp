@@ -4,8 +4,8 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/input/input.h"
-#include "game/events/game_events.h"
-#include "game/events/player_events.h"
+#include "foundation/events/game_events.h"
+#include "foundation/events/player_events.h"
 #include "game/player/view_controls.h"
 #include "tests/support/engine_test.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "action/actor_character_data.h"
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/instantiate.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/player/player_character.h"
 #include "tests/game/profile/profile_fixture.h"
 

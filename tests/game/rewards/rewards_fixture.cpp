@@ -9,6 +9,7 @@
 #include "backend/social/drennic_platform.h"
 #include "engine/core/instantiate.h"
 #include "engine/net/http_client.h"
+#include "tests/support/network_guard.h"
 #include "tests/support/step_until.h"
 #include "tools/peers/server/backend/backend_digest.h"
 #include "tools/peers/server/backend_script.h"
@@ -95,7 +96,7 @@ void RewardsTest::PlayFor(double seconds) {
   const auto frames = static_cast<int>(std::lround(seconds / runtime.frameStep()));
   for (int frame = 0; frame < frames; ++frame) {
     runtime.Step();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
     while (engine::HttpClient::Current().pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
       engine::HttpClient::Current().Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

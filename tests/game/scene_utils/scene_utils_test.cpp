@@ -8,7 +8,7 @@
 #include "engine/fx/camera.h"
 #include "engine/fx/render_settings.h"
 #include "engine/physics/box_collider.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/player_info.h"
 #include "game/scene_utils/camera_components.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 #include "game/gameplay/game_state_setter.h"
 #include "game/managers/ui_manager.h"
 #include "game/shell/button_text_colors.h"

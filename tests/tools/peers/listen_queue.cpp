@@ -10,6 +10,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "tests/support/network_guard.h"
+
 namespace peers {
 namespace {
 
@@ -55,7 +57,7 @@ std::vector<std::string> BurstOfRequests(int port, const std::string& request, i
     connect(connection.socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
   }
   // A bound on a hung server, not a measure of speed.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
   std::vector<pollfd> watched(count);
   for (bool pending = true; pending && std::chrono::steady_clock::now() < deadline;) {
     for (int i = 0; i < count; ++i) {

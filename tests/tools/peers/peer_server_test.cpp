@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/network_guard.h"
 #include "tests/support/peers_test.h"
 #include "tests/tools/peers/listen_queue.h"
 
@@ -167,7 +168,7 @@ TEST_F(PeerServerTest, StopCutsASlowReplyShort) {
   peers.server().SetFault(path, PeerFault::Slow(60s));
   auto reply = std::async(std::launch::async, [&] { return client.Get(path); });
   // Bounded wait for the request to reach the peer before stopping it.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
   while (peers.server().Requests(path).empty() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(1ms);
   }

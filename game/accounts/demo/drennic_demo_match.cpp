@@ -1,4 +1,4 @@
-#include "backend/demo/drennic_demo_match.h"
+#include "game/accounts/demo/drennic_demo_match.h"
 
 #include "backend/records/tournament.h"
 #include "engine/text/number_format.h"

@@ -1,13 +1,13 @@
-#include "game/hud/blood_spatter_manager.h"
+#include "action/hud/blood_spatter_manager.h"
 
 #include <algorithm>
 
-#include "action/actor_events.h"
 #include "action/damage_info.h"
 #include "action/quarn_actor.h"
 #include "action/quarn_damage_handler.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "foundation/events/actor_events.h"
 
 namespace {
 

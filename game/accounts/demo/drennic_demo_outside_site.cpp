@@ -1,4 +1,4 @@
-#include "backend/demo/drennic_demo_outside_site.h"
+#include "game/accounts/demo/drennic_demo_outside_site.h"
 
 #include "backend/drennic_manager.h"
 #include "backend/social/drennic_platform.h"

@@ -1,10 +1,10 @@
-#include "game/hud/action_hud_screen.h"
+#include "action/hud/action_hud_screen.h"
 
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
 #include "engine/core/find.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/ui/canvas_group_transition.h"
-#include "game/events/game_events.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
 #include "game/ui_helpers.h"

@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
-#include "game/game_state.h"
+#include "foundation/events/game_state.h"
 
 namespace engine {
 class Collider;

@@ -1,11 +1,11 @@
-#include "game/gameplay/game_over_trigger.h"
+#include "action/game_over_trigger.h"
 
 #include <memory>
 
-#include "action/actor_events.h"
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "tests/game/managers/game_manager_fixture.h"
 
 namespace game_test {

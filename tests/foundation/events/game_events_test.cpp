@@ -1,4 +1,4 @@
-#include "game/events/game_events.h"
+#include "foundation/events/game_events.h"
 
 #include <gtest/gtest.h>
 

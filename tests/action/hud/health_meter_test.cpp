@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "action/actor_character_data.h"
+#include "action/hud/health_meter_fade.h"
+#include "action/hud/health_meter_fill.h"
+#include "action/hud/player_health.h"
 #include "engine/math/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/hud/health_meter_fade.h"
-#include "game/hud/health_meter_fill.h"
-#include "game/hud/player_health.h"
 #include "tests/game/managers/game_manager_fixture.h"
 
 namespace game_test {

@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "foundation/events/game_state.h"
 
 std::string GameStateName(GameState state) {
   switch (state) {

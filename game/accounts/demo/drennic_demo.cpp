@@ -1,4 +1,4 @@
-#include "backend/demo/drennic_demo.h"
+#include "game/accounts/demo/drennic_demo.h"
 
 #include "backend/drennic_manager.h"
 #include "backend/social/drennic_platform.h"

@@ -1,12 +1,12 @@
-#include "game/hud/health_meter_fill.h"
+#include "action/hud/health_meter_fill.h"
 
 #include <algorithm>
 
 #include "action/actor_character_data.h"
+#include "action/hud/player_health.h"
 #include "engine/core/time.h"
 #include "engine/math/numeric_conversion.h"
 #include "engine/text/composite_format.h"
-#include "game/hud/player_health.h"
 #include "game/ui_helpers.h"
 
 void HealthMeterFill::Awake() {

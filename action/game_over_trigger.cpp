@@ -1,8 +1,8 @@
-#include "game/gameplay/game_over_trigger.h"
+#include "action/game_over_trigger.h"
 
-#include "action/actor_events.h"
 #include "action/quarn_actor.h"
-#include "game/events/game_events.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "game/managers/ui_manager.h"
 
 namespace {

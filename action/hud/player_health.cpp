@@ -1,4 +1,4 @@
-#include "game/hud/player_health.h"
+#include "action/hud/player_health.h"
 
 #include "action/actor_character_data.h"
 #include "action/quarn_actor.h"

@@ -1,4 +1,4 @@
-#include "backend/demo/drennic_demo_scene.h"
+#include "game/accounts/demo/drennic_demo_scene.h"
 
 #include "backend/drennic_manager.h"
 #include "backend/records/drennic_demo_user.h"

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "action/actor_events.h"
 #include "action/damage_info.h"
+#include "action/hud/action_hud_screen.h"
+#include "action/hud/blood_spatter_manager.h"
 #include "action/quarn_damage_handler.h"
 #include "engine/fx/camera.h"
 #include "engine/fx/display.h"
@@ -11,10 +12,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "foundation/events/actor_events.h"
+#include "foundation/events/game_events.h"
 #include "foundation/ui/canvas_group_transition.h"
-#include "game/events/game_events.h"
-#include "game/hud/action_hud_screen.h"
-#include "game/hud/blood_spatter_manager.h"
 #include "game/hud/display_layout.h"
 #include "tests/game/managers/game_manager_fixture.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "backend/demo/drennic_demo_scene.h"
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/accounts/demo/drennic_demo_scene.h"
 #include "game/accounts/social_panel_fields.h"
 
 namespace Drennic {

@@ -1,4 +1,4 @@
-#include "backend/demo/drennic_demo_messages.h"
+#include "game/accounts/demo/drennic_demo_messages.h"
 
 #include "engine/core/instantiate.h"
 #include "engine/core/object.h"

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "backend/demo/drennic_demo_scene.h"
 #include "backend/records/mail.h"
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/accounts/demo/drennic_demo_scene.h"
 
 namespace Drennic {
 

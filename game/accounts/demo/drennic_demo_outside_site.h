@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "backend/demo/drennic_demo_scene.h"
 #include "engine/core/component_type.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/accounts/demo/drennic_demo_scene.h"
 
 namespace Drennic {
 

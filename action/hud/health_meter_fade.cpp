@@ -1,7 +1,7 @@
-#include "game/hud/health_meter_fade.h"
+#include "action/hud/health_meter_fade.h"
 
 #include "action/actor_character_data.h"
-#include "game/hud/player_health.h"
+#include "action/hud/player_health.h"
 
 void HealthMeterFade::Awake() {
   image = GetComponent<engine::Image>();

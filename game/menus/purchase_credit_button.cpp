@@ -7,6 +7,7 @@
 #include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/net/http_client.h"
 #include "engine/services/in_app_browser.h"
 #include "game/managers/player_manager.h"
 #include "game/managers/user_manager.h"
@@ -78,11 +79,16 @@ engine::Routine PurchaseCreditNative::ReloadUser() {
   _userManager->isRefreshingUser = true;
   _userManager->UserLogout();
   while (Drennic::DrennicManager::isAuthenticated()) co_await engine::NextFrame();
+  // The sign-out is done here before the backend has heard it; a new sign-in sent meanwhile could
+  // reach the backend first and have its session ended by the old one's sign-out.
+  const float deadline = engine::Time::unscaledTime() + kReloadLoginSeconds;
+  while (engine::HttpClient::Current().pendingCount() > 0 && engine::Time::unscaledTime() < deadline) {
+    co_await engine::NextFrame();
+  }
 
   reloadLoginFailure_.reset();
   _userManager->eventUserLoginFail.Add(*this, &PurchaseCreditNative::OnReloadLoginFail);
   _userManager->UserLogin();
-  const float deadline = engine::Time::unscaledTime() + kReloadLoginSeconds;
   while (!Drennic::DrennicManager::isAuthenticated() && !reloadLoginFailure_ &&
          engine::Time::unscaledTime() < deadline) {
     co_await engine::NextFrame();

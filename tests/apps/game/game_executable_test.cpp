@@ -278,8 +278,14 @@ TEST_F(GameExecutableTest, TheSlotsModeSpinsTheGameScenesMachineFromTheMenuAndRe
     return std::count_if(game, out.end(), [&](const std::string& line) { return line.starts_with(start); });
   };
   // Each spin: its bet, three rows of the window, the total won, the level and the balance. The
-  // script's four spins are paid; the arena's kills may add free chance spins between them.
-  const auto spins = count("slots: spin bet ");
+  // script's four spins are paid; the arena's kills may add free chance spins between them. The
+  // round's end takes the game back to the menu whenever it comes, so the last spin may be cut
+  // short before its reels stop.
+  const auto lastSpin = std::find_if(out.rbegin(), out.rend(),
+                                     [](const std::string& line) { return line.starts_with("slots: spin bet "); });
+  const bool lastCutShort =
+      std::none_of(out.rbegin(), lastSpin, [](const std::string& line) { return line.starts_with("slots: grid "); });
+  const auto spins = count("slots: spin bet ") - (lastCutShort ? 1 : 0);
   EXPECT_GE(spins, 4) << run.out;
   EXPECT_EQ(count("slots: grid "), 3 * spins) << run.out;
   for (const std::string_view start : {"slots: won ", "slots: level ", "slots: balance "})

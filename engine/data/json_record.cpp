@@ -107,6 +107,17 @@ std::string ReadString(const OrderedJson& json) {
   return json.get<std::string>();
 }
 
+float ReadComponent(const OrderedJson& object, std::string_view name) {
+  const auto found = object.find(name);
+  // A vector with a component left out is damaged, not partly given: no default would be right.
+  if (found == object.end()) throw ValueError("missing").Within(name);
+  try {
+    return ReadFloat(*found);
+  } catch (const ValueError& error) {
+    throw error.Within(name);
+  }
+}
+
 void WriteReference(JsonWriter& writer) {
   writer.BeginObject();
   writer.Key("instanceID");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/data/data_error.h"
+#include "engine/data/json_components.h"
 #include "engine/data/json_writer.h"
 
 namespace engine {
@@ -28,10 +29,18 @@ namespace engine {
 //   };
 //
 // Members are written in the order listed. A member may be a bool, an integer, a float or
-// double, a std::string, an enum (written as its integer), another record, or a std::vector
-// of any of these (so std::vector<std::vector<int>> is a two-dimensional array). A reference
-// member, of any type, is written as {"instanceID":0} and never read back. Reading leaves
-// members the text does not name as they were and ignores members the record does not have.
+// double, a std::string, an enum (written as its integer), a vector, quaternion or colour
+// (written as an object of its components, engine/data/json_components.h), another record, or a
+// std::vector of any of these (so std::vector<std::vector<int>> is a two-dimensional array). A
+// reference member, of any type, is written as {"instanceID":0} and never read back. Reading
+// leaves members the text does not name as they were and ignores members the record does not have.
+//
+// A record that keeps a member in a form JSON has no shape for (a map, say) declares hooks that
+// move it through members that have one:
+//
+//   void BeforeJsonWrite();  // called on a copy of the record before its members are written,
+//                            // so writing leaves the caller's record as it was
+//   void AfterJsonRead();    // called after the members the text names have been read
 
 using OrderedJson = nlohmann::ordered_json;
 
@@ -59,6 +68,16 @@ constexpr auto JsonFields(Descriptors... descriptors) {
 template <typename T>
 concept JsonRecord = requires {
   T::Fields();
+};
+
+template <typename T>
+concept JsonBeforeWriteHook = requires(T& record) {
+  record.BeforeJsonWrite();
+};
+
+template <typename T>
+concept JsonAfterReadHook = requires(T& record) {
+  record.AfterJsonRead();
 };
 
 namespace json_detail {
@@ -89,6 +108,8 @@ double ReadDouble(const OrderedJson& json);
 float ReadFloat(const OrderedJson& json);
 std::string ReadString(const OrderedJson& json);
 void WriteReference(JsonWriter& writer);
+// The component `name` of a vector, quaternion or colour object.
+float ReadComponent(const OrderedJson& object, std::string_view name);
 
 template <typename T>
 struct IsVector : std::false_type {};
@@ -115,10 +136,21 @@ void WriteField(JsonWriter& writer, const JsonFieldDescriptor<Record, Member, kR
 }
 
 template <JsonRecord T>
-void WriteRecord(JsonWriter& writer, const T& record) {
+void WriteMembers(JsonWriter& writer, const T& record) {
   writer.BeginObject();
   std::apply([&](const auto&... field) { (WriteField(writer, field, record), ...); }, T::Fields());
   writer.EndObject();
+}
+
+template <JsonRecord T>
+void WriteRecord(JsonWriter& writer, const T& record) {
+  if constexpr (JsonBeforeWriteHook<T>) {
+    T prepared = record;
+    prepared.BeforeJsonWrite();
+    WriteMembers(writer, prepared);
+  } else {
+    WriteMembers(writer, record);
+  }
 }
 
 template <typename Record, typename Member, bool kReference>
@@ -139,6 +171,24 @@ template <JsonRecord T>
 void ReadRecord(const OrderedJson& json, T& record) {
   const OrderedJson& object = RequireObject(json);
   std::apply([&](const auto&... field) { (ReadField(object, field, record), ...); }, T::Fields());
+  if constexpr (JsonAfterReadHook<T>) record.AfterJsonRead();
+}
+
+template <JsonComponentValue T>
+void WriteComponents(JsonWriter& writer, const T& value) {
+  writer.BeginObject();
+  for (const auto& component : JsonComponents<T>::kList) {
+    writer.Key(component.name);
+    writer.Number(value.*component.member);
+  }
+  writer.EndObject();
+}
+
+template <JsonComponentValue T>
+void ReadComponents(const OrderedJson& json, T& value) {
+  const OrderedJson& object = RequireObject(json);
+  for (const auto& component : JsonComponents<T>::kList)
+    value.*component.member = ReadComponent(object, component.name);
 }
 
 template <typename T>
@@ -155,6 +205,8 @@ void WriteValue(JsonWriter& writer, const T& value) {
     writer.Number(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     writer.String(value);
+  } else if constexpr (JsonComponentValue<T>) {
+    WriteComponents(writer, value);
   } else if constexpr (JsonRecord<T>) {
     WriteRecord(writer, value);
   } else if constexpr (IsVector<T>::value) {
@@ -184,6 +236,8 @@ void ReadValue(const OrderedJson& json, T& value) {
     value = ReadDouble(json);
   } else if constexpr (std::is_same_v<T, std::string>) {
     value = ReadString(json);
+  } else if constexpr (JsonComponentValue<T>) {
+    ReadComponents(json, value);
   } else if constexpr (JsonRecord<T>) {
     ReadRecord(json, value);
   } else if constexpr (IsVector<T>::value) {

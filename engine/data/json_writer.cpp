@@ -1,5 +1,6 @@
 #include "engine/data/json_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -9,8 +10,22 @@
 namespace engine {
 
 namespace {
+
 constexpr int kPrettyIndent = 4;
+
+// Printable ASCII other than the quote and the backslash stands for itself inside a JSON string.
+bool NeedsNoEscape(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
 }
+
+template <typename Integer>
+void AppendInteger(std::string& text, Integer value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
+}  // namespace
 
 void JsonWriter::NewLine() {
   if (style_ != JsonStyle::kPretty) return;
@@ -61,12 +76,12 @@ void JsonWriter::Bool(bool value) {
 
 void JsonWriter::Integer(std::int64_t value) {
   BeforeValue();
-  text_ += std::to_string(value);
+  AppendInteger(text_, value);
 }
 
 void JsonWriter::Unsigned(std::uint64_t value) {
   BeforeValue();
-  text_ += std::to_string(value);
+  AppendInteger(text_, value);
 }
 
 template <typename Float>
@@ -87,6 +102,13 @@ void JsonWriter::Number(float value) { FloatingPoint(value); }
 
 void JsonWriter::String(std::string_view value) {
   BeforeValue();
+  // Most keys and texts are plain: they skip the library's escaping and its copy of the text.
+  if (NeedsNoEscape(value)) {
+    text_ += '"';
+    text_ += value;
+    text_ += '"';
+    return;
+  }
   text_ += nlohmann::ordered_json(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,57 @@ TEST(JsonRecordTest, PrettyModeIndentsByFour) {
             "        2\n"
             "    ]\n"
             "}");
+}
+
+// A map kept as two parallel arrays: the hooks fill them for writing and rebuild the map from them.
+struct Prizes {
+  std::map<int, std::string> byLevel;
+  std::vector<int> keys;
+  std::vector<std::string> values;
+  int hooksRun = 0;
+
+  void BeforeJsonWrite() {
+    ++hooksRun;
+    for (const auto& [level, prize] : byLevel) {
+      keys.push_back(level);
+      values.push_back(prize);
+    }
+  }
+  void AfterJsonRead() {
+    ++hooksRun;
+    byLevel.clear();
+    for (std::size_t i = 0; i < keys.size(); ++i) byLevel[keys[i]] = i < values.size() ? values[i] : "";
+    keys.clear();
+    values.clear();
+  }
+  static constexpr auto Fields() { return JsonFields(Field("keys", &Prizes::keys), Field("values", &Prizes::values)); }
+};
+
+struct Hall {
+  std::vector<Prizes> floors;
+  static constexpr auto Fields() { return JsonFields(Field("floors", &Hall::floors)); }
+};
+
+TEST(JsonRecordTest, HooksRunBeforeMembersAreWrittenAndAfterTheyAreRead) {
+  Prizes prizes;
+  prizes.byLevel = {{3, "car"}, {1, "hat"}};
+  const std::string text = ToJson(prizes);
+  EXPECT_EQ(text, R"({"keys":[1,3],"values":["hat","car"]})");
+  EXPECT_EQ(prizes.hooksRun, 0) << "the hook prepares a copy, so writing leaves the record as it was";
+  EXPECT_TRUE(prizes.keys.empty());
+
+  const auto read = FromJson<Prizes>(text);
+  EXPECT_EQ(read.byLevel, prizes.byLevel);
+  EXPECT_TRUE(read.keys.empty() && read.values.empty());
+  EXPECT_EQ(read.hooksRun, 1);
+
+  // Nested in arrays, each element's hook runs once; a later key wins, a missing value is empty.
+  const auto hall = FromJson<Hall>(R"({"floors":[{"keys":[1,2,1],"values":["a","b","c"]},{"keys":[5]}]})");
+  ASSERT_EQ(hall.floors.size(), 2u);
+  EXPECT_EQ(hall.floors[0].byLevel, (std::map<int, std::string>{{1, "c"}, {2, "b"}}));
+  EXPECT_EQ(hall.floors[1].byLevel, (std::map<int, std::string>{{5, ""}}));
+  EXPECT_EQ(hall.floors[1].hooksRun, 1);
+  EXPECT_EQ(ToJson(hall), R"({"floors":[{"keys":[1,2],"values":["c","b"]},{"keys":[5],"values":[""]}]})");
 }
 
 }  // namespace

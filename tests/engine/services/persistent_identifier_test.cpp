@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "engine/math/random_identifier.h"
+#include "engine/math/session_seed.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -32,6 +34,15 @@ TEST(PersistentIdentifier, ReplacesADamagedFile) {
     EXPECT_THAT(replaced, MatchesRegex("[0-9a-f]{32}")) << damaged;
     EXPECT_EQ(LoadOrCreateIdentifier(file), replaced) << damaged;
   }
+}
+
+TEST(PersistentIdentifier, ASeededSessionMakesTheSameOne) {
+  test_support::TempFolder folder;
+  SessionSeed::Set(17);
+  const std::string made = LoadOrCreateIdentifier(folder.path() / "device_id");
+  SessionSeed::Set(17);
+  EXPECT_EQ(made, RandomIdentifier::New().ToDigits());
+  SessionSeed::Clear();
 }
 
 }  // namespace

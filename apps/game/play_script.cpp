@@ -11,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
 namespace {
@@ -44,6 +45,16 @@ std::string ParseStep(std::string_view text, PlayStep& step) {
   if (command == "press" || command == "scene") {
     step.kind = command == "press" ? PlayStep::Kind::Press : PlayStep::Kind::Scene;
     step.target = argument;
+    return {};
+  }
+  if (command == "text") {
+    const std::size_t equals = argument.find('=');
+    const std::string_view path = Trimmed(argument.substr(0, equals));
+    const std::string_view text = equals == std::string_view::npos ? "" : Trimmed(argument.substr(equals + 1));
+    if (path.empty() || text.empty()) return "text takes \"PATH = TEXT\", not \"" + std::string(argument) + "\"";
+    step.kind = PlayStep::Kind::Text;
+    step.target = path;
+    step.text = text;
     return {};
   }
   if (command == "button") {
@@ -174,6 +185,12 @@ bool PlayScriptPlayer::Done(const PlayStep& step, float frameTime) {
       return waited_ >= step.seconds;
     case PlayStep::Kind::Scene:
       return ActiveScene() == step.target;
+    case PlayStep::Kind::Text: {
+      const engine::Ref<engine::SceneObject> object = engine::Find(step.target);
+      if (!object || !object->activeInHierarchy()) return false;
+      const engine::Ref<engine::Text> text = object->GetComponent<engine::Text>();
+      return text && text->text == step.text;
+    }
     case PlayStep::Kind::Key:
       engine::Input::Feed().PressKey(step.key);
       held_ = step;

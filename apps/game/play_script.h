@@ -11,19 +11,21 @@
 
 // A bundled mode's script: the presses a player makes, one line each, and the waits between
 // them. `press PATH` clicks the button of that scene path once it is shown and interactable (a
-// toggle there is turned on);
-// `wait SECONDS` lets that much frame time pass; `scene NAME` waits for that scene to be the
-// active one; `key NAME` taps a key of the input package (by its key code's name, "Space" or
-// "LeftArrow"): down in the next frame, up in the one after; `button NAME` taps a button of the
-// virtual controller ("Button0" to "Button9", "Submit", "Cancel") alike. The lines between
-// `repeat` and `until scene NAME` play again and again until that scene is the active one, which
-// ends them at once, wherever they are; after `repeat N` they play N times at most. `#` starts a
-// comment; blank lines are skipped.
+// toggle there is turned on); `wait SECONDS` lets that much frame time pass; `scene NAME` waits
+// for that scene to be the active one; `text PATH = TEXT` waits for the text at that scene path
+// to be shown reading TEXT; `key NAME` taps a key of the input package (by its key code's name,
+// "Space" or "LeftArrow"): down in the next frame, up in the one after; `button NAME` taps a
+// button of the virtual controller ("Button0" to "Button9", "Submit", "Cancel") alike. The lines
+// between `repeat` and `until scene NAME` play again and again until that scene is the active
+// one, which ends them at once, wherever they are; after `repeat N` they play N times at most.
+// `#` starts a comment; blank lines are skipped.
 struct PlayStep {
-  enum class Kind { Press, Wait, Scene, Key, Button, Repeat };
+  enum class Kind { Press, Wait, Scene, Text, Key, Button, Repeat };
 
   Kind kind = Kind::Wait;
-  std::string target;  // the button's path, the scene's name or the controller button's name
+  // The button's or the text's path, the scene's name or the controller button's name.
+  std::string target;
+  std::string text;  // what the text waited for reads
   engine::KeyCode key = engine::KeyCode::None;
   float seconds = 0.0F;
   // What a repeat plays, and how many passes at most (0: no bound); `target` names the scene that

@@ -46,6 +46,12 @@ constexpr int kLaneCount = 4;
 constexpr float kLaneSpacing = 3.3f;
 constexpr float kRoadLength = 420.0f;
 constexpr float kRunSpeed = 15.0f;
+// Where the first wall across the road begins, and how far each begins after the one before: a
+// heart lost to a wall keeps the runner unhurt for its grace period (3 s) and up to one more
+// frame, so at the road's top speed (17 m/s after its two checkpoints) and the longest frame
+// (1 s) it meets the next wall five frames later at the soonest, when the grace is over.
+constexpr float kFirstWall = 239.5f;
+constexpr float kWallSpacing = 85.0f;
 
 // The x of a lane, counted from 1 at the left, as the follower places it.
 float LaneX(int lane) { return (static_cast<float>(lane) - (kLaneCount + 1) / 2.0f) * kLaneSpacing; }
@@ -115,9 +121,11 @@ void AddSleeper(engine::Scene& scene, Manager& manager, std::string_view species
   SleepInPlace(scene, creature);
 }
 
-void AddObstacle(engine::Scene& scene, const char* name, int lane, float z, int lanes = 1) {
-  engine::SceneObject& obstacle =
-      Placed(scene, name, lane, z, {kLaneSpacing * static_cast<float>(lanes) - 0.3f, 2.0f, 1.0f});
+// An obstacle across `lanes` lanes from `lane`, from its near side at distance `nearSide` to
+// `depth` beyond.
+void AddObstacle(engine::Scene& scene, const char* name, int lane, float nearSide, int lanes = 1, float depth = 1.0f) {
+  engine::SceneObject& obstacle = Placed(scene, name, lane, nearSide + depth / 2.0f,
+                                         {kLaneSpacing * static_cast<float>(lanes) - 0.3f, 2.0f, depth});
   obstacle.transform().SetPosition(
       obstacle.transform().position() +
       engine::Vector3((static_cast<float>(lanes) - 1.0f) * kLaneSpacing / 2.0f, 0.0f, 0.0f));
@@ -145,10 +153,13 @@ void BuildRoadAhead(engine::Scene& scene, Manager& manager) {
   AddSleeper(scene, manager, "Bary", "Bary", Size::LARGE, 500, 3, 140.0f);
   AddLifeGem(scene, 3, 150.0f);
   AddSleeper(scene, manager, "Rex", "Rex", Size::GIANT, 500, 1, 180.0f);
-  AddObstacle(scene, "Rock", 4, 100.0f);
-  AddObstacle(scene, "Log", 2, 190.0f);
-  for (int wall = 0; wall < 4; ++wall) {
-    AddObstacle(scene, "Wall", 1, 240.0f + static_cast<float>(wall) * 50.0f, kLaneCount);
+  AddObstacle(scene, "Rock", 4, 99.5f);
+  AddObstacle(scene, "Log", 2, 189.5f);
+  // As many walls as the runner has hearts at most, each reaching the next one and the last one
+  // past the road's end: the runner is placed anew each frame and meets a wall only where a frame
+  // leaves it, which the walls' depth makes sure of at any frame step.
+  for (int wall = 0; wall < RunnerPlayerController::lifeHeartsMax; ++wall) {
+    AddObstacle(scene, "Wall", 1, kFirstWall + static_cast<float>(wall) * kWallSpacing, kLaneCount, kWallSpacing);
   }
 }
 

@@ -415,6 +415,26 @@ TEST_F(GameExecutableTest, TheFrameLimitFollowsGameTime) {
   EXPECT_TRUE(HasLine(run.OutLines(), "scene: VideoPoker")) << run.out;
 }
 
+// At the longest frame step a mode still plays to its end: the table's deals and draws take
+// more whole frames than their animations last, and the runner covers 15 metres a frame.
+TEST_F(GameExecutableTest, AModePlaysThroughAtTheLongestFrameStep) {
+  const struct {
+    const char* mode;
+    std::string_view shown;
+  } cases[] = {
+      {"poker", "poker: timed bonus closed"},
+      {"runner", "runner: dead"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const GameRun run = Run(GuestRoad(kGuestPassword, {"--fast", "--frame-step", "1", "--play", c.mode}));
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.OutLines(), c.shown)) << run.out;
+    EXPECT_EQ(run.OutLines().back(), "scene: MainMenu") << run.out;
+  }
+}
+
 // Not the command line but a file or folder it names: exit code 1, before anything plays.
 TEST_F(GameExecutableTest, AFileOrFolderThatCannotServeEndsTheGameAtOnce) {
   const std::string file = File("a-file", "text");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
 
 namespace apps_test {
@@ -25,9 +27,12 @@ TEST(PlayScriptTest, StepsAreReadAndBadLinesNamedByNumber) {
       "press\n"
       "wait 0\n"
       "key LeftArrow\n"
-      "key Jump");
+      "key Jump\n"
+      "text UI Buttons/Deal/Text = DRAW\n"
+      "text UI Buttons/Deal/Text\n"
+      "text = DRAW");
 
-  ASSERT_EQ(script.steps.size(), 5u);
+  ASSERT_EQ(script.steps.size(), 6u);
   EXPECT_EQ(script.steps[0].kind, PlayStep::Kind::Press);
   EXPECT_EQ(script.steps[0].target, "UI Buttons/Deal");
   EXPECT_EQ(script.steps[1].kind, PlayStep::Kind::Wait);
@@ -37,12 +42,17 @@ TEST(PlayScriptTest, StepsAreReadAndBadLinesNamedByNumber) {
   EXPECT_EQ(script.steps[3].seconds, 0.0F);
   EXPECT_EQ(script.steps[4].kind, PlayStep::Kind::Key);
   EXPECT_EQ(script.steps[4].key, engine::KeyCode::LeftArrow);
+  EXPECT_EQ(script.steps[5].kind, PlayStep::Kind::Text);
+  EXPECT_EQ(script.steps[5].target, "UI Buttons/Deal/Text");
+  EXPECT_EQ(script.steps[5].text, "DRAW");
   EXPECT_EQ(script.errors, (std::vector<std::string>{
                                "line 6: unknown command \"jump\"",
                                "line 7: wait takes a number of seconds of 0 or more, not \"soon\"",
                                "line 8: wait takes a number of seconds of 0 or more, not \"-1\"",
                                "line 9: \"press\" needs an argument",
                                "line 12: no key named \"Jump\"",
+                               "line 14: text takes \"PATH = TEXT\", not \"UI Buttons/Deal/Text\"",
+                               "line 15: text takes \"PATH = TEXT\", not \"= DRAW\"",
                            }));
 }
 
@@ -148,6 +158,35 @@ TEST_F(PlayScriptPlayerTest, ACountedRepeatEndsAfterItsPasses) {
   }
   EXPECT_EQ(pressed, "3,3,D,,");
   EXPECT_TRUE(player.Act(0.02F));
+}
+
+// A text step holds the steps after it for as many frames as the text takes to read its words.
+TEST_F(PlayScriptPlayerTest, ATextStepWaitsUntilTheTextIsShownReadingItsWords) {
+  engine::Ref<engine::SceneObject> label;
+  engine::SceneManager::AddToBuildList("Table", [&label](engine::Scene& scene) {
+    engine::SceneObject& button = scene.CreateObject("Deal");
+    label = scene.CreateObject("Text");
+    label->transform().SetParent(button.transform());
+    label->AddComponent<engine::Text>().text = "DEAL";
+    label->SetActive(false);
+  });
+  engine::SceneManager::LoadScene("Table");
+  runtime.Step();
+  ASSERT_TRUE(label);
+  PlayScriptPlayer player(ParsePlayScript("text Deal/Text = DRAW\nkey D\n").steps);
+  const auto act = [&] {
+    const bool done = player.Act(0.02F);
+    runtime.Step();
+    return done || engine::Input::GetKeyDown(engine::KeyCode::D);
+  };
+  EXPECT_FALSE(act()) << "hidden";
+  label->SetActive(true);
+  EXPECT_FALSE(act()) << "shown reading DEAL";
+  label->GetComponent<engine::Text>()->text = "DRAW";
+  label->SetActive(false);
+  EXPECT_FALSE(act()) << "reading DRAW but hidden";
+  label->SetActive(true);
+  EXPECT_TRUE(act());
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ class PeerRoutes {
 // that throws answers a bare 500: no reply ever carries the text of an exception.
 class PeerServer : private PeerRoutes {
  public:
-  static constexpr int kIdleSeconds = 1;
+  // Longer than a client keeps an idle connection for reuse (libcurl: 118 s), so the server never
+  // closes a connection just as a client sends its next request on it, which the client would
+  // read as an empty reply.
+  static constexpr int kIdleSeconds = 120;
   static constexpr std::size_t kWorkers = 64;
 
   struct Options {

@@ -85,12 +85,7 @@ class HttpClientTest : public test_support::PeersEngineTest {
  protected:
   // Polls as a frame loop would, bounded by a deadline for the real network I/O.
   void PollUntilDone(const HttpRequest& request) {
-    const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
-    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
-      client.Poll();
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(request.isDone()) << request.url();
+    ASSERT_TRUE(test_support::WaitUntil([&] { return request.isDone(); }, [&] { client.Poll(); })) << request.url();
   }
 
   std::string Url(std::string_view path) const { return peers.Url(path); }
@@ -326,8 +321,7 @@ TEST_F(HttpClientTest, RunsCallbacksInsidePollInCompletionOrder) {
   EXPECT_TRUE(completed.empty());
   PollUntilDone(first);
   EXPECT_THAT(completed, ElementsAre("first {}"));
-  const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
-  while (completed.size() < 2 && std::chrono::steady_clock::now() < deadline) client.Poll();
+  test_support::WaitUntil([&] { return completed.size() >= 2; }, [&] { client.Poll(); });
   EXPECT_THAT(completed, ElementsAre("first {}", "chained"));
 }
 

@@ -1,8 +1,6 @@
 #include "tests/game/rewards/rewards_fixture.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "backend/drennic_manager.h"
 #include "backend/records/drennic_demo_user.h"
@@ -96,11 +94,8 @@ void RewardsTest::PlayFor(double seconds) {
   const auto frames = static_cast<int>(std::lround(seconds / runtime.frameStep()));
   for (int frame = 0; frame < frames; ++frame) {
     runtime.Step();
-    const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
-    while (engine::HttpClient::Current().pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-      engine::HttpClient::Current().Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    test_support::WaitUntil([] { return engine::HttpClient::Current().pendingCount() == 0; },
+                            [] { engine::HttpClient::Current().Poll(); });
   }
 }
 

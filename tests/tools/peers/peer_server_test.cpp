@@ -168,10 +168,7 @@ TEST_F(PeerServerTest, StopCutsASlowReplyShort) {
   peers.server().SetFault(path, PeerFault::Slow(60s));
   auto reply = std::async(std::launch::async, [&] { return client.Get(path); });
   // Bounded wait for the request to reach the peer before stopping it.
-  const auto deadline = std::chrono::steady_clock::now() + test_support::kNetworkGuard;
-  while (peers.server().Requests(path).empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(1ms);
-  }
+  test_support::WaitUntil([&] { return !peers.server().Requests(path).empty(); });
   peers.Stop();
   ASSERT_EQ(reply.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(reply.get()->status, 200);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_object.h"
+#include "engine/fx/camera.h"
+#include "engine/math/session_seed.h"
+#include "scripting/core/hooks/hook_camera.h"
+#include "scripting/core/hooks/hook_player.h"
+#include "tests/support/engine_test.h"
+
+namespace scripting_test {
+
+// The scene every framework test starts in: a player and a main camera carrying their hooks, a
+// seeded session (every framework draw comes from the engine's shared generator), and the log
+// captured, with every error line a test does not take failing it (EngineTest).
+class ScriptingTest : public test_support::EngineTest {
+ protected:
+  static constexpr std::uint32_t kSeed = 20261228;
+
+  ScriptingTest() {
+    engine::SessionSeed::Set(kSeed);
+    player.AddComponent<Velmora::Core::Hooks::HookPlayer>();
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<Velmora::Core::Hooks::HookCamera>();
+  }
+
+  engine::SceneObject& player = engine::CreateObject("Player");
+  engine::SceneObject& camera = engine::CreateObject("Main Camera");
+};
+
+}  // namespace scripting_test

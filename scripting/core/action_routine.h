@@ -65,7 +65,9 @@ class ActionRoutine {
     }
     std::suspend_always yield_value(Wait wait) { return Yield(WaitInstruction{}, wait); }
     std::suspend_always yield_value(ConditionWait wait) { return Yield(WaitInstruction{}, std::move(wait)); }
-    std::suspend_always yield_value(engine::RoutineHandle routine) { return Yield(WaitInstruction{}, std::move(routine)); }
+    std::suspend_always yield_value(engine::RoutineHandle routine) {
+      return Yield(WaitInstruction{}, std::move(routine));
+    }
     std::suspend_always yield_value(engine::Routine&& routine) { return Yield(WaitInstruction{}, std::move(routine)); }
 
    private:

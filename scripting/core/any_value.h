@@ -18,7 +18,8 @@ class AnyValue {
   AnyValue(const char* text) : value_(std::string(text)) {}
   template <class T>
   requires(!std::is_same_v<std::remove_cvref_t<T>, AnyValue> && std::is_copy_constructible_v<std::decay_t<T>>)
-      AnyValue(T&& value) : value_(std::forward<T>(value)) {}
+      AnyValue(T&& value)
+      : value_(std::forward<T>(value)) {}
 
   bool IsNone() const { return !value_.has_value(); }
   template <class T>

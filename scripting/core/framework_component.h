@@ -7,11 +7,11 @@
 // Declares a framework component type to the engine together with its full dotted name
 // ("Velmora.Core.Actions"), which names singleton objects and settings assets. Place it first in
 // the class body, as ENGINE_COMPONENT; it leaves the access private.
-#define VELMORA_COMPONENT(Type, DottedName) \
-  ENGINE_COMPONENT(Type)                    \
- public:                                    \
-  static constexpr std::string_view kFullName = DottedName;      \
-                                            \
+#define VELMORA_COMPONENT(Type, DottedName)                 \
+  ENGINE_COMPONENT(Type)                                    \
+ public:                                                    \
+  static constexpr std::string_view kFullName = DottedName; \
+                                                            \
  private:
 
 namespace Velmora::Core {

@@ -50,9 +50,7 @@ class SerializableDictionaryBase {
     if (found == dictionary_.end()) throw std::out_of_range("The given key was not present in the dictionary.");
     return found->second;
   }
-  TValue& At(const TKey& key) {
-    return const_cast<TValue&>(std::as_const(*this).At(key));
-  }
+  TValue& At(const TKey& key) { return const_cast<TValue&>(std::as_const(*this).At(key)); }
   // Adds or replaces.
   void Set(const TKey& key, TValue value) { dictionary_.insert_or_assign(key, std::move(value)); }
   // A key that is already there is an error.

@@ -23,6 +23,10 @@ struct Journal {
     bool operator==(const Entry&) const = default;
   };
   std::vector<Entry> entries;
+  // Timed routines of the journal's actions running now, and how often an action began while
+  // one ran (two runs of one list at once).
+  int running = 0;
+  int overlaps = 0;
 
   void Add(std::string what) { entries.push_back({std::move(what), engine::Time::frameCount()}); }
   std::vector<std::string> What() const {
@@ -42,7 +46,24 @@ class Note final : public Velmora::Core::IAction {
 
  protected:
   bool RunInstant(const Velmora::Core::Target&, Velmora::Core::ActionArray, int) override {
+    if (journal->running > 0) ++journal->overlaps;
     journal->Add(label);
+    return true;
+  }
+};
+
+// An instant action: notes its label and how many parameters it was given.
+class NoteParameters final : public Velmora::Core::IAction {
+  ENGINE_COMPONENT(NoteParameters)
+
+ public:
+  std::shared_ptr<Journal> journal;
+  std::string label;
+
+ protected:
+  bool RunInstantWithParameters(const Velmora::Core::Target&, Velmora::Core::ActionArray, int,
+                                const Velmora::Core::Parameters& parameters) override {
+    journal->Add(label + " " + std::to_string(parameters.size()));
     return true;
   }
 };
@@ -69,6 +90,7 @@ class Yields final : public Velmora::Core::IAction {
 
  protected:
   Velmora::Core::ActionRoutine RunTimed(Velmora::Core::Target, Velmora::Core::ActionArray, int) override {
+    if (journal->running++ > 0) ++journal->overlaps;
     journal->Add(label);
     stopped = false;
     if (waitSeconds > 0) {
@@ -78,6 +100,7 @@ class Yields final : public Velmora::Core::IAction {
     const std::vector<Velmora::Core::AnyValue> yields = runs[std::min<std::size_t>(runCount++, runs.size() - 1)];
     for (const Velmora::Core::AnyValue& value : yields) co_yield value;
     journal->Add(label + " end");
+    --journal->running;
   }
 };
 

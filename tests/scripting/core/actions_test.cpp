@@ -19,10 +19,10 @@ using scripting_test::AddAction;
 using scripting_test::Journal;
 using scripting_test::Note;
 using scripting_test::Yields;
-using Velmora::Core::Actions;
-using Velmora::Core::AnyValue;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Velmora::Core::Actions;
+using Velmora::Core::AnyValue;
 using Entry = Journal::Entry;
 
 class ActionsTest : public scripting_test::ScriptingTest {
@@ -73,18 +73,46 @@ TEST_F(ActionsTest, TheLastValueATimedActionYieldsDecidesWhereTheListGoesOn) {
        {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"d", 1}, {"e", 1}, {"f", 1}, {"finish", 1}}},
       {"-1 runs the same action again",
        {{-1}, {0}},
-       {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"t", 1}, {"t end", 2}, {"d", 2}, {"e", 2}, {"f", 2},
+       {{"a", 0},
+        {"b", 0},
+        {"t", 0},
+        {"t end", 1},
+        {"t", 1},
+        {"t end", 2},
+        {"d", 2},
+        {"e", 2},
+        {"f", 2},
         {"finish", 2}}},
       {"2 skips two actions", {{2}}, {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"f", 1}, {"finish", 1}}},
       {"the smallest integer restarts the list",
        {{INT_MIN}, {0}},
-       {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"a", 1}, {"b", 1}, {"t", 1}, {"t end", 2}, {"d", 2},
-        {"e", 2}, {"f", 2}, {"finish", 2}}},
+       {{"a", 0},
+        {"b", 0},
+        {"t", 0},
+        {"t end", 1},
+        {"a", 1},
+        {"b", 1},
+        {"t", 1},
+        {"t end", 2},
+        {"d", 2},
+        {"e", 2},
+        {"f", 2},
+        {"finish", 2}}},
       {"past the end finishes the list", {{100}}, {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"finish", 1}}},
       {"the largest integer wraps round to a restart",
        {{INT_MAX}, {0}},
-       {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"a", 1}, {"b", 1}, {"t", 1}, {"t end", 2}, {"d", 2},
-        {"e", 2}, {"f", 2}, {"finish", 2}}},
+       {{"a", 0},
+        {"b", 0},
+        {"t", 0},
+        {"t end", 1},
+        {"a", 1},
+        {"b", 1},
+        {"t", 1},
+        {"t end", 2},
+        {"d", 2},
+        {"e", 2},
+        {"f", 2},
+        {"finish", 2}}},
       {"a wait last goes on with the next action after the wait",
        {{0, engine::Seconds(0.25f)}},
        {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 4}, {"d", 4}, {"e", 4}, {"f", 4}, {"finish", 4}}},
@@ -187,8 +215,7 @@ TEST_F(ActionsTest, AForegroundRunHoldsEveryOtherForegroundStartUntilItFinishes)
   runtime.StepFrames(6);
   EXPECT_TRUE(second.Execute());
 
-  EXPECT_THAT(journal->What(),
-              ElementsAre("first", "background", "finish", "first end", "finish", "second", "finish"));
+  EXPECT_THAT(journal->What(), ElementsAre("first", "background", "finish", "first end", "finish", "second", "finish"));
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(Actions::IS_BLOCKING_ACTION_RUNNING);
 }
@@ -237,11 +264,12 @@ TEST_F(ActionsTest, ARunGoesOnWhileItsActionsObjectIsInactive) {
 
 TEST_F(ActionsTest, ACopyOfATemplateRunsItsOwnActions) {
   std::shared_ptr<Journal> shared = journal;
-  const engine::Ref<engine::SceneObject> original = engine::CreateTemplate("Scripted", [shared](engine::SceneObject& root) {
-    Actions& actions = scripting_test::ActionsOn(root);
-    actions.actionsList = root.AddComponent<Velmora::Core::IActionsList>();
-    AddAction<Note>(actions, shared, "template");
-  });
+  const engine::Ref<engine::SceneObject> original =
+      engine::CreateTemplate("Scripted", [shared](engine::SceneObject& root) {
+        Actions& actions = scripting_test::ActionsOn(root);
+        actions.actionsList = root.AddComponent<Velmora::Core::IActionsList>();
+        AddAction<Note>(actions, shared, "template");
+      });
 
   engine::SceneObject& copy = engine::Instantiate(original);
   for (const engine::Ref<Note>& note : copy.GetComponents<Note>()) note->label = "copy";

@@ -19,11 +19,11 @@ using scripting_test::Answers;
 using scripting_test::Journal;
 using scripting_test::Note;
 using scripting_test::Yields;
+using ::testing::ElementsAre;
 using Velmora::Core::Actions;
 using Velmora::Core::Clause;
 using Velmora::Core::Conditions;
 using Velmora::Core::IConditionsList;
-using ::testing::ElementsAre;
 
 class ConditionsTest : public scripting_test::ScriptingTest {
  protected:

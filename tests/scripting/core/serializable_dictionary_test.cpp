@@ -18,9 +18,7 @@ using Dictionary = SerializableDictionaryBase<int, std::string>;
 using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
 
-std::map<int, std::string> Contents(const Dictionary& dictionary) {
-  return {dictionary.begin(), dictionary.end()};
-}
+std::map<int, std::string> Contents(const Dictionary& dictionary) { return {dictionary.begin(), dictionary.end()}; }
 
 // A record that keeps a dictionary, as the save index does.
 struct Holder {
@@ -35,7 +33,8 @@ TEST(SerializableDictionaryTest, ReadingRebuildsTheDictionaryFromItsArrays) {
     std::map<int, std::string> expected;
   };
   const std::vector<Case> cases{
-      {"a key read twice keeps its later value", R"({"entries":{"keys":[1,2,1],"values":["a","b","c"]}})",
+      {"a key read twice keeps its later value",
+       R"({"entries":{"keys":[1,2,1],"values":["a","b","c"]}})",
        {{1, "c"}, {2, "b"}}},
       {"a key without a value gets the default", R"({"entries":{"keys":[1,2],"values":["a"]}})", {{1, "a"}, {2, ""}}},
       {"no arrays leave the dictionary as it was", R"({"entries":{}})", {{9, "kept"}}},

@@ -11,9 +11,9 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using Velmora::Core::EventDispatchManager;
 using Velmora::Core::Target;
-using ::testing::ElementsAre;
 
 class Listener final : public engine::Behaviour {
   ENGINE_COMPONENT(Listener)

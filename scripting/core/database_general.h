@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "scripting/core/i_data_provider.h"
 #include "scripting/core/i_database.h"
 
 namespace Velmora::Core {
@@ -23,8 +26,22 @@ class DatabaseGeneral : public IDatabase {
   engine::Ref<engine::SceneObject> prefabTouchstick;
   // Whether the scenes record takes part in saving.
   bool saveScenes = true;
+  // The resource of the default save data provider.
+  static constexpr std::string_view PROVIDER_PATH = "Velmora/provider.velmora.default";
 
   static std::shared_ptr<DatabaseGeneral> Load() { return LoadDatabase<DatabaseGeneral>(false); }
+  // The provider in use, loaded from PROVIDER_PATH while none is set (none when that is missing).
+  std::shared_ptr<IDataProvider> GetDataProvider() {
+    if (!provider) provider = engine::Resources::Load<IDataProvider>(PROVIDER_PATH);
+    return provider;
+  }
+  // A missing one is ignored.
+  void ChangeDataProvider(std::shared_ptr<IDataProvider> replacement) {
+    if (replacement) provider = std::move(replacement);
+  }
+
+ private:
+  std::shared_ptr<IDataProvider> provider;
 };
 
 }  // namespace Velmora::Core

@@ -63,7 +63,9 @@ class Bare final : public engine::Behaviour {
  public:
   bool released = false;
   engine::Routine OneFrame() { co_await engine::NextFrame(); }
-  engine::Routine WaitForever() { co_await engine::Until([this] { return released; }); }
+  engine::Routine WaitForever() {
+    co_await engine::Until([this] { return released; });
+  }
 };
 
 // One runtime without fixed steps, so a frame holds only the per-frame passes.

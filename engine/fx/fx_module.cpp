@@ -85,10 +85,8 @@ void FxModule::UpdateVisibility() {
     if (!renderers.Contains(*renderer)) continue;
     int layer = renderer->sceneObject().layer();
     Bounds box = renderer->bounds();
-    bool seen = renderer->hasGeometry() && std::ranges::any_of(views_, [&](const View& view) {
-      return HasBit(view.cullingMask, layer) && TestPlanesAABB(view.planes, box);
-    });
-    renderer->SetVisible(seen);
+    auto seenBy = [&](const View& view) { return HasBit(view.cullingMask, layer) && TestPlanesAABB(view.planes, box); };
+    renderer->SetVisible(renderer->hasGeometry() && std::ranges::any_of(views_, seenBy));
   }
 }
 

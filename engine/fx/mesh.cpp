@@ -1,7 +1,6 @@
 #include "engine/fx/mesh.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
@@ -70,7 +69,8 @@ void Mesh::RecalculateNormals() {
   std::vector<Vector3> sums(vertices_.size(), Vector3{0.0f});
   for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
     const auto corner = [&](std::size_t k) { return static_cast<std::size_t>(triangles_[i + k]); };
-    const Vector3 face = glm::cross(vertices_[corner(1)] - vertices_[corner(0)], vertices_[corner(2)] - vertices_[corner(0)]);
+    const Vector3 face =
+        glm::cross(vertices_[corner(1)] - vertices_[corner(0)], vertices_[corner(2)] - vertices_[corner(0)]);
     for (std::size_t k = 0; k < 3; ++k) sums[corner(k)] += face;
   }
   // Not the usual short-vector cut-off: the faces of a finely built mesh have tiny areas.

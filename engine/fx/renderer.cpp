@@ -8,8 +8,8 @@ namespace engine {
 
 Bounds Renderer::ToWorld(const Bounds& local) const {
   Matrix4x4 toWorld = transform().localToWorldMatrix();
-  Bounds world = Bounds::FromMinMax(Vector3(toWorld * Vector4(local.Min(), 1.0f)),
-                                    Vector3(toWorld * Vector4(local.Min(), 1.0f)));
+  Bounds world =
+      Bounds::FromMinMax(Vector3(toWorld * Vector4(local.Min(), 1.0f)), Vector3(toWorld * Vector4(local.Min(), 1.0f)));
   for (int corner = 1; corner < 8; ++corner) {
     Vector3 point{corner & 1 ? local.Max().x : local.Min().x, corner & 2 ? local.Max().y : local.Min().y,
                   corner & 4 ? local.Max().z : local.Min().z};

@@ -38,12 +38,12 @@ class TextMesh final : public Component {
   TextMesh() = default;
 
   std::string text;
-  std::string font;  // a named font asset; empty: the default font
-  int fontSize = 0;  // 0: the font's own size
+  std::string font;       // a named font asset; empty: the default font
+  int fontSize = 0;       // 0: the font's own size
   bool autoSize = false;  // on: the size is picked to fit the text's box and fontSize is not used
   Color color = Color::White();
   Color32 outlineColor{0, 0, 0, 255};
-  float outlineWidth = 0.0f;  // 0: no outline
+  float outlineWidth = 0.0f;                  // 0: no outline
   TextAnchor anchor = TextAnchor::UpperLeft;  // where the text's box sits around the object
   TextAlignment alignment;
 
@@ -63,8 +63,11 @@ class TextMesh final : public Component {
   void OnDisable() override;
 
  private:
-  auto Settings() const { return std::tie(text, font, fontSize, autoSize, color, outlineColor, outlineWidth, anchor, alignment); }
-  using BuiltSettings = std::tuple<std::string, std::string, int, bool, Color, Color32, float, TextAnchor, TextAlignment>;
+  auto Settings() const {
+    return std::tie(text, font, fontSize, autoSize, color, outlineColor, outlineWidth, anchor, alignment);
+  }
+  using BuiltSettings =
+      std::tuple<std::string, std::string, int, bool, Color, Color32, float, TextAnchor, TextAlignment>;
 
   std::optional<BuiltSettings> built_;
   int builds_ = 0;

@@ -58,15 +58,30 @@ TEST_F(MeshTest, RefusesIndicesPastItsVerticesAndAttributesOfAnotherCount) {
     std::function<bool(Mesh&)> change;
     const char* error;
   } cases[] = {
-      {"an index past the vertices", [](Mesh& m) { return m.SetTriangles({0, 1, 4}); },
+      {"an index past the vertices",
+       [](Mesh& m) {
+         return m.SetTriangles({0, 1, 4});
+       },
        "Mesh \"Quad\": triangle index 4 is past its 4 vertices"},
-      {"a negative index", [](Mesh& m) { return m.SetTriangles({0, -1, 2}); },
+      {"a negative index",
+       [](Mesh& m) {
+         return m.SetTriangles({0, -1, 2});
+       },
        "Mesh \"Quad\": triangle index -1 is past its 4 vertices"},
-      {"a broken triangle", [](Mesh& m) { return m.SetTriangles({0, 1, 2, 3}); },
+      {"a broken triangle",
+       [](Mesh& m) {
+         return m.SetTriangles({0, 1, 2, 3});
+       },
        "Mesh \"Quad\": 4 triangle indices are not whole triangles"},
-      {"fewer vertices than the triangles use", [](Mesh& m) { return m.SetVertices({{0, 0, 0}, {1, 1, 1}}); },
+      {"fewer vertices than the triangles use",
+       [](Mesh& m) {
+         return m.SetVertices({{0, 0, 0}, {1, 1, 1}});
+       },
        "Mesh \"Quad\": 2 vertices are too few for its triangles, which use index 2"},
-      {"texture coordinates of another count", [](Mesh& m) { return m.SetUVs({{0, 0}}); },
+      {"texture coordinates of another count",
+       [](Mesh& m) {
+         return m.SetUVs({{0, 0}});
+       },
        "Mesh \"Quad\": 1 texture coordinates for 4 vertices"},
   };
   for (const auto& [label, change, error] : cases) {

@@ -33,8 +33,9 @@ TEST_F(SkinnedMeshRendererTest, RenderersSharingAMeshWeighItsBlendShapesApart) {
 
   dealer.SetBlendShapeWeight(2, 1.0f);
   EXPECT_EQ(dealer.GetBlendShapeWeight(-1), 0.0f);
-  EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Dealer (SkinnedMeshRenderer): SetBlendShapeWeight of blend shape 2 of 2",
-                                                    "Dealer (SkinnedMeshRenderer): GetBlendShapeWeight of blend shape -1 of 2"}));
+  EXPECT_EQ(TakeErrors(),
+            (std::vector<std::string>{"Dealer (SkinnedMeshRenderer): SetBlendShapeWeight of blend shape 2 of 2",
+                                      "Dealer (SkinnedMeshRenderer): GetBlendShapeWeight of blend shape -1 of 2"}));
 
   dealer.SetSharedMesh(std::make_shared<Mesh>(*face));
   EXPECT_EQ(dealer.GetBlendShapeWeight(smile), 0.0f) << "a new mesh starts unweighted";

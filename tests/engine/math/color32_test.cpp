@@ -12,7 +12,9 @@ TEST(Color32Test, ChannelsAreClampedScaledAndRoundedHalfToEven) {
     float channel;
     std::uint8_t byte;
   } cases[] = {
-      {0.0f, 0},   {1.0f, 255}, {-0.5f, 0}, {2.0f, 255}, {0.5f, 128},  // 127.5 goes to the even 128
+      {0.0f, 0},   {1.0f, 255},
+      {-0.5f, 0},  {2.0f, 255},
+      {0.5f, 128},  // 127.5 goes to the even 128
       {0.25f, 64}, {std::numeric_limits<float>::quiet_NaN(), 0},
   };
   for (const auto& [channel, byte] : cases) {

@@ -20,8 +20,6 @@ void IDataProvider::SetFloat(std::string_view key, float value) {
   SetString(key, engine::FormatFloat(value, "", engine::Culture::Invariant()));
 }
 
-void IDataProvider::SetInt(std::string_view key, int value) {
-  SetString(key, std::to_string(value));
-}
+void IDataProvider::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 }  // namespace Velmora::Core

@@ -29,6 +29,14 @@ struct Journal {
   int overlaps = 0;
 
   void Add(std::string what) { entries.push_back({std::move(what), engine::Time::frameCount()}); }
+  // "what@frame, ..." with frames counted from `start`.
+  std::string Timeline(int start) const {
+    std::string text;
+    for (const Entry& entry : entries) {
+      text += (text.empty() ? "" : ", ") + entry.what + "@" + std::to_string(entry.frame - start);
+    }
+    return text;
+  }
   std::vector<std::string> What() const {
     std::vector<std::string> names;
     for (const Entry& entry : entries) names.push_back(entry.what);

@@ -23,7 +23,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Velmora::Core::Actions;
 using Velmora::Core::AnyValue;
-using Entry = Journal::Entry;
 
 class ActionsTest : public scripting_test::ScriptingTest {
  protected:
@@ -49,8 +48,7 @@ TEST_F(ActionsTest, AnEmptyListAndAListOfInstantActionsFinishInTheStartingFrame)
   ASSERT_TRUE(empty.Execute());
   ASSERT_TRUE(instant.Execute());
 
-  EXPECT_THAT(journal->entries, ElementsAre(Entry{"finish", start}, Entry{"a", start}, Entry{"b", start},
-                                            Entry{"c", start}, Entry{"finish", start}));
+  EXPECT_EQ(journal->Timeline(start), "finish@0, a@0, b@0, c@0, finish@0");
   for (Actions* actions : {&empty, &instant}) {
     EXPECT_FALSE(actions->actionsList->isExecuting());
     EXPECT_EQ(actions->actionsList->executingIndex(), -1);
@@ -60,65 +58,27 @@ TEST_F(ActionsTest, AnEmptyListAndAListOfInstantActionsFinishInTheStartingFrame)
 struct JumpCase {
   const char* label;
   std::vector<std::vector<AnyValue>> runs;
-  // What ran, with the frame of each counted from the start.
-  std::vector<Entry> expected;
+  // What ran, as "what@frame" counted from the start.
+  std::string expected;
 };
 
 // The timed action "t" sits at index 2 of [a, b, t, d, e, f]; its first run yields the case's
-// value, every later run 0.
+// values, every later run 0.
 TEST_F(ActionsTest, TheLastValueATimedActionYieldsDecidesWhereTheListGoesOn) {
+  const char* restarted = "a@0, b@0, t@0, t end@1, a@1, b@1, t@1, t end@2, d@2, e@2, f@2, finish@2";
   const std::vector<JumpCase> cases{
-      {"0 goes on with the next action",
-       {{0}},
-       {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"d", 1}, {"e", 1}, {"f", 1}, {"finish", 1}}},
-      {"-1 runs the same action again",
-       {{-1}, {0}},
-       {{"a", 0},
-        {"b", 0},
-        {"t", 0},
-        {"t end", 1},
-        {"t", 1},
-        {"t end", 2},
-        {"d", 2},
-        {"e", 2},
-        {"f", 2},
-        {"finish", 2}}},
-      {"2 skips two actions", {{2}}, {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"f", 1}, {"finish", 1}}},
-      {"the smallest integer restarts the list",
-       {{INT_MIN}, {0}},
-       {{"a", 0},
-        {"b", 0},
-        {"t", 0},
-        {"t end", 1},
-        {"a", 1},
-        {"b", 1},
-        {"t", 1},
-        {"t end", 2},
-        {"d", 2},
-        {"e", 2},
-        {"f", 2},
-        {"finish", 2}}},
-      {"past the end finishes the list", {{100}}, {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 1}, {"finish", 1}}},
-      {"the largest integer wraps round to a restart",
-       {{INT_MAX}, {0}},
-       {{"a", 0},
-        {"b", 0},
-        {"t", 0},
-        {"t end", 1},
-        {"a", 1},
-        {"b", 1},
-        {"t", 1},
-        {"t end", 2},
-        {"d", 2},
-        {"e", 2},
-        {"f", 2},
-        {"finish", 2}}},
+      {"0 goes on with the next action", {{0}}, "a@0, b@0, t@0, t end@1, d@1, e@1, f@1, finish@1"},
+      {"-1 runs the same action again", {{-1}, {0}}, "a@0, b@0, t@0, t end@1, t@1, t end@2, d@2, e@2, f@2, finish@2"},
+      {"2 skips two actions", {{2}}, "a@0, b@0, t@0, t end@1, f@1, finish@1"},
+      {"the smallest integer restarts the list", {{INT_MIN}, {0}}, restarted},
+      {"the largest integer wraps round to a restart", {{INT_MAX}, {0}}, restarted},
+      {"past the end finishes the list", {{100}}, "a@0, b@0, t@0, t end@1, finish@1"},
       {"a wait last goes on with the next action after the wait",
        {{0, engine::Seconds(0.25f)}},
-       {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 4}, {"d", 4}, {"e", 4}, {"f", 4}, {"finish", 4}}},
+       "a@0, b@0, t@0, t end@4, d@4, e@4, f@4, finish@4"},
       {"a value of another kind last goes on with the next action",
        {{2, 1.5f}},
-       {{"a", 0}, {"b", 0}, {"t", 0}, {"t end", 2}, {"d", 2}, {"e", 2}, {"f", 2}, {"finish", 2}}},
+       "a@0, b@0, t@0, t end@2, d@2, e@2, f@2, finish@2"},
   };
   for (const JumpCase& jump : cases) {
     SCOPED_TRACE(jump.label);
@@ -131,11 +91,9 @@ TEST_F(ActionsTest, TheLastValueATimedActionYieldsDecidesWhereTheListGoesOn) {
     const int start = Frame();
 
     ASSERT_TRUE(actions.Execute());
-    for (int frame = 0; frame < 10; ++frame) runtime.Step();
+    runtime.StepFrames(10);
 
-    std::vector<Entry> ran = journal->entries;
-    for (Entry& entry : ran) entry.frame -= start;
-    EXPECT_EQ(ran, jump.expected);
+    EXPECT_EQ(journal->Timeline(start), jump.expected);
     EXPECT_FALSE(actions.actionsList->isExecuting());
   }
 }
@@ -185,14 +143,10 @@ TEST_F(ActionsTest, CancelLetsTheRunningActionFinishWhileStopAsksItToEndNow) {
     }
     runtime.StepFrames(20);
 
-    std::vector<Entry> ran = journal->entries;
-    for (Entry& entry : ran) entry.frame -= start;
-    if (stop) {
-      EXPECT_EQ(ran, (std::vector<Entry>{{"wait", 0}, {"wait stop", 2}, {"wait end", 4}, {"finish", 4}}));
-    } else {
-      // One second at 0.1 s frames, then the yield of 0 a frame later.
-      EXPECT_EQ(ran, (std::vector<Entry>{{"wait", 0}, {"wait end", 11}, {"finish", 11}}));
-    }
+    // The wait ends on the frame after the stop, or after its second of 0.1 s frames; its yield
+    // of 0 takes one more frame.
+    EXPECT_EQ(journal->Timeline(start),
+              stop ? "wait@0, wait stop@2, wait end@4, finish@4" : "wait@0, wait end@11, finish@11");
     EXPECT_EQ(actions.actionsList->executingIndex(), -1);
   }
 }

@@ -34,6 +34,10 @@ class IActionsList final : public engine::Behaviour {
   // In running order; entries may be missing.
   std::vector<engine::Ref<IAction>> actions;
 
+  IActionsList() = default;
+  // A copy starts idle, whatever the original is doing.
+  IActionsList(const IActionsList& other) : Behaviour(other), actions(other.actions) {}
+
   int executingIndex() const { return executingIndex_; }
   bool isExecuting() const { return isExecuting_; }
 

@@ -232,6 +232,19 @@ TEST_F(ActionsTest, ACopyOfATemplateRunsItsOwnActions) {
   EXPECT_THAT(journal->What(), ElementsAre("copy"));
 }
 
+TEST_F(ActionsTest, ACopyOfARunningListStartsIdleAndRunsOnItsOwn) {
+  Actions& original = NewActions("Original");
+  AddAction<Yields>(original, journal, "wait").waitSeconds = 1.0f;
+  ASSERT_TRUE(original.Execute());
+
+  Actions& copy = *engine::Instantiate(original.sceneObject()).GetComponent<Actions>();
+  EXPECT_FALSE(copy.actionsList->isExecuting());
+  EXPECT_EQ(copy.actionsList->executingIndex(), -1);
+  EXPECT_TRUE(copy.Execute());
+
+  EXPECT_THAT(journal->What(), ElementsAre("wait", "wait"));
+}
+
 TEST_F(ActionsTest, AnActionThatThrowsEndsTheRunWithItsCompletionAndIsLoggedWithItsIndex) {
   for (const bool inRoutine : {false, true}) {
     SCOPED_TRACE(inRoutine ? "in its routine" : "at once");

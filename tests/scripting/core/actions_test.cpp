@@ -216,6 +216,19 @@ TEST_F(ActionsTest, ARunGoesOnWhileItsActionsObjectIsInactive) {
   EXPECT_THAT(journal->What(), ElementsAre("t", "t end", "after", "finish"));
 }
 
+TEST_F(ActionsTest, AnActionDestroyedWhileItWaitsIsNotResumedAndTheListGoesOn) {
+  Actions& actions = NewActions();
+  Yields& waiting = AddAction<Yields>(actions, journal, "wait");
+  waiting.waitSeconds = 10.0f;
+  AddAction<Note>(actions, journal, "next");
+  ASSERT_TRUE(actions.Execute());
+
+  engine::Destroy(waiting);
+  runtime.StepFrames(3);
+
+  EXPECT_THAT(journal->What(), ElementsAre("wait", "next", "finish"));
+}
+
 TEST_F(ActionsTest, ACopyOfATemplateRunsItsOwnActions) {
   std::shared_ptr<Journal> shared = journal;
   const engine::Ref<engine::SceneObject> original =

@@ -38,6 +38,7 @@ class Singleton : public engine::Behaviour {
   void WakeUp() {}
   static bool isExiting() { return IS_EXITING.get() || engine::Application::isQuitting(); }
 
+  // A manager that hears the quit itself calls this one too.
   void OnApplicationQuit() override { IS_EXITING = true; }
 
  protected:

@@ -103,8 +103,8 @@ TEST_F(PointerOverTest, ButtonDownAndUpReachTheColliderOnlyWhileOver) {
   runtime.Step();
   Input::Feed().Click(kOnBox);
   runtime.StepFrames(2);
-  EXPECT_THAT(WithoutOver(), ElementsAre("enter Box", "down Box", "exit Box", "enter Box", "up Box", "down Box",
-                                         "up Box"));
+  EXPECT_THAT(WithoutOver(),
+              ElementsAre("enter Box", "down Box", "exit Box", "enter Box", "up Box", "down Box", "up Box"));
 }
 
 TEST_F(PointerOverTest, OnlyTheFirstColliderOnTheDefaultLayersIsOver) {

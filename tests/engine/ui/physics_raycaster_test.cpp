@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/fx/camera.h"
 #include "engine/physics/box_collider.h"
@@ -14,45 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Writes the pointer events it receives as "<event> <object> <pointer id>", drags with their
-// movement, and keeps the last click's data.
-class PointerLog : public Behaviour,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerClickHandler,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler {
-  ENGINE_COMPONENT(PointerLog)
-
- public:
-  explicit PointerLog(std::vector<std::string>* events = nullptr) : events_(events) {}
-
-  PointerEventData lastClick;
-
-  void OnPointerEnter(PointerEventData& data) override { Record("enter", data); }
-  void OnPointerExit(PointerEventData& data) override { Record("exit", data); }
-  void OnPointerDown(PointerEventData& data) override { Record("down", data); }
-  void OnPointerUp(PointerEventData& data) override { Record("up", data); }
-  void OnPointerClick(PointerEventData& data) override {
-    lastClick = data;
-    Record("click", data);
-  }
-  void OnBeginDrag(PointerEventData& data) override { Record("begin", data); }
-  void OnDrag(PointerEventData& data) override {
-    events_->push_back("drag " + name() + " " + std::to_string(static_cast<int>(data.delta.x)));
-  }
-  void OnEndDrag(PointerEventData& data) override { Record("end", data); }
-
- private:
-  void Record(const char* event, const PointerEventData& data) {
-    events_->push_back(std::string(event) + " " + name() + " " + std::to_string(data.pointerId));
-  }
-  std::vector<std::string>* events_;
-};
 
 // A main camera 10 units in front of a 2-unit box at the origin; the box fills the middle of
 // the 800 x 600 screen (about 60 pixels each way from the centre), and a panel covers the
@@ -65,8 +26,15 @@ class PhysicsRaycasterTest : public UiFixture {
     camera.AddComponent<Camera>();
     camera.AddComponent<PhysicsRaycaster>();
     box.AddComponent<BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
-    boxLog = &box.AddComponent<PointerLog>(&events);
-    panelLog = &panel.AddComponent<PointerLog>(&events);
+    RecordPointerEvents(box, events);
+    RecordPointerEvents(panel, events);
+  }
+
+  // The data of the object's clicks, as they come.
+  const PointerEventData& LastClickOf(SceneObject& object) {
+    PointerEventData& kept = lastClicks[object.name()];
+    PointerEventHooks::Of(object).onPointerClick.Add([&kept](PointerEventData& data) { kept = data; });
+    return kept;
   }
 
   void Touch(int fingerId, Vector2 at) { Input::Feed().Touch(fingerId, at); }
@@ -74,8 +42,7 @@ class PhysicsRaycasterTest : public UiFixture {
   SceneObject& camera = CreateObject("Camera");
   SceneObject& box = CreateObject("Box");
   SceneObject& panel = Panel("Panel", canvas, {0, 0, 400, 600});
-  PointerLog* boxLog = nullptr;
-  PointerLog* panelLog = nullptr;
+  std::map<std::string, PointerEventData> lastClicks;
   static constexpr Vector2 kOverBoxAndPanel{380, 300};
   static constexpr Vector2 kOverBoxOnly{420, 300};
 };
@@ -93,8 +60,10 @@ TEST_F(PhysicsRaycasterTest, AClickReachesTheColliderOnlyWhereNoElementCoversIt)
 }
 
 TEST_F(PhysicsRaycasterTest, AColliderHitIsNoUiElementAndCarriesWhereTheRayMetIt) {
+  const PointerEventData& boxClick = LastClickOf(box);
+  const PointerEventData& panelClick = LastClickOf(panel);
   ClickAt({400, 300});
-  const RaycastResult& hit = boxLog->lastClick.pointerCurrentRaycast;
+  const RaycastResult& hit = boxClick.pointerCurrentRaycast;
   EXPECT_EQ(hit.gameObject, Ref<SceneObject>(box));
   EXPECT_FALSE(hit.isUIElement());
   EXPECT_FALSE(hit.graphic);
@@ -103,17 +72,18 @@ TEST_F(PhysicsRaycasterTest, AColliderHitIsNoUiElementAndCarriesWhereTheRayMetIt
   EXPECT_NEAR(hit.worldPosition.z, -1.0f, 1e-4f);  // the box's near face
 
   ClickAt(kOverBoxAndPanel);
-  EXPECT_TRUE(panelLog->lastClick.pointerCurrentRaycast.isUIElement());
+  EXPECT_TRUE(panelClick.pointerCurrentRaycast.isUIElement());
 }
 
 TEST_F(PhysicsRaycasterTest, AClickOnAColliderCarriesItsButton) {
+  const PointerEventData& click = LastClickOf(box);
   Input::Feed().SetPointer(kOverBoxOnly);
   Input::Feed().PressMouseButton(1);
   runtime.Step();
   Input::Feed().ReleaseMouseButton(1);
   runtime.Step();
   EXPECT_THAT(events, ElementsAre("enter Box -1", "down Box -2", "up Box -2", "click Box -2"));
-  EXPECT_EQ(boxLog->lastClick.button, PointerEventData::InputButton::Right);
+  EXPECT_EQ(click.button, PointerEventData::InputButton::Right);
 }
 
 TEST_F(PhysicsRaycasterTest, ADragOverAColliderBeginsMovesAndEnds) {

@@ -65,7 +65,9 @@ struct CharacterSettings {
   float slopeLimit = 45.0f;  // degrees
   float stepOffset = 0.3f;
   float skinWidth = 0.08f;
-  bool detectCollisions = true;  // off: bodies and triggers no longer meet the capsule
+  // Off: bodies, triggers and other characters' moves no longer meet the capsule; queries, and
+  // its own moves, still do.
+  bool detectCollisions = true;
 };
 
 // A collider the capsule touched during a character move.

@@ -120,7 +120,7 @@ class NavMeshAgent final : public Behaviour, private NavCrowdMember {
   std::optional<float> radius_;
   std::optional<float> height_;
   bool isStopped_ = false;
-  bool braking_ = false;           // within the stopping distance of its path's end
+  bool braking_ = false;  // within the stopping distance of its path's end
   // The status of the path that SetPath gave it, while it walks that one.
   std::optional<NavMeshPathStatus> givenPath_;
   std::optional<Vector3> target_;  // asked for; planned again when the crowd is made afresh

@@ -126,7 +126,6 @@ NavMeshPath NavMeshQuery::Path(Vector3 from, Vector3 to, std::int32_t areaMask) 
   return path;
 }
 
-
 std::vector<dtPolyRef> NavMeshQuery::PolygonsThrough(dtPolyRef startRef, Vector3 start, std::span<const Vector3> points,
                                                      const dtQueryFilter& filter, Vector3* end) const {
   std::vector<dtPolyRef> polygons{startRef};

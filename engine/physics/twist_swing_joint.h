@@ -21,9 +21,10 @@ struct SoftJointLimit {
 // Holds the rigid body on its object to `connectedBody` (to the world when that is absent) at
 // `anchor`, letting it twist about `axis` between the low and high twist limits and swing about
 // `swingAxis` (up to the first swing limit, at most 89 degrees) and about the axis across both (up
-// to the second). Anchor and axes are in the object's local space; the pose in which the joint
-// first joins the simulation is its rest pose, where every angle is 0, and a positive twist turns
-// the body counter-clockwise about `axis` as seen from its tip, relative to the connected body.
+// to the second). Anchor and axes are in the object's local space. The poses in which the joint
+// joins the simulation are its rest pose, where every angle is 0; it is taken again only when the
+// anchor, an axis or the connected body changes. A positive twist turns the body counter-clockwise
+// about `axis` as seen from its tip, relative to the connected body.
 //
 // It is in the simulation while its object is active, with its body and the connected body (when
 // there is one) in the simulation too: a joint whose body leaves leaves with it, and comes back,
@@ -62,10 +63,11 @@ class TwistSwingJoint final : public Component {
 
  private:
   friend class PhysicsModule;
+  // Logs the refusal when they do not.
   bool TwistLimitsHold(float low, float high) const;
   TwistSwingLimits Limits() const;
   void LimitsChanged();
-  // The rest pose is taken afresh at the next join.
+  // Joins again with a fresh rest pose.
   void FrameChanged();
 
   PhysicsModule* module_;

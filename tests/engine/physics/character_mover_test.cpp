@@ -138,7 +138,8 @@ TEST_F(CharacterTest, ItIsSeenByQueriesAndTriggersButNotByItsOwnMoves) {
 TEST_F(CharacterTest, AnotherMoverWalksThroughItWhileItDetectsNoCollisions) {
   Move({0, -0.1f, 0});
   CharacterSettings settings = world.Settings(hero);
-  const ColliderId walker = world.AddCharacter({{-3, 0.05f, 0}, {1, 0, 0, 0}}, settings, 0, const_cast<char*>("walker"));
+  const ColliderId walker =
+      world.AddCharacter({{-3, 0.05f, 0}, {1, 0, 0, 0}}, settings, 0, const_cast<char*>("walker"));
   // Answers how far along x the walker got in two seconds toward and past the hero.
   const auto walkFrom = [&](float x) {
     world.SetColliderPose(walker, {{x, 0.05f, 0}, {1, 0, 0, 0}}, Vector3(1.0f));

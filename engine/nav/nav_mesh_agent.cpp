@@ -47,6 +47,12 @@ float Along(Vector3 from, const float* corners, int count) {
   return length;
 }
 
+// The agent the current mesh was baked for; the default one without a mesh.
+NavMeshBuildSettings BakedFor() {
+  const std::shared_ptr<const NavMeshData>& data = NavModule::Current().data();
+  return data ? data->settings() : NavMeshBuildSettings{};
+}
+
 }  // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
@@ -189,22 +195,14 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
   UpdateCrowdParams();
 }
 
-float NavMeshAgent::radius() const {
-  if (radius_) return *radius_;
-  const std::shared_ptr<const NavMeshData>& data = NavModule::Current().data();
-  return data ? data->settings().agentRadius : NavMeshBuildSettings{}.agentRadius;
-}
+float NavMeshAgent::radius() const { return radius_.value_or(BakedFor().agentRadius); }
 
 void NavMeshAgent::SetRadius(float radius) {
   radius_ = std::max(0.0f, radius);
   UpdateCrowdParams();
 }
 
-float NavMeshAgent::height() const {
-  if (height_) return *height_;
-  const std::shared_ptr<const NavMeshData>& data = NavModule::Current().data();
-  return data ? data->settings().agentHeight : NavMeshBuildSettings{}.agentHeight;
-}
+float NavMeshAgent::height() const { return height_.value_or(BakedFor().agentHeight); }
 
 void NavMeshAgent::SetHeight(float height) {
   height_ = std::max(0.0f, height);

@@ -105,11 +105,15 @@ TEST_F(TwistSwingJointTest, AChainFallsWithinItsAsymmetricTwistLimitsAndComesToR
 TEST_F(TwistSwingJointTest, AJointLeavesTheSimulationWithEitherOfItsBodies) {
   Rigidbody& post = Body(Box("post", {0, 5, 0}), true);
   Rigidbody& bar = Link("bar", {0.5f, 5, 0});
-  Hinge(bar, post, {0, 0, 1});
+  // A knee's limits, set on the joint already in the simulation.
+  TwistSwingJoint& knee = Hinge(bar, post, {0, 0, 1});
+  knee.SetLowTwistLimit({-80.0f});
+  knee.SetHighTwistLimit({0.0f});
   const Vector3 anchor(0.5f, 5, 0);
   const auto held = [&] { return glm::distance(bar.position(), anchor) < 0.55f; };
   Steps(100);
   EXPECT_TRUE(held());
+  EXPECT_NEAR(TwistDegrees({1, 0, 0, 0}, bar.rotation(), {0, 0, 1}), -80.0f, 1.5f);
 
   // The bar's own object away and back: the joint goes and comes back with it.
   bar.sceneObject().SetActive(false);

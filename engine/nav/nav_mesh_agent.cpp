@@ -3,9 +3,12 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object_format.h"
@@ -21,6 +24,8 @@ using detail::FromDetour;
 using detail::ToDetour;
 
 constexpr int kMaxPathCorners = 256;
+// The most polygons a corridor may be handed: it holds 256 (dtCrowd's size) and asks for fewer.
+constexpr std::size_t kMaxCorridor = 255;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
@@ -42,6 +47,12 @@ float Along(Vector3 from, const float* corners, int count) {
   return length;
 }
 
+// The agent the current mesh was baked for; the default one without a mesh.
+NavMeshBuildSettings BakedFor() {
+  const std::shared_ptr<const NavMeshData>& data = NavModule::Current().data();
+  return data ? data->settings() : NavMeshBuildSettings{};
+}
+
 }  // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
@@ -50,13 +61,18 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       angularSpeed_(other.angularSpeed_),
       acceleration_(other.acceleration_),
       stoppingDistance_(other.stoppingDistance_),
-      updatePosition_(other.updatePosition_) {}
+      updatePosition_(other.updatePosition_),
+      updateRotation_(other.updateRotation_),
+      updateUpAxis_(other.updateUpAxis_),
+      radius_(other.radius_),
+      height_(other.height_) {}
 
 void NavMeshAgent::OnEnable() { NavModule::Current().Add(*this); }
 
 void NavMeshAgent::OnDisable() {
   NavModule::Current().Remove(*this);
   braking_ = false;
+  givenPath_.reset();
   target_.reset();
 }
 
@@ -66,16 +82,16 @@ dtCrowdAgent* NavMeshAgent::crowdAgent() const {
 }
 
 dtCrowdAgentParams NavMeshAgent::CrowdParams() const {
-  const NavMeshBuildSettings& baked = NavModule::Current().data()->settings();
   dtCrowdAgentParams params{};
-  params.radius = baked.agentRadius;
-  params.height = baked.agentHeight;
+  params.radius = radius();
+  params.height = height();
   params.maxAcceleration = acceleration_;
-  params.maxSpeed = braking_ ? 0.0f : speed_;
-  params.collisionQueryRange = baked.agentRadius * 12.0f;
-  params.pathOptimizationRange = baked.agentRadius * 30.0f;
+  params.maxSpeed = braking_ || isStopped_ ? 0.0f : speed_;
+  params.collisionQueryRange = params.radius * 12.0f;
+  params.pathOptimizationRange = params.radius * 30.0f;
   params.separationWeight = 2.0f;
-  params.updateFlags = kSteering;
+  // A given path is walked corner by corner: no shortcuts past its corners.
+  params.updateFlags = givenPath_ ? kSteering & ~(DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO) : kSteering;
   return params;
 }
 
@@ -124,8 +140,36 @@ bool NavMeshAgent::RequestMove(Vector3 target) {
   const dtPolyRef polygon = module.query()->PolygonNear(target, *crowd->getFilter(0), &onMesh);
   if (polygon == 0) return false;
   braking_ = false;
+  givenPath_.reset();
   UpdateCrowdParams();
   return crowd->requestMoveTarget(crowdSlot, polygon, ToDetour(onMesh));
+}
+
+bool NavMeshAgent::SetPath(const NavMeshPath& path) {
+  dtCrowdAgent* agent = crowdAgent();
+  if (agent == nullptr || path.corners.empty() || path.status == NavMeshPathStatus::Invalid) return false;
+  const NavModule& module = NavModule::Current();
+  Vector3 end(0.0f);
+  std::vector<dtPolyRef> polygons = module.query()->PolygonsThrough(
+      agent->corridor.getFirstPoly(), FromDetour(agent->npos), path.corners, *module.crowd()->getFilter(0), &end);
+  if (polygons.empty()) return false;
+  // The crowd takes the corridor as it stands. One longer than it holds is cut short; the crowd
+  // plans the rest of the way to the end once the agent nears the cut.
+  const dtPolyRef last = polygons.back();
+  polygons.resize(std::min<std::size_t>(polygons.size(), kMaxCorridor));
+  agent->corridor.setCorridor(ToDetour(end), polygons.data(), static_cast<int>(polygons.size()));
+  agent->targetRef = last;
+  dtVcopy(agent->targetPos, ToDetour(end));
+  agent->targetState = DT_CROWDAGENT_TARGET_VALID;
+  agent->targetReplan = false;
+  agent->targetReplanTime = 0.0f;
+  agent->targetPathqRef = DT_PATHQ_INVALID;
+  agent->ncorners = 0;
+  target_ = end;
+  braking_ = false;
+  givenPath_ = path.status;
+  UpdateCrowdParams();
+  return true;
 }
 
 Vector3 NavMeshAgent::destination() const {
@@ -142,6 +186,26 @@ void NavMeshAgent::ResetPath() {
   NavModule::Current().crowd()->resetMoveTarget(crowdSlot);
   target_.reset();
   braking_ = false;
+  givenPath_.reset();
+  UpdateCrowdParams();
+}
+
+void NavMeshAgent::SetIsStopped(bool stopped) {
+  isStopped_ = stopped;
+  UpdateCrowdParams();
+}
+
+float NavMeshAgent::radius() const { return radius_.value_or(BakedFor().agentRadius); }
+
+void NavMeshAgent::SetRadius(float radius) {
+  radius_ = std::max(0.0f, radius);
+  UpdateCrowdParams();
+}
+
+float NavMeshAgent::height() const { return height_.value_or(BakedFor().agentHeight); }
+
+void NavMeshAgent::SetHeight(float height) {
+  height_ = std::max(0.0f, height);
   UpdateCrowdParams();
 }
 
@@ -154,6 +218,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
   if (crowdSlot >= 0) module.crowd()->removeAgent(crowdSlot);
   crowdSlot = -1;
   braking_ = false;
+  givenPath_.reset();
   target_.reset();
   transform().SetPosition(onMesh);
   JoinCrowd();
@@ -210,8 +275,8 @@ NavMeshPath NavMeshAgent::path() const {
   path.corners.reserve(static_cast<std::size_t>(count) + 1);
   path.corners.push_back(FromDetour(agent->npos));
   for (int i = 0; i < count; ++i) path.corners.push_back(FromDetour(&points[static_cast<std::size_t>(i) * 3]));
-  path.status =
-      agent->corridor.getLastPoly() == agent->targetRef ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+  const bool complete = givenPath_ != NavMeshPathStatus::Partial && agent->corridor.getLastPoly() == agent->targetRef;
+  path.status = complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
   return path;
 }
 
@@ -276,6 +341,7 @@ void NavMeshAgent::BeforeCrowdStep() {
 void NavMeshAgent::AfterCrowdStep(float seconds) {
   if (crowdSlot < 0 || !updatePosition_) return;
   PlaceObject();
+  if (!updateRotation_) return;
   const Vector3 heading = velocity() * Vector3(1.0f, 0.0f, 1.0f);
   if (glm::length(heading) > 1e-3f) {
     Transform& moved = transform();

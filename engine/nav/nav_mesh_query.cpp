@@ -126,4 +126,25 @@ NavMeshPath NavMeshQuery::Path(Vector3 from, Vector3 to, std::int32_t areaMask) 
   return path;
 }
 
+std::vector<dtPolyRef> NavMeshQuery::PolygonsThrough(dtPolyRef startRef, Vector3 start, std::span<const Vector3> points,
+                                                     const dtQueryFilter& filter, Vector3* end) const {
+  std::vector<dtPolyRef> polygons{startRef};
+  std::vector<dtPolyRef> leg(kMaxPathPolygons);
+  Vector3 at = start;
+  for (const Vector3 point : points) {
+    Vector3 onMesh(0.0f);
+    const dtPolyRef to = PolygonNear(point, filter, &onMesh);
+    if (to == 0) return {};
+    int count = 0;
+    const dtStatus found = query_->findPath(polygons.back(), to, ToDetour(at), ToDetour(onMesh), &filter, leg.data(),
+                                            &count, kMaxPathPolygons);
+    if (dtStatusFailed(found) || count == 0 || leg[static_cast<std::size_t>(count - 1)] != to) return {};
+    // Each leg starts on the polygon where the one before ended.
+    polygons.insert(polygons.end(), leg.begin() + 1, leg.begin() + count);
+    at = onMesh;
+  }
+  *end = at;
+  return polygons;
+}
+
 }  // namespace engine

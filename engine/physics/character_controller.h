@@ -65,7 +65,8 @@ class CharacterController final : public Collider {
   void SetStepOffset(float offset) { Change(&CharacterSettings::stepOffset, offset); }
   float skinWidth() const { return settings_.skinWidth; }
   void SetSkinWidth(float width) { Change(&CharacterSettings::skinWidth, width); }
-  // Off: bodies and triggers no longer meet the capsule.
+  // Off: bodies, triggers and other controllers' moves pass through the capsule; queries still
+  // hit it, and its own moves still collide.
   bool detectCollisions() const { return settings_.detectCollisions; }
   void SetDetectCollisions(bool detect) { Change(&CharacterSettings::detectCollisions, detect); }
 

@@ -15,8 +15,10 @@ constexpr float kFacingTolerance = 1e-3f;
 constexpr float kEdgeProbeInset = 0.01f;
 constexpr float kEdgeProbeHeight = 0.05f;
 
+// A mover whose collision switch is off is passed through as bodies and triggers pass it.
 bool Blocks(const PhysicsWorld::Impl& impl, ColliderId self, int layer, const ColliderRecord& c, ColliderId id) {
-  return id != self && !c.trigger && c.IsSimulated() && !impl.world.GetIgnoreLayerCollision(layer, c.layer);
+  return id != self && !c.trigger && c.participant.detects && c.IsSimulated() &&
+         !impl.world.GetIgnoreLayerCollision(layer, c.layer);
 }
 
 class SolidSweep : public btCollisionWorld::ClosestConvexResultCallback {

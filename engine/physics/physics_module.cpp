@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/terrain.h"
 #include "engine/physics/transform_pose.h"
+#include "engine/physics/twist_swing_joint.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,10 @@ void PhysicsModule::OnComponentEnabled(Component& component) {
     Enable(*body);
   } else if (auto* terrain = dynamic_cast<Terrain*>(&component)) {
     terrains_.push_back(terrain);
+  } else if (auto* joint = dynamic_cast<TwistSwingJoint*>(&component)) {
+    joint->listed_ = true;
+    joints_.push_back(joint);
+    Join(*joint);
   }
 }
 
@@ -76,6 +81,8 @@ void PhysicsModule::OnComponentDisabled(Component& component) {
     Disable(*body);
   } else if (auto* terrain = dynamic_cast<Terrain*>(&component)) {
     Unlist(terrains_, *terrain);
+  } else if (auto* joint = dynamic_cast<TwistSwingJoint*>(&component)) {
+    Forget(*joint);
   }
 }
 
@@ -175,6 +182,74 @@ void PhysicsModule::Forget(Rigidbody& body) {
 
 void PhysicsModule::Forget(Terrain& terrain) { Unlist(terrains_, terrain); }
 
+void PhysicsModule::Forget(TwistSwingJoint& joint) {
+  joint.listed_ = false;
+  Unlist(joints_, joint);
+  world_.RemoveJoint(std::exchange(joint.id_, JointId{}));
+}
+
+void PhysicsModule::Rejoin(TwistSwingJoint& joint) {
+  if (!joint.listed_) {
+    return;
+  }
+  world_.RemoveJoint(std::exchange(joint.id_, JointId{}));
+  Join(joint);
+}
+
+namespace {
+
+// The joint's frame in its object's space: at the anchor, x along the twist axis, y along the
+// swing axis made square to it.
+Pose JointFrame(Vector3 anchor, Vector3 twist, Vector3 swing) {
+  constexpr float kShortest = 1e-5f;
+  const Vector3 x = glm::length(twist) > kShortest ? glm::normalize(twist) : Vector3(1.0f, 0.0f, 0.0f);
+  Vector3 y = swing - x * glm::dot(swing, x);
+  if (glm::length(y) <= kShortest) {
+    y = glm::cross(x, std::abs(x.z) < 0.9f ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(1.0f, 0.0f, 0.0f));
+  }
+  y = glm::normalize(y);
+  return {anchor, glm::normalize(glm::quat_cast(glm::mat3(x, y, glm::cross(x, y))))};
+}
+
+}  // namespace
+
+void PhysicsModule::Join(TwistSwingJoint& joint) {
+  if (world_.Contains(joint.id_)) {
+    return;
+  }
+  const Ref<Rigidbody> body = joint.GetComponent<Rigidbody>();
+  const Ref<Rigidbody>& connected = joint.connectedBody_;
+  if (!body || !body->id_ || (connected && !connected->id_)) {
+    return;
+  }
+  const bool toWorld = !connected;
+  if (!joint.framed_ || joint.framedToWorld_ != toWorld || joint.framedConnected_ != connected) {
+    // The poses now are the rest pose: the connected side's frame is placed where the body's is.
+    const Pose bodyPose = WorldPose(body->transform());
+    const Vector3 anchor = RelativePose(bodyPose, {joint.transform().TransformPoint(joint.anchor_), {}}).position;
+    joint.frame_ = JointFrame(anchor, joint.axis_, joint.swingAxis_);
+    const Pose frameInWorld{bodyPose.position + bodyPose.rotation * joint.frame_.position,
+                            bodyPose.rotation * joint.frame_.rotation};
+    joint.connectedFrame_ = toWorld ? frameInWorld : RelativePose(WorldPose(connected->transform()), frameInWorld);
+    joint.framed_ = true;
+    joint.framedToWorld_ = toWorld;
+    joint.framedConnected_ = connected;
+  }
+  TwistSwingDesc desc;
+  desc.body = body->id_;
+  desc.connected = toWorld ? BodyId{} : connected->id_;
+  desc.frame = joint.frame_;
+  desc.connectedFrame = joint.connectedFrame_;
+  desc.limits = joint.Limits();
+  joint.id_ = world_.AddJoint(desc);
+}
+
+void PhysicsModule::JoinWaitingJoints() {
+  for (TwistSwingJoint* joint : joints_) {
+    Join(*joint);
+  }
+}
+
 void PhysicsModule::AttachToNearestBody(Collider& collider) {
   if (collider.IsExactly<CharacterController>()) {
     return;
@@ -202,6 +277,7 @@ void PhysicsModule::AttachToNearestBody(Collider& collider) {
 
 void PhysicsModule::OnFixedStep() {
   SyncTransforms();
+  JoinWaitingJoints();
   world_.Simulate(Time::fixedDeltaTime());
   PullDynamicBodies();
   world_.ReportContacts();

@@ -13,9 +13,11 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Terrain;
+class TwistSwingJoint;
 
-// The physics of one Runtime: the world, and the components that live in it. Colliders and
-// bodies join when they are enabled on an active object and leave when that ends. Before each
+// The physics of one Runtime: the world, and the components that live in it. Colliders, bodies
+// and joints join when they are enabled on an active object and leave when that ends; a joint
+// waiting for its bodies joins at the first fixed step that finds them in the simulation. Before each
 // fixed step the transforms of colliders and bodies that game code moved are pushed; after it,
 // dynamic bodies are pulled into their transforms and then the contact callbacks run.
 class PhysicsModule final : public RuntimeModule, private ContactListener {
@@ -45,6 +47,9 @@ class PhysicsModule final : public RuntimeModule, private ContactListener {
   void Forget(Collider& collider);
   void Forget(Rigidbody& body);
   void Forget(Terrain& terrain);
+  void Forget(TwistSwingJoint& joint);
+  // Takes a listed joint out and puts it in again, with the frame it has now.
+  void Rejoin(TwistSwingJoint& joint);
 
   void OnFixedStep() override;
   void OnComponentEnabled(Component& component) override;
@@ -61,6 +66,8 @@ class PhysicsModule final : public RuntimeModule, private ContactListener {
   void Enable(Rigidbody& body);
   void Disable(Rigidbody& body);
   void AttachToNearestBody(Collider& collider);
+  void Join(TwistSwingJoint& joint);
+  void JoinWaitingJoints();
   void SyncCollider(Collider& collider);
   void PullDynamicBodies();
 
@@ -69,6 +76,7 @@ class PhysicsModule final : public RuntimeModule, private ContactListener {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Terrain*> terrains_;
+  std::vector<TwistSwingJoint*> joints_;
   std::uint64_t syncedChanges_ = ~std::uint64_t{0};
 };
 

@@ -18,6 +18,7 @@ struct PhysicsHandle {
 };
 using ColliderId = PhysicsHandle<struct ColliderTag>;
 using BodyId = PhysicsHandle<struct BodyTag>;
+using JointId = PhysicsHandle<struct JointTag>;
 
 struct Pose {
   Vector3 position{0.0f};

@@ -76,6 +76,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
 }
 
 PhysicsWorld::Impl::~Impl() {
+  joints.ForEach([&](JointRecord& j) { dynamics.removeConstraint(j.constraint.get()); });
   colliders.ForEach([&](ColliderRecord& c) { Unsimulate(c); });
   bodies.ForEach([&](BodyRecord& b) { dynamics.removeRigidBody(b.rigid.get()); });
 }
@@ -569,6 +570,10 @@ void PhysicsWorld::RemoveBody(BodyId id) {
       r.body = {};
       r.pose = {pose.position + pose.rotation * local.position, pose.rotation * local.rotation};
     });
+  }
+  // Its joints hold on to it: they go first.
+  for (JointId joint : std::vector<JointId>(body->joints)) {
+    RemoveJoint(joint);
   }
   impl_->dynamics.removeRigidBody(body->rigid.get());
   impl_->bodies.Remove(id);

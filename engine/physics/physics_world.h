@@ -35,6 +35,29 @@ struct BodyDesc {
   void* owner = nullptr;
 };
 
+// The limits of a twist-and-swing joint, in degrees: its frame's x axis turns (twists) from
+// `lowTwist` to `highTwist`, its y axis swings up to `swing1` and its z axis up to `swing2` either
+// way. Bounciness (0..1) is the share of the speed into a limit that comes back out of it.
+struct TwistSwingLimits {
+  float lowTwist = -20.0f;
+  float highTwist = 70.0f;
+  float swing1 = 40.0f;
+  float swing2 = 40.0f;
+  float twistBounciness = 0.0f;
+  float swing1Bounciness = 0.0f;
+  float swing2Bounciness = 0.0f;
+};
+
+// A joint that holds `frame` (in `body`'s space) to `connectedFrame` (in `connected`'s, or in the
+// world's without a connected body), turning within its limits.
+struct TwistSwingDesc {
+  BodyId body;
+  BodyId connected;
+  Pose frame;
+  Pose connectedFrame;
+  TwistSwingLimits limits;
+};
+
 struct CharacterSettings {
   Vector3 center{0.0f};
   float radius = 0.5f;
@@ -42,7 +65,9 @@ struct CharacterSettings {
   float slopeLimit = 45.0f;  // degrees
   float stepOffset = 0.3f;
   float skinWidth = 0.08f;
-  bool detectCollisions = true;  // off: bodies and triggers no longer meet the capsule
+  // Off: bodies, triggers and other characters' moves no longer meet the capsule; queries, and
+  // its own moves, still do.
+  bool detectCollisions = true;
 };
 
 // A collider the capsule touched during a character move.
@@ -169,6 +194,14 @@ class PhysicsWorld {
   void Sleep(BodyId id);
   void WakeUp(BodyId id);
   bool IsSleeping(BodyId id) const;
+
+  // --- joints, on Bullet's six-degree constraint. A joint leaves the world with either of its
+  // bodies (RemoveBody); the two bodies it links no longer collide with each other.
+  // Empty when a body is missing or the two are one.
+  JointId AddJoint(const TwistSwingDesc& desc);
+  void RemoveJoint(JointId id);
+  bool Contains(JointId id) const;
+  void SetJointLimits(JointId id, const TwistSwingLimits& limits);
 
   // --- characters: an upright capsule moved only by MoveCharacter
   ColliderId AddCharacter(const Pose& pose, const CharacterSettings& settings, int layer, void* owner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +71,13 @@ struct BodyRecord {
   Participant participant;
   std::vector<ColliderId> colliders;
   Vector3 velocityBeforeStep{0.0f};
+  std::vector<JointId> joints;  // on either side
+};
+
+struct JointRecord {
+  BodyId body;
+  BodyId connected;
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
 };
 
 // A touching pair from the last step, stored as seen from collider `a`; its points for `a`
@@ -98,6 +107,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
   ColliderRecord* Find(ColliderId id) const { return colliders.Find(id); }
   BodyRecord* Find(BodyId id) const { return bodies.Find(id); }
+  JointRecord* Find(JointId id) const { return joints.Find(id); }
   // The collider behind a Bullet object, or behind child `child` of a body's compound.
   ColliderRecord* Resolve(const btCollisionObject* object, int child, ColliderId* id) const;
   ColliderRecord* ResolveShape(const btCollisionShape* shape, ColliderId* id) const;
@@ -147,6 +157,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
   SlotTable<ColliderRecord, ColliderId> colliders;
   SlotTable<BodyRecord, BodyId> bodies;
+  SlotTable<JointRecord, JointId> joints;  // after the bodies: destroyed before them
   mutable std::uint32_t queryStamp = 0;
   mutable std::vector<RaycastHit> scratchHits;
 

@@ -14,6 +14,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       module_(other.module_),
       desc_(other.desc_),
       constraints_(other.constraints_),
+      interpolation_(other.interpolation_),
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()) {}
 

@@ -10,6 +10,10 @@ namespace engine {
 
 class PhysicsModule;
 
+// How a body's drawn pose would be smoothed between fixed steps. Kept for game code: nothing is
+// drawn headless, so transforms always hold the last step's pose.
+enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
+
 // Moves the colliders on its object and below it (down to the next body) as one. A dynamic body
 // is simulated and its pose written into its transform after each step; a kinematic one follows
 // its transform, carrying what rests on it. It is in the simulation while its object is active;
@@ -36,6 +40,8 @@ class Rigidbody final : public Component {
   void SetUseGravity(bool use);
   bool isKinematic() const { return desc_.kinematic; }
   void SetIsKinematic(bool kinematic);
+  RigidbodyInterpolation interpolation() const { return interpolation_; }
+  void SetInterpolation(RigidbodyInterpolation interpolation) { interpolation_ = interpolation; }
   // RigidbodyConstraints bits.
   std::uint32_t constraints() const { return constraints_; }
   void SetConstraints(std::uint32_t constraints);
@@ -74,6 +80,7 @@ class Rigidbody final : public Component {
   BodyId id_;
   BodyDesc desc_;
   std::uint32_t constraints_ = kConstraintsNone;
+  RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
   // Kept while out of the simulation.
   Vector3 velocity_{0.0f};
   Vector3 angularVelocity_{0.0f};

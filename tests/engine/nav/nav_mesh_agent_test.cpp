@@ -1,6 +1,8 @@
 #include "engine/nav/nav_mesh_agent.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "tests/engine/nav/nav_fixture.h"
@@ -107,6 +109,125 @@ TEST_F(NavMeshAgentTest, WithoutPositionUpdatesTheAgentSteersItsOwnNextPosition)
 
   agent.SetUpdatePosition(true);
   EXPECT_EQ(agent.transform().position(), agent.nextPosition());
+}
+
+TEST_F(NavMeshAgentTest, AnAgentTurnsItsObjectOnlyWhileItMovesItAndUpdatesItsRotation) {
+  BakeFloor();
+  struct Case {
+    bool updatePosition;
+    bool updateRotation;
+    bool moves;
+    bool turns;
+  };
+  for (const Case c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "position " << c.updatePosition << ", rotation " << c.updateRotation);
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    agent.transform().SetRotation(glm::angleAxis(glm::radians(30.0f), Vector3(0, 1, 0)));
+    const Quaternion facing = agent.transform().rotation();
+    agent.SetUpdatePosition(c.updatePosition);
+    agent.SetUpdateRotation(c.updateRotation);
+    ASSERT_TRUE(agent.SetDestination({5, 0, 5}));
+    runtime.StepFrames(60);
+    EXPECT_EQ(agent.transform().position().x > -3.0f, c.moves);
+    EXPECT_EQ(agent.transform().rotation() != facing, c.turns);
+    Destroy(agent.sceneObject());
+    runtime.Step();
+  }
+}
+
+TEST_F(NavMeshAgentTest, AStoppedAgentBrakesKeepsItsPathAndResumesToTheSameEnd) {
+  BakeFloor();
+  NavMeshAgent& agent = Agent({-5, 0, 0});
+  ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+  runtime.StepFrames(40);
+  const float speed = glm::length(agent.velocity());
+  ASSERT_NEAR(speed, agent.speed(), 0.01f);
+
+  agent.SetIsStopped(true);
+  int braking = 0;
+  while (glm::length(agent.velocity()) > 0.0f && braking < 100) {
+    runtime.Step();
+    ++braking;
+  }
+  // 3.5 m/s lost at 8 m/s² takes 22 frames of 20 ms.
+  EXPECT_NEAR(braking, std::ceil(speed / agent.acceleration() / kFrame), 1);
+  const Vector3 halted = agent.transform().position();
+  runtime.StepFrames(50);
+  EXPECT_EQ(agent.transform().position(), halted);
+  EXPECT_TRUE(agent.isStopped());
+  EXPECT_TRUE(agent.hasPath());
+  EXPECT_NEAR(glm::distance(agent.destination(), Vector3(5, 0, 0)), 0.0f, 0.1f);
+
+  agent.SetIsStopped(false);
+  WalkToTheEnd(agent, 300);
+  EXPECT_NEAR(glm::distance(agent.transform().position(), Vector3(5, 0, 0)), 0.0f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, AnAgentGivenAPathWalksThroughItsCornersInsteadOfPlanningItsOwn) {
+  // A strip of area 3 across the middle, with walkable floor beyond its end at z = 6.
+  const NavMeshBuildSource sources[] = {Quad({-10, -10}, {-1, 10}), Quad({-1, -10}, {1, 6}, 0.0f, 3),
+                                        Quad({-1, 6}, {1, 10}), Quad({1, -10}, {10, 10})};
+  ASSERT_TRUE(NavMesh::Bake({}, sources));
+  NavMeshAgent& agent = Agent({-5, 0, 0});
+  NavMeshPath around;
+  ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, 1 << kWalkableArea, &around));
+  ASSERT_GE(around.corners.size(), 4u);
+  ASSERT_TRUE(agent.SetPath(around));
+  EXPECT_FALSE(agent.pathPending());
+  EXPECT_TRUE(agent.hasPath());
+  EXPECT_EQ(agent.path().status, NavMeshPathStatus::Complete);
+  EXPECT_NEAR(glm::distance(agent.path().corners.back(), around.corners.back()), 0.0f, 1e-3f);
+
+  // Planning for itself, it would cross the strip; it goes round by the given corners instead.
+  std::vector<float> nearest(around.corners.size(), 100.0f);
+  WalkToTheEnd(agent, 1000, [&] {
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+      nearest[i] = std::min(nearest[i], glm::distance(agent.transform().position(), around.corners[i]));
+    }
+  });
+  // Detour's steering rounds a sharp turn by up to about half a metre.
+  for (const float distance : nearest) EXPECT_LT(distance, 0.5f);
+  EXPECT_NEAR(glm::distance(agent.transform().position(), Vector3(5, 0, 0)), 0.0f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, APathWithoutCornersAnInvalidOneOrOneOffTheMeshIsRefused) {
+  BakeFloor();
+  NavMeshAgent& agent = Agent({-5, 0, 0});
+  ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+  runtime.Step();
+  const NavMeshPath refused[] = {
+      {{}, NavMeshPathStatus::Complete},
+      {{{-5, 0, 0}, {0, 0, 5}}, NavMeshPathStatus::Invalid},
+      {{{-5, 0, 0}, {40, 0, 0}}, NavMeshPathStatus::Complete},
+  };
+  for (const NavMeshPath& path : refused) {
+    EXPECT_FALSE(agent.SetPath(path));
+    EXPECT_NEAR(glm::distance(agent.destination(), Vector3(5, 0, 0)), 0.0f, 0.1f);
+  }
+}
+
+TEST_F(NavMeshAgentTest, AnAgentsOwnRadiusKeepsOthersFurtherAway) {
+  BakeFloor();
+  std::vector<float> nearestPassing;
+  for (const std::optional<float> own : {std::optional<float>(), std::optional<float>(1.5f)}) {
+    SCOPED_TRACE(own.value_or(0.0f));
+    NavMeshAgent& standing = Agent({0, 0, 0.2f});
+    if (own) standing.SetRadius(*own);
+    EXPECT_EQ(standing.radius(), own.value_or(0.5f));
+    NavMeshAgent& walker = Agent({-6, 0, 0});
+    ASSERT_TRUE(walker.SetDestination({6, 0, 0}));
+    float nearest = 100.0f;
+    WalkToTheEnd(walker, 500, [&] {
+      nearest = std::min(nearest, glm::distance(walker.transform().position(), standing.transform().position()));
+    });
+    EXPECT_GT(nearest, standing.radius() + walker.radius() - 0.1f);
+    nearestPassing.push_back(nearest);
+    Destroy(standing.sceneObject());
+    Destroy(walker.sceneObject());
+    runtime.Step();
+  }
+  // The metre more of radius keeps the walker most of a metre further off as it passes.
+  EXPECT_GT(nearestPassing[1], nearestPassing[0] + 0.5f);
 }
 
 TEST_F(NavMeshAgentTest, ADisabledAgentNeitherMovesNorReportsAPath) {

@@ -135,6 +135,31 @@ TEST_F(CharacterTest, ItIsSeenByQueriesAndTriggersButNotByItsOwnMoves) {
   EXPECT_THAT(log.Take(), ::testing::ElementsAre("exit trigger hero <- zone", "exit trigger zone <- hero"));
 }
 
+TEST_F(CharacterTest, AnotherMoverWalksThroughItWhileItDetectsNoCollisions) {
+  Move({0, -0.1f, 0});
+  CharacterSettings settings = world.Settings(hero);
+  const ColliderId walker =
+      world.AddCharacter({{-3, 0.05f, 0}, {1, 0, 0, 0}}, settings, 0, const_cast<char*>("walker"));
+  // Answers how far along x the walker got in two seconds toward and past the hero.
+  const auto walkFrom = [&](float x) {
+    world.SetColliderPose(walker, {{x, 0.05f, 0}, {1, 0, 0, 0}}, Vector3(1.0f));
+    for (int i = 0; i < 100; ++i) world.MoveCharacter(walker, Vector3(3, -1, 0) * kStep, kStep);
+    return world.CharacterPosition(walker).x;
+  };
+  EXPECT_NEAR(walkFrom(-3), -1.0f - settings.skinWidth, 0.01f) << "stopped at the hero's capsule";
+
+  settings.detectCollisions = false;
+  world.SetSettings(hero, settings);
+  EXPECT_NEAR(walkFrom(-3), 3.0f, 0.01f) << "passed through";
+  RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({-5, 1, 0}, {1, 0, 0}, 100.0f, {}, &hit));
+  EXPECT_EQ(hit.collider, hero) << "queries still see it";
+
+  settings.detectCollisions = true;
+  world.SetSettings(hero, settings);
+  EXPECT_NEAR(walkFrom(-3), -1.0f - settings.skinWidth, 0.01f) << "stopped again";
+}
+
 TEST_F(CharacterTest, ItIsPushedOutOfWhatItWasPlacedInside) {
   Box("crate", {0.4f, 0.5f, 0});
   world.SetColliderPose(hero, {{0, 0.02f, 0}, {1, 0, 0, 0}}, Vector3(1.0f));

@@ -20,6 +20,7 @@
 #include "engine/core/scene_event.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/startup_hook.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/tags.h"
 #include "engine/core/task.h"

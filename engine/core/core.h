@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/component.h"
+#include "engine/core/component_types.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/event.h"
 #include "engine/core/find.h"

@@ -55,10 +55,16 @@ class SceneObject final : public Object {
   // Adds a component. On an active object its Awake and OnEnable run before this returns.
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
+  // The same for a type named as text (a full dotted name or a short kind name, see
+  // ComponentTypes::Find). A name no type has, or a type that cannot be made without arguments,
+  // is an error logged with the object as its context; the answer is then absent.
+  Ref<Component> AddComponent(std::string_view typeName);
 
   // The first component of type T (absent when none); several of one type are allowed.
   template <class T>
   Ref<T> GetComponent() const;
+  // The first component of the named type or one derived from it; absent for an unknown name.
+  Ref<Component> GetComponent(std::string_view typeName) const;
   template <class T>
   bool TryGetComponent(Ref<T>& found) const;
   template <class T>

@@ -48,6 +48,11 @@ class SceneObject final : public Object {
   // below at once. Deactivation stops the routines of its components.
   void SetActive(bool active);
 
+  // Whether an editor's hierarchy view would leave it out. Stored only (nothing shows a hierarchy
+  // headless); copies keep it.
+  bool hiddenInHierarchy() const { return hiddenInHierarchy_; }
+  void SetHiddenInHierarchy(bool hidden) { hiddenInHierarchy_ = hidden; }
+
   // The scene it lives in; invalid for a template object.
   Scene scene() const;
   Transform& transform() const { return *transform_; }
@@ -118,6 +123,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
+  bool hiddenInHierarchy_ = false;
   detail::SceneData* scene_;
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -23,11 +23,11 @@ SceneObject::~SceneObject() {
 Ref<Component> SceneObject::AddComponent(std::string_view typeName) {
   const ComponentType* type = ComponentTypes::Find(typeName);
   if (!type) {
-    Log::Error("AddComponent: no component type is named {}", typeName);
+    Log::Error(*this, "AddComponent: no component type is named {}", typeName);
     return {};
   }
   if (!type->canBeAdded()) {
-    Log::Error("AddComponent: the type {} cannot be made by name", type->dottedName());
+    Log::Error(*this, "AddComponent: the type {} cannot be made by name", type->dottedName());
     return {};
   }
   std::unique_ptr<Component> component;

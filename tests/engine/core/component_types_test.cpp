@@ -99,6 +99,7 @@ TEST_F(ComponentTypesTest, AnUnknownNameFindsNothingAndAddsNothingWithAnError) {
   EXPECT_FALSE(object.AddComponent("Transform"));
   EXPECT_THAT(TakeErrors(), ElementsAre("AddComponent: no component type is named Lihgt",
                                         "AddComponent: the type engine.Transform cannot be made by name"));
+  EXPECT_EQ(log.lines().back().context, Ref<Object>(object));
   EXPECT_EQ(object.components().size(), 2u);
   EXPECT_FALSE(object.GetComponent("Lihgt"));
   EXPECT_FALSE(object.GetComponent<Light>()->IsOfType("Lihgt"));

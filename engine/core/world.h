@@ -85,6 +85,7 @@ class World {
   bool paused() const { return paused_; }
   int targetFrameRate = -1;
   int vSyncCount = 0;
+  bool mobilePlatform = false;
 
   // Start-up hooks (see StartupHook): the registration order of the last one run here, and
   // whether the first load's pass is over.

@@ -98,6 +98,13 @@ class Component : public Object {
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnParticleCollision(SceneObject& /*other*/) {}
+  // The pointer over the object's collider, heard before Update (see PointerOver in the input
+  // module): entering, every frame while over, leaving; the primary button down and up while over.
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseOver() {}
+  virtual void OnMouseExit() {}
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
   // Animation: each time the animator applies root motion, and its inverse-kinematics pass.
   virtual void OnAnimatorMove() {}
   virtual void OnAnimatorIK(int /*layerIndex*/) {}

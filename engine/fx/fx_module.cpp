@@ -10,9 +10,12 @@
 #include "engine/fx/camera.h"
 #include "engine/fx/camera_brain.h"
 #include "engine/fx/impulse_signals.h"
+#include "engine/fx/look_at_constraint.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/playable_director.h"
+#include "engine/fx/reflection_probe.h"
 #include "engine/fx/renderer.h"
+#include "engine/fx/text_mesh.h"
 #include "engine/fx/trail_renderer.h"
 #include "engine/fx/tween.h"
 #include "engine/fx/virtual_camera.h"
@@ -63,6 +66,10 @@ void FxModule::OnRender() {
   float now = Time::time();
   ImpulseSignals::Active().DropFinished(now);
   for (CameraBrain* brain : brains.entries()) brain->UpdateRig(virtualCameras.entries(), now);
+  // None of these calls game code, so the live lists are walked directly.
+  for (LookAtConstraint* constraint : lookAtConstraints.entries()) constraint->Apply();
+  for (TextMesh* text : textMeshes.entries()) text->BuildIfChanged();
+  for (ReflectionProbe* probe : reflectionProbes.entries()) probe->FinishRenders();
   UpdateVisibility();
   RenderCameras();
   for (TrailRenderer* trail : trails.Snapshot()) {
@@ -78,9 +85,8 @@ void FxModule::UpdateVisibility() {
     if (!renderers.Contains(*renderer)) continue;
     int layer = renderer->sceneObject().layer();
     Bounds box = renderer->bounds();
-    bool seen = std::ranges::any_of(
-        views_, [&](const View& view) { return HasBit(view.cullingMask, layer) && TestPlanesAABB(view.planes, box); });
-    renderer->SetVisible(seen);
+    auto seenBy = [&](const View& view) { return HasBit(view.cullingMask, layer) && TestPlanesAABB(view.planes, box); };
+    renderer->SetVisible(renderer->hasGeometry() && std::ranges::any_of(views_, seenBy));
   }
 }
 

@@ -2,20 +2,33 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/fx/fx_module.h"
+#include "engine/fx/mesh_filter.h"
 
 namespace engine {
 
-Bounds Renderer::bounds() const {
+Bounds Renderer::ToWorld(const Bounds& local) const {
   Matrix4x4 toWorld = transform().localToWorldMatrix();
-  Bounds world = Bounds::FromMinMax(Vector3(toWorld * Vector4(localBounds.Min(), 1.0f)),
-                                    Vector3(toWorld * Vector4(localBounds.Min(), 1.0f)));
+  Bounds world =
+      Bounds::FromMinMax(Vector3(toWorld * Vector4(local.Min(), 1.0f)), Vector3(toWorld * Vector4(local.Min(), 1.0f)));
   for (int corner = 1; corner < 8; ++corner) {
-    Vector3 local{corner & 1 ? localBounds.Max().x : localBounds.Min().x,
-                  corner & 2 ? localBounds.Max().y : localBounds.Min().y,
-                  corner & 4 ? localBounds.Max().z : localBounds.Min().z};
-    world.Encapsulate(Vector3(toWorld * Vector4(local, 1.0f)));
+    Vector3 point{corner & 1 ? local.Max().x : local.Min().x, corner & 2 ? local.Max().y : local.Min().y,
+                  corner & 4 ? local.Max().z : local.Min().z};
+    world.Encapsulate(Vector3(toWorld * Vector4(point, 1.0f)));
   }
   return world;
+}
+
+Bounds Renderer::bounds() const { return ToWorld(localBounds); }
+
+Bounds MeshRenderer::bounds() const {
+  Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+  if (!filter) return Renderer::bounds();
+  return ToWorld(filter->sharedMesh ? filter->sharedMesh->bounds() : Bounds{});
+}
+
+bool MeshRenderer::hasGeometry() const {
+  Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+  return !filter || (filter->sharedMesh && !filter->sharedMesh->triangles().empty());
 }
 
 MaterialPtr Renderer::sharedMaterial() const {

@@ -19,6 +19,8 @@ class Renderer : public Behaviour {
   // The box around what it draws, in the object's local space, and that box in the world.
   Bounds localBounds{Vector3{0.0f}, Vector3{1.0f}};
   virtual Bounds bounds() const;
+  // False while it has nothing to draw, so that no camera sees it.
+  virtual bool hasGeometry() const { return true; }
   bool isVisible() const { return visible_; }
 
   MaterialPtr sharedMaterial() const;
@@ -45,16 +47,25 @@ class Renderer : public Behaviour {
   Renderer() = default;
   Renderer(const Renderer&) = default;
 
+  // A box in the object's local space as a box in the world around it.
+  Bounds ToWorld(const Bounds& local) const;
+
  private:
   RendererMaterials materials_;
   bool visible_ = false;
 };
 
+// With a MeshFilter on its object it draws that filter's mesh: its box is the mesh's, and
+// without a mesh or without triangles it draws nothing. Without a filter its localBounds stand
+// for what it draws.
 class MeshRenderer final : public Renderer {
   ENGINE_COMPONENT(MeshRenderer)
 
  public:
   MeshRenderer() = default;
+
+  Bounds bounds() const override;
+  bool hasGeometry() const override;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void InputModule::OnInputSnapshot() {
   if (player_) player_->Feed(feed_, unscaledDeltaTime);
   state_.Snapshot(feed_.pending(), unscaledDeltaTime);
   feed_.Clear();
+  pointerOver_.Pass(state_);
 }
 
 }  // namespace engine

@@ -45,12 +45,15 @@ void InputState::Apply(const InputEvent& event) {
         if constexpr (std::is_same_v<Change, ButtonChange>) {
           change.down ? buttons_.Press(change.name) : buttons_.Release(change.name);
         } else if constexpr (std::is_same_v<Change, KeyChange>) {
+          if (IsMouseButton(change.key)) mouseFollowsTouch_ = false;
           change.down ? keys_.Press(change.key) : ReleaseKey(change.key);
         } else if constexpr (std::is_same_v<Change, AxisChange>) {
           axes_.SetRaw(change.name, change.value);
         } else if constexpr (std::is_same_v<Change, PointerMove>) {
+          mouseFollowsTouch_ = false;
           MoveMouse(change.position);
         } else if constexpr (std::is_same_v<Change, PointerClick>) {
+          mouseFollowsTouch_ = false;
           Click(change.position);
         } else if constexpr (std::is_same_v<Change, TouchMove>) {
           touches_.Move(change.fingerId, change.position);
@@ -68,9 +71,14 @@ void InputState::Click(Vector2 position) {
   releaseClickNextFrame_ = true;
 }
 
+bool InputState::IsMouseButton(KeyCode key) {
+  const int button = static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0);
+  return button >= 0 && button < kMouseButtonCount;
+}
+
 void InputState::ReleaseKey(KeyCode key) {
   const int button = static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0);
-  if (button >= 0 && button < kMouseButtonCount && keys_.Held(key)) {
+  if (IsMouseButton(key) && keys_.Held(key)) {
     mouseUpPositions_[static_cast<std::size_t>(button)] = mousePosition_;
   }
   keys_.Release(key);
@@ -85,6 +93,7 @@ void InputState::MoveMouse(Vector2 position) {
 void InputState::FollowPrimaryTouch() {
   const Touch* primary = touches_.Primary();
   if (primary) {
+    mouseFollowsTouch_ = true;
     MoveMouse(primary->position);
     if (!touchHoldsMouse_) keys_.Press(KeyCode::Mouse0);
     touchHoldsMouse_ = true;

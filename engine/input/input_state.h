@@ -53,11 +53,15 @@ class InputState {
   // button, so pointer-driven code works alike on touch screens.
   bool touchesActAsMouse() const { return touchesActAsMouse_; }
   void SetTouchesActAsMouse(bool on) { touchesActAsMouse_ = on; }
+  // Whether the mouse last moved or pressed through that mapping, not by itself: pointer code
+  // that follows each finger on its own leaves such a mouse alone.
+  bool mouseFollowsTouch() const { return mouseFollowsTouch_; }
 
  private:
   void ApplyInOrder(std::span<const InputEvent> events);
   void Apply(const InputEvent& event);
   void Click(Vector2 position);
+  static bool IsMouseButton(KeyCode key);
   void ReleaseKey(KeyCode key);
   void MoveMouse(Vector2 position);
   void FollowPrimaryTouch();
@@ -74,6 +78,7 @@ class InputState {
   std::vector<InputEvent> waiting_;  // held back behind a click, for the next snapshot
   bool touchesActAsMouse_ = true;
   bool touchHoldsMouse_ = false;
+  bool mouseFollowsTouch_ = false;
 };
 
 }  // namespace engine

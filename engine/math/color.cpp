@@ -1,6 +1,6 @@
 #include "engine/math/color.h"
 
-#include "engine/math/rounding.h"
+#include "engine/math/color32.h"
 #include "engine/math/scalar_math.h"
 
 namespace engine {
@@ -12,8 +12,6 @@ std::optional<int> HexDigit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return std::nullopt;
 }
-
-int ToByte(float channel) { return RoundToInt(Clamp01(channel) * 255.0f); }
 
 void AppendByte(std::string& out, int value) {
   constexpr char kDigits[] = "0123456789ABCDEF";
@@ -45,13 +43,13 @@ std::optional<Color> Color::FromHtml(std::string_view text) {
 
 std::string Color::ToHtmlRgb() const {
   std::string out = "#";
-  for (const float channel : {r, g, b}) AppendByte(out, ToByte(channel));
+  for (const float channel : {r, g, b}) AppendByte(out, ChannelToByte(channel));
   return out;
 }
 
 std::string Color::ToHtmlRgba() const {
   std::string out = ToHtmlRgb();
-  AppendByte(out, ToByte(a));
+  AppendByte(out, ChannelToByte(a));
   return out;
 }
 

@@ -1,16 +1,20 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <tuple>
+#include <optional>
+#include <span>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
+#include "engine/fx/camera.h"
 #include "engine/input/input_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -45,13 +49,6 @@ MoveDirection DirectionOf(Vector2 move) {
 }
 
 }  // namespace
-
-EventSystem::EventSystem() {
-  for (int button = 0; button < static_cast<int>(buttons_.size()); ++button) {
-    buttons_[button].button = static_cast<PointerEventData::InputButton>(button);
-    buttons_[button].pointerId = -1 - button;
-  }
-}
 
 Ref<EventSystem> EventSystem::current() {
   for (const Ref<EventSystem>& system : UiModule::Current().eventSystems()) {
@@ -116,11 +113,47 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     hits[i].result.depth = static_cast<int>(i);
     results.push_back(std::move(hits[i].result));
   }
+  AppendColliderHits(screenPoint, results);
   return results;
+}
+
+void EventSystem::AppendColliderHits(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+  struct Hit {
+    RaycastResult result;
+    float cameraDepth;
+  };
+  std::vector<Hit> hits;
+  for (const Ref<PhysicsRaycaster>& raycaster : UiModule::Current().physicsRaycasters()) {
+    if (!raycaster) continue;
+    if (std::optional<RaycastResult> hit = raycaster->Raycast(screenPoint)) {
+      hits.push_back({std::move(*hit), raycaster->eventCamera()->depth});
+    }
+  }
+  // Cameras of higher depth draw over the others.
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
+    return a.result.distance < b.result.distance;
+  });
+  for (Hit& hit : hits) results.push_back(std::move(hit.result));
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
   return !RaycastAll(InputModule::Current().state().pointerPosition()).empty();
+}
+
+Ref<SceneObject> EventSystem::pointerEnter() const {
+  const auto mouse = pointers_.find(-1);
+  return mouse == pointers_.end() || mouse->second.hovered.empty() ? Ref<SceneObject>() : mouse->second.hovered.front();
+}
+
+const PointerEventData* EventSystem::GetLastPointerEventData(int pointerId) const {
+  const auto found = pointers_.find(pointerId);
+  return found == pointers_.end() ? nullptr : &found->second.data;
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+  const PointerEventData* data = GetLastPointerEventData(pointerId);
+  return data && data->pointerCurrentRaycast.isUIElement();
 }
 
 void EventSystem::Click(const Ref<SceneObject>& element) {
@@ -162,7 +195,8 @@ void EventSystem::Process() {
     if (input.GetButtonDown("Submit")) Submit();
     if (input.GetButtonDown("Cancel")) Cancel();
   }
-  ProcessPointer(input, input.pointerPosition());
+  ProcessTouches(input);
+  if (input.touchCount() == 0 && !input.mouseFollowsTouch()) ProcessMouse(input);
 }
 
 void EventSystem::ProcessNavigation(const InputState& input) {
@@ -183,36 +217,95 @@ RaycastResult EventSystem::TopHit(Vector2 screenPoint) const {
   return hits.empty() ? RaycastResult{} : hits.front();
 }
 
-void EventSystem::ProcessPointer(const InputState& input, Vector2 position) {
+EventSystem::Pointer& EventSystem::MousePointer(int button) {
+  const int pointerId = -1 - button;
+  auto [at, added] = pointers_.try_emplace(pointerId);
+  if (added) {
+    at->second.data.pointerId = pointerId;
+    at->second.data.button = static_cast<PointerEventData::InputButton>(button);
+  }
+  return at->second;
+}
+
+void EventSystem::ProcessMouse(const InputState& input) {
+  constexpr int kButtons = 3;
+  const std::array<Pointer*, kButtons> buttons{&MousePointer(0), &MousePointer(1), &MousePointer(2)};
   // A button that went down and up in this frame and is held at its end was released first:
   // that release ends the previous press, where the pointer was then, before the new press.
-  std::array<bool, std::tuple_size_v<decltype(buttons_)>> releasedFirst{};
-  for (int button = 0; button < static_cast<int>(buttons_.size()); ++button) {
+  std::array<bool, kButtons> releasedFirst{};
+  for (int button = 0; button < kButtons; ++button) {
     releasedFirst[button] =
         input.GetMouseButtonDown(button) && input.GetMouseButtonUp(button) && input.GetMouseButton(button);
     if (!releasedFirst[button]) continue;
-    PointerEventData& eventData = buttons_[button];
+    PointerEventData& eventData = buttons[button]->data;
     eventData.position = input.mouseButtonUpPosition(button);
     eventData.pointerCurrentRaycast = TopHit(eventData.position);
     Release(eventData, eventData.pointerCurrentRaycast);
   }
+  const Vector2 position = input.mousePosition();
   const RaycastResult top = TopHit(position);
-  for (PointerEventData& eventData : buttons_) {
-    eventData.delta = position - eventData.position;
-    eventData.position = position;
-    eventData.pointerCurrentRaycast = top;
+  for (Pointer* pointer : buttons) {
+    pointer->data.delta = position - pointer->data.position;
+    pointer->data.position = position;
+    pointer->data.pointerCurrentRaycast = top;
   }
-  HandleEnterAndExit(top.gameObject.get(), buttons_[0]);
-  for (int button = 0; button < static_cast<int>(buttons_.size()); ++button) {
-    PointerEventData& eventData = buttons_[button];
+  // The buttons share the pointer: the left one's enter and exit serve all three.
+  HandleEnterAndExit(top.gameObject.get(), *buttons[0]);
+  for (int button = 0; button < kButtons; ++button) {
+    PointerEventData& eventData = buttons[button]->data;
+    eventData.pointerEnter = buttons[0]->data.pointerEnter;
     if (input.GetMouseButtonDown(button)) Press(eventData, top);
     Drag(eventData);
     if (input.GetMouseButtonUp(button) && !releasedFirst[button]) Release(eventData, top);
   }
 }
 
-void EventSystem::HandleEnterAndExit(SceneObject* entered, PointerEventData& eventData) {
-  if (entered == pointerEnter_.get() && (entered || hovered_.empty())) return;
+void EventSystem::ProcessTouches(const InputState& input) {
+  const std::span<const Touch> touches = input.touches();
+  // A finger gone without an end seen here (the pass did not run in its last frame) is lifted
+  // now, so no stale press or over answer stays behind.
+  for (auto at = pointers_.begin(); at != pointers_.end();) {
+    const int pointerId = at->first;
+    const bool touching =
+        std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.fingerId == pointerId; });
+    if (pointerId < 0 || touching) {
+      ++at;
+      continue;
+    }
+    Release(at->second.data, RaycastResult{});
+    HandleEnterAndExit(nullptr, at->second);
+    at = pointers_.erase(at);
+  }
+  for (const Touch& touch : touches) {
+    const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    // A finger first seen now presses now, also one already lifted: a tap within one frame.
+    const auto [at, pressed] = pointers_.try_emplace(touch.fingerId);
+    Pointer& pointer = at->second;
+    PointerEventData& eventData = pointer.data;
+    if (pressed) {
+      eventData.pointerId = touch.fingerId;
+      eventData.position = touch.position;
+    }
+    eventData.delta = touch.position - eventData.position;
+    eventData.position = touch.position;
+    const RaycastResult top = TopHit(touch.position);
+    eventData.pointerCurrentRaycast = top;
+    if (pressed || !lifted) HandleEnterAndExit(top.gameObject.get(), pointer);
+    if (pressed) Press(eventData, top);
+    Drag(eventData);
+    if (lifted) {
+      Release(eventData, top);
+      HandleEnterAndExit(nullptr, pointer);
+      pointers_.erase(at);
+    }
+  }
+}
+
+void EventSystem::HandleEnterAndExit(SceneObject* entered, Pointer& pointer) {
+  std::vector<Ref<SceneObject>>& hovered = pointer.hovered;
+  const SceneObject* wasEntered = hovered.empty() ? nullptr : hovered.front().get();
+  if (entered == wasEntered && (entered || hovered.empty())) return;
+  PointerEventData& eventData = pointer.data;
   const std::vector<SceneObject*> chain = ChainUpFrom(entered);
   const auto inChain = [&](SceneObject* object) {
     return std::find(chain.begin(), chain.end(), object) != chain.end();
@@ -220,8 +313,8 @@ void EventSystem::HandleEnterAndExit(SceneObject* entered, PointerEventData& eve
   eventData.pointerEnter = Ref<SceneObject>(entered);
   // Objects the pointer left get their exit, the hit element first; a parent that still holds
   // the pointer (it is over a child now) gets neither exit nor a second enter.
-  const std::vector<Ref<SceneObject>> previous = std::move(hovered_);
-  hovered_.clear();
+  const std::vector<Ref<SceneObject>> previous = std::move(hovered);
+  hovered.clear();
   for (const Ref<SceneObject>& object : previous) {
     SceneObject* left = object.get();
     if (left && !inChain(left)) {
@@ -234,9 +327,8 @@ void EventSystem::HandleEnterAndExit(SceneObject* entered, PointerEventData& eve
     if (!wasOver) {
       ExecuteEvents::Execute(*object, &IPointerEnterHandler::OnPointerEnter, eventData, "OnPointerEnter");
     }
-    hovered_.emplace_back(*object);
+    hovered.emplace_back(*object);
   }
-  pointerEnter_ = Ref<SceneObject>(entered);
 }
 
 void EventSystem::Press(PointerEventData& eventData, const RaycastResult& hit) {

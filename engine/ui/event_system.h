@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +12,15 @@ namespace engine {
 
 class InputState;
 
-// Routes the player's pointer and buttons to UI elements and keeps the selected object. One
-// per scene; the first enabled one is current, and the UI pass creates one named "EventSystem"
-// in the active scene when a canvas is enabled and none exists. Its pass runs once per frame
-// in the UI phase and reads this frame's input snapshot; a button released and pressed again
-// within one frame ends the old press first, where the pointer was at the release.
+// Routes the player's pointers and buttons to UI elements (and, through a camera's
+// PhysicsRaycaster, to collider objects) and keeps the selected object. One per scene; the first
+// enabled one is current, and the UI pass creates one named "EventSystem" in the active scene
+// when a canvas is enabled and none exists. Its pass runs once per frame in the UI phase and reads
+// this frame's input snapshot; a button released and pressed again within one frame ends the old
+// press first, where the pointer was at the release. Each finger is a pointer of its own (its id is
+// the finger's); the mouse rests in frames with touches and while it only follows them (see
+// InputState::touchesActAsMouse), and otherwise its three buttons are the pointers -1, -2 and -3,
+// which share one pointer enter and exit.
 class EventSystem : public Behaviour {
   ENGINE_COMPONENT(EventSystem)
 
@@ -37,13 +41,20 @@ class EventSystem : public Behaviour {
   // a select or deselect handler is refused with an error.
   void SetSelectedGameObject(const Ref<SceneObject>& selected);
 
-  // Every element under the screen point, front to back: higher canvas sorting order first,
-  // then later in drawing order (later siblings and children draw over earlier ones).
+  // Every object under the screen point, front to back: UI elements first, higher canvas sorting
+  // order first, then later in drawing order (later siblings and children draw over earlier
+  // ones); then the nearest collider of each physics raycaster, cameras of higher depth first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
-  // Whether the pointer is over any UI element now.
+  // Whether the pointer is over any object now.
   bool IsPointerOverGameObject() const;
-  // The object the pointer is over, as of the last pass.
-  Ref<SceneObject> pointerEnter() const { return pointerEnter_; }
+  // The mouse pointer's object, as of the last pass.
+  Ref<SceneObject> pointerEnter() const;
+  // The pointer's data as its last event left it (its pointerCurrentRaycast is what it is over),
+  // or null while it has none: a mouse pointer before the first pass, a finger that is not down.
+  // Valid until the next pass.
+  const PointerEventData* GetLastPointerEventData(int pointerId) const;
+  // Whether the object under that pointer, as of its last event, is a UI element.
+  bool IsPointerOverUI(int pointerId) const;
 
   // Presses and releases the primary pointer button on the element at once, as if the pointer
   // were over it: down, up and click go to the element and up its parents.
@@ -56,27 +67,32 @@ class EventSystem : public Behaviour {
   // One UI event pass (the UI module calls it on the current event system).
   void Process();
 
-  EventSystem();
   void Start() override;
 
  private:
+  // One pointer: its event data and the objects it is over (the hit object, then its parents).
+  struct Pointer {
+    PointerEventData data;
+    std::vector<Ref<SceneObject>> hovered;
+  };
+
   RaycastResult TopHit(Vector2 screenPoint) const;
-  void ProcessPointer(const InputState& input, Vector2 position);
+  Pointer& MousePointer(int button);
+  void ProcessMouse(const InputState& input);
+  void ProcessTouches(const InputState& input);
   void ProcessNavigation(const InputState& input);
-  void HandleEnterAndExit(SceneObject* entered, PointerEventData& eventData);
+  void HandleEnterAndExit(SceneObject* entered, Pointer& pointer);
   template <class Handler, class Data>
   void SendToSelected(void (Handler::*method)(Data&), Data& eventData, std::string_view what);
   void Press(PointerEventData& data, const RaycastResult& hit);
   void Drag(PointerEventData& data);
   void Release(PointerEventData& data, const RaycastResult& hit);
+  void AppendColliderHits(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
   Ref<SceneObject> selected_;
   bool selecting_ = false;
-  Ref<SceneObject> pointerEnter_;
-  // The objects the pointer is over: the hit element, then its parents.
-  std::vector<Ref<SceneObject>> hovered_;
-  // The state of the left, right and middle buttons.
-  std::array<PointerEventData, 3> buttons_;
+  // By pointer id; node-based, so a pointer stays put while others come and go.
+  std::map<int, Pointer> pointers_;
   MoveDirection lastMoveDirection_ = MoveDirection::None;
   detail::UiModuleLink uiModule_;
 };

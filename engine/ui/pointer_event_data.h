@@ -8,16 +8,22 @@ namespace engine {
 class SceneObject;
 class Graphic;
 
-// One element under a screen point, as the UI ray cast finds it.
+// One object under a screen point, as the event system's ray cast finds it: a UI element, or
+// the object of a collider that a camera's physics raycaster hit.
 struct RaycastResult {
   Ref<SceneObject> gameObject;
-  Ref<Graphic> graphic;
+  Ref<Graphic> graphic;  // absent for a collider
   int sortingOrder = 0;  // of the element's canvas
   int depth = 0;         // drawing order across all canvases: higher is drawn later, on top
   Vector2 screenPosition{0.0f};
+  // Where a collider was hit; for a UI element, the screen point at z 0.
   Vector3 worldPosition{0.0f};
+  Vector3 worldNormal{0.0f};
+  float distance = 0.0f;  // from the camera's near plane, for a collider
 
   bool isValid() const { return static_cast<bool>(gameObject); }
+  // Whether its object is a UI element (it has a RectTransform); false when absent.
+  bool isUIElement() const;
 };
 
 // What every UI event carries; a handler may mark it used to tell later handlers.

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ void UiModule::OnComponentEnabled(Component& component) {
   Track(graphics_, component);
   Track(selectables_, component);
   Track(eventSystems_, component);
+  Track(physicsRaycasters_, component);
   if (dynamic_cast<IUiPassHandler*>(&component)) passHandlers_.emplace_back(component);
 }
 
@@ -82,6 +84,7 @@ void UiModule::OnComponentDisabled(Component& component) {
   Untrack(graphics_, component);
   Untrack(selectables_, component);
   Untrack(eventSystems_, component);
+  Untrack(physicsRaycasters_, component);
   std::erase_if(passHandlers_, [&](const Ref<Component>& entry) { return entry.get() == &component || !entry; });
 }
 

@@ -11,10 +11,11 @@ class Canvas;
 class EventSystem;
 class Graphic;
 class IUiPassHandler;
+class PhysicsRaycaster;
 class Selectable;
 
-// The UI of one Runtime. It keeps the enabled canvases, graphics, selectables, event systems and
-// UI pass handlers (in the order they were enabled) and runs the frame's UI event pass:
+// The UI of one Runtime. It keeps the enabled canvases, graphics, selectables, event systems,
+// physics raycasters and UI pass handlers (in the order they were enabled) and runs the frame's UI event pass:
 // cross-fades move on, selectables show state changes, the pass handlers run, an event system is
 // created when a canvas needs one, and the current event system handles the pointer, submit,
 // cancel and navigation.
@@ -26,6 +27,7 @@ class UiModule : public RuntimeModule {
   const std::vector<Ref<Graphic>>& graphics() const { return graphics_; }
   const std::vector<Ref<Selectable>>& selectables() const { return selectables_; }
   const std::vector<Ref<EventSystem>>& eventSystems() const { return eventSystems_; }
+  const std::vector<Ref<PhysicsRaycaster>>& physicsRaycasters() const { return physicsRaycasters_; }
 
   // A graphic whose cross-fade started; it is moved on each pass until the fade ends.
   void TrackFade(Graphic& graphic);
@@ -42,6 +44,7 @@ class UiModule : public RuntimeModule {
   std::vector<Ref<Graphic>> graphics_;
   std::vector<Ref<Selectable>> selectables_;
   std::vector<Ref<EventSystem>> eventSystems_;
+  std::vector<Ref<PhysicsRaycaster>> physicsRaycasters_;
   std::vector<Ref<Graphic>> fading_;
   std::vector<Ref<Component>> passHandlers_;
 };

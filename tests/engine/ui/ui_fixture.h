@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_event_hooks.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_test.h"
 
@@ -47,6 +49,26 @@ class EventRecorder : public Behaviour,
   void Record(const char* event) { events_->push_back(std::string(event) + " " + name()); }
   std::vector<std::string>* events_;
 };
+
+// Writes every pointer event that reaches the object, through its PointerEventHooks, into a
+// shared list as "<event> <object name> <pointer id>", drags as "drag <object name> <delta x>".
+inline void RecordPointerEvents(SceneObject& object, std::vector<std::string>& events) {
+  PointerEventHooks& hooks = PointerEventHooks::Of(object);
+  const std::string name = object.name();
+  const std::pair<Event<PointerEventData&>*, const char*> kinds[] = {
+      {&hooks.onPointerEnter, "enter"}, {&hooks.onPointerExit, "exit"},   {&hooks.onPointerDown, "down"},
+      {&hooks.onPointerUp, "up"},       {&hooks.onPointerClick, "click"}, {&hooks.onBeginDrag, "begin"},
+      {&hooks.onEndDrag, "end"},
+  };
+  for (const auto& [event, kind] : kinds) {
+    event->Add([&events, line = std::string(kind) + " " + name + " "](PointerEventData& data) {
+      events.push_back(line + std::to_string(data.pointerId));
+    });
+  }
+  hooks.onDrag.Add([&events, name](PointerEventData& data) {
+    events.push_back("drag " + name + " " + std::to_string(static_cast<int>(data.delta.x)));
+  });
+}
 
 // A runtime with one screen-space canvas covering an 800 x 600 screen. Elements are placed by
 // their screen rectangle (anchored at the bottom-left corner of their parent).

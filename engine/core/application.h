@@ -11,6 +11,10 @@ class Application {
   // 0: no vertical sync (the default).
   static int vSyncCount();
   static void SetVSyncCount(int count);
+  // Whether the game runs on a phone or tablet (touch first). Off unless set; the game executable
+  // leaves it off, tests set it.
+  static bool isMobilePlatform();
+  static void SetMobilePlatform(bool mobile);
   static bool isFocused();
   static bool isPaused();
   // Takes effect at the end of the frame: OnApplicationQuit reaches every component, then every

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/component_types.h"
 #include "engine/core/message_dispatch.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -23,6 +24,13 @@ SceneObject*& ObjectUnderConstruction() {
   return object;
 }
 }  // namespace detail
+
+bool Component::IsOfType(std::string_view typeName) const {
+  const ComponentType* type = ComponentTypes::Find(typeName);
+  return type && type->IsInstance(*this);
+}
+
+Ref<Component> Component::GetComponent(std::string_view typeName) const { return object_->GetComponent(typeName); }
 
 Component::Component() : object_(OwnerUnderConstruction()) {}
 

@@ -47,10 +47,17 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
 
   virtual const MemberTable& members() const = 0;
+  // Its type as ENGINE_COMPONENT declared it, and that type's full dotted name ("engine.Light").
+  virtual const ComponentType& componentType() const = 0;
+  const std::string& dottedName() const { return componentType().dottedName(); }
+  // True when this component is of the named type or one derived from it (a short kind name or a
+  // full dotted name, see ComponentTypes::Find); false for an unknown name.
+  bool IsOfType(std::string_view typeName) const;
 
   // Look-ups on this component's object (see SceneObject).
   template <class T>
   Ref<T> GetComponent() const;
+  Ref<Component> GetComponent(std::string_view typeName) const;
   template <class T>
   bool TryGetComponent(Ref<T>& found) const;
   template <class T>

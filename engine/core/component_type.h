@@ -3,16 +3,78 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/member_table.h"
 
 namespace engine {
 
 class Component;
+class SceneObject;
+
+// What the engine knows of a component type declared with ENGINE_COMPONENT, for code that names
+// types as text (ComponentTypes::Find, SceneObject::AddComponent by name). Lives as long as the
+// program.
+class ComponentType {
+ public:
+  // The type of T (one declared with ENGINE_COMPONENT).
+  template <class T>
+  static const ComponentType& Of() {
+    return T::StaticComponentType();
+  }
+
+  // The short kind name: the class name without its namespaces ("Light").
+  std::string_view kindName() const { return kindName_; }
+  // The full dotted name: the one the type declares, else its namespaces and class name joined
+  // by dots ("engine.Light", "Velmora.Core.Actions"; an anonymous namespace is left out).
+  const std::string& dottedName() const { return dottedName_; }
+  // The C++ name, for messages ("engine::Light").
+  std::string cppName() const;
+  // Whether the registry knows it by name: every type but those in an anonymous namespace that
+  // declare no dotted name of their own (two files may reuse such a name).
+  bool programWide() const { return programWide_; }
+
+  // True for a component of this type or of a type derived from it.
+  bool IsInstance(const Component& component) const { return isInstance_(component); }
+  // Whether AddComponent by name can make one: a concrete type constructible without arguments.
+  bool canBeAdded() const { return create_ != nullptr; }
+
+  using InstanceTest = bool (*)(const Component&);
+  using Factory = std::unique_ptr<Component> (*)();
+  ComponentType(std::string_view kindName, const std::type_info& type, std::string_view declaredDottedName,
+                InstanceTest isInstance, Factory create);
+
+ private:
+  friend class SceneObject;
+  std::string_view kindName_;
+  const std::type_info* type_;
+  std::string dottedName_;
+  bool programWide_;
+  InstanceTest isInstance_;
+  Factory create_;
+};
 
 namespace detail {
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+  return std::make_unique<T>();
+}
+
+template <class T>
+ComponentType DescribeComponentType(std::string_view kindName, std::string_view declaredDottedName = {}) {
+  ComponentType::Factory create = nullptr;
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) create = &MakeComponent<T>;
+  return ComponentType(
+      kindName, typeid(T), declaredDottedName,
+      [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }, create);
+}
+
+// Adds the type to the registry of names (see ComponentTypes); answers whether it was added.
+bool RegisterComponentType(const ComponentType& type);
 
 struct MemberAccess {
   template <class T>
@@ -65,24 +127,36 @@ constexpr std::uint8_t FrameHooksOf() {
 }  // namespace engine
 
 // Declares a component type to the engine: its short kind name (used by the text form
-// "name (Kind)" and by exact-kind checks), its named members (RegisterMembers, see MemberTable)
-// and its copy for Instantiate (the type's copy constructor; a copy's Refs to objects inside the
-// copied hierarchy point into the copy). Every component type that is added to an object needs
-// it; place it first in the class body, it leaves the access private:
+// "name (Kind)" and by exact-kind checks), its full dotted name (see ComponentType), its named
+// members (RegisterMembers, see MemberTable) and its copy for Instantiate (the type's copy
+// constructor; a copy's Refs to objects inside the copied hierarchy point into the copy). Every
+// component type that is added to an object needs it; place it first in the class body, it leaves
+// the access private:
 //   class GameScreen : public engine::Behaviour {
 //     ENGINE_COMPONENT(GameScreen)
 //    public:
 //     ...
-#define ENGINE_COMPONENT(Type)                                                                          \
- public:                                                                                                \
-  using EngineComponentSelf = Type;                                                                     \
-  static constexpr std::string_view kKindName = #Type;                                                  \
-  std::string_view kindName() const override { return kKindName; }                                      \
-  const ::engine::MemberTable& members() const override { return ::engine::detail::MembersOf<Type>(); } \
-                                                                                                        \
- private:                                                                                               \
-  friend struct ::engine::detail::MemberAccess;                                                         \
-  std::unique_ptr<::engine::Component> CloneComponent() const override {                                \
-    return ::engine::detail::CloneOf<Type>(*this);                                                      \
-  }                                                                                                     \
+// A second argument declares the dotted name instead of the one made from the namespaces:
+//     ENGINE_COMPONENT(Actions, "Velmora.Core.Actions")
+// The type is known by name (ComponentTypes::Find) from program start, in every program that
+// links a file including its class definition.
+#define ENGINE_COMPONENT(Type, ...)                                                                        \
+ public:                                                                                                   \
+  using EngineComponentSelf = Type;                                                                        \
+  static constexpr std::string_view kKindName = #Type;                                                     \
+  std::string_view kindName() const override { return kKindName; }                                         \
+  const ::engine::MemberTable& members() const override { return ::engine::detail::MembersOf<Type>(); }    \
+  static const ::engine::ComponentType& StaticComponentType() {                                            \
+    static const ::engine::ComponentType type =                                                            \
+        ::engine::detail::DescribeComponentType<Type>(kKindName __VA_OPT__(, __VA_ARGS__));                \
+    return type;                                                                                           \
+  }                                                                                                        \
+  const ::engine::ComponentType& componentType() const override { return StaticComponentType(); }          \
+                                                                                                           \
+ private:                                                                                                  \
+  static inline const bool kKnownByName_ = ::engine::detail::RegisterComponentType(StaticComponentType()); \
+  friend struct ::engine::detail::MemberAccess;                                                            \
+  std::unique_ptr<::engine::Component> CloneComponent() const override {                                   \
+    return ::engine::detail::CloneOf<Type>(*this);                                                         \
+  }                                                                                                        \
   std::uint8_t frameHooks() const override { return ::engine::detail::FrameHooksOf<Type>(); }

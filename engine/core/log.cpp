@@ -22,16 +22,22 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string text) {
+void Log::Write(LogLevel level, std::string text, const LogContext& context) {
   bool print = true;
   for (LogCapture* capture = innermostCapture; capture; capture = capture->outer_) {
-    capture->lines_.push_back({level, text});
+    capture->lines_.push_back({level, text, context.object()});
     if (capture->printing_ == LogCapture::Printing::Suppressed) print = false;
   }
   if (!print) return;
+  const std::string printed = LogLine{level, std::move(text), context.object()}.PrintedText();
   std::FILE* stream = level == LogLevel::Info && !allToStandardError ? stdout : stderr;
-  std::fprintf(stream, "%s%s\n", Prefix(level), text.c_str());
+  std::fprintf(stream, "%s%s\n", Prefix(level), printed.c_str());
   std::fflush(stream);
+}
+
+std::string LogLine::PrintedText() const {
+  if (!context) return text;
+  return fmt::format("{} (context: {})", text, context);
 }
 
 void Log::PrintAllToStandardError() { allToStandardError = true; }

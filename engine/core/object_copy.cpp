@@ -33,6 +33,7 @@ SceneObject& World::Copy(const SceneObject& original, const CopyPlacement& place
     to.tag_ = from.tag_;
     to.layer_ = from.layer_;
     to.activeSelf_ = from.activeSelf_;
+    to.hiddenInHierarchy_ = from.hiddenInHierarchy_;
     to.transform_->localPosition_ = from.transform_->localPosition_;
     to.transform_->localRotation_ = from.transform_->localRotation_;
     to.transform_->localScale_ = from.transform_->localScale_;

@@ -4,6 +4,7 @@
 #include "engine/core/assert.h"
 #include "engine/core/call_game_code.h"
 #include "engine/core/log.h"
+#include "engine/core/startup_hook.h"
 #include "engine/core/world.h"
 
 namespace engine::detail {
@@ -62,6 +63,7 @@ void World::RunSceneOperations() {
 }
 
 void World::LoadNow(int buildIndex, LoadSceneMode mode) {
+  RunStartupHooks();
   const BuildEntry entry = buildList_[static_cast<std::size_t>(buildIndex)];
   scenes_.push_back(std::make_unique<SceneData>(static_cast<int>(scenes_.size()) + 1, entry.name, buildIndex));
   SceneData& scene = *scenes_.back();

@@ -1,5 +1,6 @@
 #include "engine/core/scene_object.h"
 
+#include "engine/core/component_types.h"
 #include "engine/core/log.h"
 #include "engine/core/message_dispatch.h"
 #include "engine/core/tags.h"
@@ -17,6 +18,33 @@ SceneObject::SceneObject(std::string name, detail::SceneData* scene) : name_(std
 SceneObject::~SceneObject() {
   // Later components may refer to earlier ones while they go, so they go last to first.
   while (!components_.empty()) components_.pop_back();
+}
+
+Ref<Component> SceneObject::AddComponent(std::string_view typeName) {
+  const ComponentType* type = ComponentTypes::Find(typeName);
+  if (!type) {
+    Log::Error(*this, "AddComponent: no component type is named {}", typeName);
+    return {};
+  }
+  if (!type->canBeAdded()) {
+    Log::Error(*this, "AddComponent: the type {} cannot be made by name", type->dottedName());
+    return {};
+  }
+  std::unique_ptr<Component> component;
+  {
+    detail::ConstructionScope constructing(*this);
+    component = type->create_();
+  }  // restored before Attach runs the hooks
+  return Ref<Component>(Attach(std::move(component)));
+}
+
+Ref<Component> SceneObject::GetComponent(std::string_view typeName) const {
+  const ComponentType* type = ComponentTypes::Find(typeName);
+  if (!type) return {};
+  for (const auto& component : components_) {
+    if (type->IsInstance(*component)) return Ref<Component>(*component);
+  }
+  return {};
 }
 
 void SceneObject::SetTag(std::string_view tag) {

@@ -48,6 +48,11 @@ class SceneObject final : public Object {
   // below at once. Deactivation stops the routines of its components.
   void SetActive(bool active);
 
+  // Whether an editor's hierarchy view would leave it out. Stored only (nothing shows a hierarchy
+  // headless); copies keep it.
+  bool hiddenInHierarchy() const { return hiddenInHierarchy_; }
+  void SetHiddenInHierarchy(bool hidden) { hiddenInHierarchy_ = hidden; }
+
   // The scene it lives in; invalid for a template object.
   Scene scene() const;
   Transform& transform() const { return *transform_; }
@@ -55,10 +60,16 @@ class SceneObject final : public Object {
   // Adds a component. On an active object its Awake and OnEnable run before this returns.
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
+  // The same for a type named as text (a full dotted name or a short kind name, see
+  // ComponentTypes::Find). A name no type has, or a type that cannot be made without arguments,
+  // is an error logged with the object as its context; the answer is then absent.
+  Ref<Component> AddComponent(std::string_view typeName);
 
   // The first component of type T (absent when none); several of one type are allowed.
   template <class T>
   Ref<T> GetComponent() const;
+  // The first component of the named type or one derived from it; absent for an unknown name.
+  Ref<Component> GetComponent(std::string_view typeName) const;
   template <class T>
   bool TryGetComponent(Ref<T>& found) const;
   template <class T>
@@ -112,6 +123,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
+  bool hiddenInHierarchy_ = false;
   detail::SceneData* scene_;
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -84,6 +85,12 @@ class World {
   bool paused() const { return paused_; }
   int targetFrameRate = -1;
   int vSyncCount = 0;
+  bool mobilePlatform = false;
+
+  // Start-up hooks (see StartupHook): the registration order of the last one run here, and
+  // whether the first load's pass is over.
+  std::uint64_t startupHooksRunUpTo = 0;
+  bool startupHooksDone = false;
 
   // Tags and layers.
   std::vector<std::string> tags{"Untagged", "Player", "MainCamera"};

@@ -175,5 +175,13 @@ TEST_F(FrameLoopTest, FocusPauseAndQuitReachActiveObjects) {
   EXPECT_EQ(Time::frameCount(), frames) << "a quit runtime steps no more";
 }
 
+TEST_F(FrameLoopTest, TheMobilePlatformFlagIsOffUntilSetAndInEachNewRuntime) {
+  EXPECT_FALSE(Application::isMobilePlatform());
+  Application::SetMobilePlatform(true);
+  EXPECT_TRUE(Application::isMobilePlatform());
+  RestartRuntime();
+  EXPECT_FALSE(Application::isMobilePlatform());
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -128,7 +128,10 @@ TEST_F(ObjectTest, InstantiatingALiveObjectCopiesItsStateAndPlacement) {
   root.transform().SetPosition({1, 2, 3});
   a.transform().SetLocalPosition({0, 1, 0});
   a.GetComponent<Marker>()->label = "changed";
+  a.transform().GetChild(0).sceneObject().SetHiddenInHierarchy(true);
   SceneObject& copy = Instantiate(Ref<SceneObject>(a));
+  EXPECT_FALSE(copy.hiddenInHierarchy());
+  EXPECT_TRUE(copy.transform().GetChild(0).sceneObject().hiddenInHierarchy());
   EXPECT_EQ(copy.name(), "A (Clone)");
   EXPECT_FALSE(copy.transform().parent());
   EXPECT_THAT(copy.transform().position(), ::testing::Eq(Vector3(1, 3, 3)));

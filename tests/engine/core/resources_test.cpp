@@ -92,5 +92,33 @@ TEST_F(LogTest, LinesAreFormattedAndCaptured) {
       << "composite formats show vectors as the log does";
 }
 
+class Stats : public Behaviour {
+  ENGINE_COMPONENT(Stats)
+};
+
+TEST_F(LogTest, ALineKeepsItsContextObjectWhileItLivesAndThePrintedLineNamesIt) {
+  SceneObject& player = CreateObject("Player");
+  Stats& stats = player.AddComponent<Stats>();
+  Log::Info(&player, "plain {}", 1);
+  Log::Warning(Ref<Stats>(stats), "Stat {} not present", "hp");
+  Log::Error(stats, "broken");
+  Log::Info("none");
+  EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+
+  const std::vector<LogLine>& lines = log.lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (LogLine{LogLevel::Info, "plain 1", Ref<Object>(player)}));
+  EXPECT_EQ(lines[1], (LogLine{LogLevel::Warning, "Stat hp not present", Ref<Object>(stats)}));
+  EXPECT_EQ(lines[2].context, Ref<Object>(stats));
+  EXPECT_FALSE(lines[3].context);
+  EXPECT_EQ(lines[1].PrintedText(), "Stat hp not present (context: Player (Stats))");
+  EXPECT_EQ(lines[3].PrintedText(), "none");
+
+  Destroy(Ref<Object>(player));
+  runtime.Step();
+  EXPECT_FALSE(lines[1].context);
+  EXPECT_EQ(lines[1].PrintedText(), "Stat hp not present");
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -5,7 +5,6 @@
 #include "engine/core/scene_event.h"
 #include "engine/core/static_reset.h"
 #include "scripting/core/any_value.h"
-#include "scripting/core/framework_component.h"
 #include "scripting/core/i_actions_list.h"
 
 namespace Velmora::Core {
@@ -15,7 +14,7 @@ namespace Velmora::Core {
 // (runInBackground false) passes one game-wide gate: while one is in progress every other
 // foreground start is dropped; the gate opens when that run finishes or its Actions is destroyed.
 class Actions final : public engine::Behaviour {
-  VELMORA_COMPONENT(Actions, "Velmora.Core.Actions")
+  ENGINE_COMPONENT(Actions)
 
  public:
   // A foreground run is in progress somewhere in the game.

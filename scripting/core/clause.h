@@ -6,14 +6,13 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_event.h"
 #include "scripting/core/actions.h"
-#include "scripting/core/framework_component.h"
 #include "scripting/core/i_conditions_list.h"
 
 namespace Velmora::Core {
 
 // One branch of a Conditions component: a gate and the actions it opens onto.
 class Clause final : public engine::Behaviour {
-  VELMORA_COMPONENT(Clause, "Velmora.Core.Clause")
+  ENGINE_COMPONENT(Clause)
 
  public:
   std::string description = "Clause";

@@ -8,7 +8,6 @@
 #include "engine/core/scene_event.h"
 #include "scripting/core/actions.h"
 #include "scripting/core/clause.h"
-#include "scripting/core/framework_component.h"
 
 namespace Velmora::Core {
 
@@ -16,7 +15,7 @@ namespace Velmora::Core {
 // A passing clause without actions still ends the search. The default actions always get an
 // empty parameter array, whatever the caller passed.
 class Conditions final : public engine::Behaviour {
-  VELMORA_COMPONENT(Conditions, "Velmora.Core.Conditions")
+  ENGINE_COMPONENT(Conditions)
 
  public:
   std::vector<engine::Ref<Clause>> clauses;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "scripting/core/framework_component.h"
 #include "scripting/core/i_action.h"
 #include "scripting/core/singleton.h"
 
@@ -16,7 +15,7 @@ namespace Velmora::Core {
 // space trimmed, each blank turned into "-", lower-cased), so "Door Opened " and "door-opened"
 // are one event; any operation on a name not seen before adds an empty event under it.
 class EventDispatchManager final : public Singleton<EventDispatchManager> {
-  VELMORA_COMPONENT(EventDispatchManager, "Velmora.Core.EventDispatchManager")
+  ENGINE_COMPONENT(EventDispatchManager)
 
  public:
   using Dispatcher = engine::Event<Target>;

@@ -35,7 +35,8 @@ void EventSystemManager::OnCreate() {
 }
 
 void EventSystemManager::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
-  if (const engine::Ref<engine::SceneObject> firstSelected = TakeOverSceneEventSystems(); firstSelected && inputModule) {
+  if (const engine::Ref<engine::SceneObject> firstSelected = TakeOverSceneEventSystems();
+      firstSelected && inputModule) {
     inputModule->firstSelectedGameObject = firstSelected;
     inputModule->SetSelectedGameObject(firstSelected);
   }

@@ -4,7 +4,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/event_system.h"
-#include "scripting/core/framework_component.h"
 #include "scripting/core/singleton.h"
 
 namespace Velmora::Core {
@@ -18,7 +17,7 @@ namespace Velmora::Core {
 // destroyed, so a scene without framework content that loads afterwards still gets its pointer
 // events and its first selection.
 class EventSystemManager final : public Singleton<EventSystemManager> {
-  VELMORA_COMPONENT(EventSystemManager, "Velmora.Core.EventSystemManager")
+  ENGINE_COMPONENT(EventSystemManager)
 
  public:
   engine::Ref<engine::EventSystem> inputModule;

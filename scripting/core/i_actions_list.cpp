@@ -9,16 +9,16 @@
 namespace Velmora::Core {
 namespace {
 
-// Runs one call into an action; an exception is logged with the action and its index, and then
-// the answer is empty.
+// Runs one call into an action; an exception is logged with the action and its index, the action
+// as the line's context, and then the answer is empty.
 template <class F>
 auto CallAction(const engine::Ref<IAction>& action, int index, F&& call) -> std::optional<decltype(call())> {
   try {
     return call();
   } catch (const std::exception& error) {
-    engine::Log::Error("Action {} of {}: {}", index, engine::ToText(action), error.what());
+    engine::Log::Error(action, "Action {} of {}: {}", index, engine::ToText(action), error.what());
   } catch (...) {
-    engine::Log::Error("Action {} of {}: unknown exception", index, engine::ToText(action));
+    engine::Log::Error(action, "Action {} of {}: unknown exception", index, engine::ToText(action));
   }
   return std::nullopt;
 }

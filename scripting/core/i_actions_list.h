@@ -8,7 +8,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "scripting/core/any_value.h"
-#include "scripting/core/framework_component.h"
 #include "scripting/core/i_action.h"
 
 namespace Velmora::Core {
@@ -26,7 +25,7 @@ namespace Velmora::Core {
 // Cancel or Stop, when a timed action ended without a value or with an empty last yield, when
 // an action threw (logged as "Action <i> of <action>: <message>"), or when the list is destroyed.
 class IActionsList final : public engine::Behaviour {
-  VELMORA_COMPONENT(IActionsList, "Velmora.Core.IActionsList")
+  ENGINE_COMPONENT(IActionsList)
 
  public:
   using Callback = std::function<void()>;

@@ -4,7 +4,6 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "scripting/core/framework_component.h"
 #include "scripting/core/i_condition.h"
 
 namespace Velmora::Core {
@@ -12,7 +11,7 @@ namespace Velmora::Core {
 // A gate of conditions that all must pass, asked in order: the first one that fails ends the
 // walk (later ones are not asked), a missing one passes, and an empty list passes.
 class IConditionsList final : public engine::Behaviour {
-  VELMORA_COMPONENT(IConditionsList, "Velmora.Core.IConditionsList")
+  ENGINE_COMPONENT(IConditionsList)
 
  public:
   std::vector<engine::Ref<ICondition>> conditions;

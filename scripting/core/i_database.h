@@ -8,7 +8,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/resources.h"
 #include "engine/core/static_reset.h"
-#include "scripting/core/framework_component.h"
+#include "scripting/core/full_type_name.h"
 
 namespace Velmora::Core {
 

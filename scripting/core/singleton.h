@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/static_reset.h"
-#include "scripting/core/framework_component.h"
+#include "scripting/core/full_type_name.h"
 
 namespace Velmora::Core {
 

@@ -258,18 +258,22 @@ TEST_F(ActionsTest, ACopyOfARunningListStartsIdleAndRunsOnItsOwn) {
   EXPECT_THAT(journal->What(), ElementsAre("wait", "wait"));
 }
 
-TEST_F(ActionsTest, AnActionThatThrowsEndsTheRunWithItsCompletionAndIsLoggedWithItsIndex) {
+TEST_F(ActionsTest, AnActionThatThrowsEndsTheRunWithItsCompletionAndIsLoggedWithItsIndexAndAsContext) {
   for (const bool inRoutine : {false, true}) {
     SCOPED_TRACE(inRoutine ? "in its routine" : "at once");
     journal->entries.clear();
     Actions& actions = NewActions("Faulty");
     actions.runInBackground = false;
     AddAction<Note>(actions, journal, "before");
-    AddAction<scripting_test::Throws>(actions, journal, "").inRoutine = inRoutine;
+    auto& throws = AddAction<scripting_test::Throws>(actions, journal, "");
+    throws.inRoutine = inRoutine;
     AddAction<Note>(actions, journal, "after");
 
     ASSERT_TRUE(actions.Execute());
     runtime.StepFrames(2);
+
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back().context, engine::Ref<engine::Object>(throws));
 
     EXPECT_THAT(TakeErrors(), ElementsAre(inRoutine ? "Action 1 of Faulty (Throws): routine failure"
                                                     : "Action 1 of Faulty (Throws): instant failure"));

@@ -15,7 +15,7 @@ using Velmora::Core::CoroutinesManager;
 using Velmora::Core::Singleton;
 
 class SceneManagerOfTest final : public Singleton<SceneManagerOfTest> {
-  VELMORA_COMPONENT(SceneManagerOfTest, "Tests.Managers.SceneManagerOfTest")
+  ENGINE_COMPONENT(SceneManagerOfTest)
 
  public:
   int created = 0;

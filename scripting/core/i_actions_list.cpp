@@ -9,10 +9,10 @@
 namespace Velmora::Core {
 namespace {
 
-// Runs one call into an action; an exception is logged with the action and its index, the action
-// as the line's context, and then the answer is empty.
-template <class F>
-auto CallAction(const engine::Ref<IAction>& action, int index, F&& call) -> std::optional<decltype(call())> {
+// Runs one call into an action (given as itself or as a Ref); an exception is logged with the
+// action and its index, the action as the line's context, and then the answer is empty.
+template <class Action, class F>
+auto CallAction(const Action& action, int index, F&& call) -> std::optional<decltype(call())> {
   try {
     return call();
   } catch (const std::exception& error) {
@@ -66,23 +66,26 @@ engine::Routine IActionsList::Interpret(engine::Ref<IActionsList> list, Target t
   list->cancelExecution_ = false;
   list->isExecuting_ = true;
   std::int32_t i = 0;
-  // The list is read again after every wait: it may be gone, cancelled or changed meanwhile.
-  while (IActionsList* self = list.get()) {
+  // Destroys take effect at the end of a frame, so the list and its actions are resolved again only
+  // after a wait: then they may be gone, cancelled or changed.
+  IActionsList* self = list.get();
+  while (self) {
     if (i >= static_cast<std::int32_t>(self->actions.size()) || self->cancelExecution_) break;
-    const engine::Ref<IAction> action = self->actions[i];
-    if (!action) {
+    IAction* instant = self->actions[i].get();
+    if (!instant) {
       ++i;
       continue;
     }
     self->executingIndex_ = i;
     const std::optional<bool> done =
-        CallAction(action, i, [&] { return action->InstantExecute(target, self->actions, i, parameters); });
+        CallAction(*instant, i, [&] { return instant->InstantExecute(target, self->actions, i, parameters); });
     if (!done) break;
     if (*done) {
       ++i;
       continue;
     }
 
+    const engine::Ref<IAction> action(*instant);
     std::optional<ActionRoutine> routine =
         CallAction(action, i, [&] { return action->Execute(target, self->actions, i, parameters); });
     if (!routine) break;
@@ -118,7 +121,7 @@ engine::Routine IActionsList::Interpret(engine::Ref<IActionsList> list, Target t
     if (!self || i >= static_cast<std::int32_t>(self->actions.size())) break;
     i = i < 0 ? 0 : i + 1;
   }
-  if (IActionsList* self = list.get()) {
+  if ((self = list.get())) {
     self->executingIndex_ = -1;
     self->isExecuting_ = false;
   }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,22 @@ TEST_F(ActionsTest, AForegroundRunHoldsEveryOtherForegroundStartUntilItFinishes)
   EXPECT_THAT(journal->What(), ElementsAre("first", "background", "finish", "first end", "finish", "second", "finish"));
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(Actions::IS_BLOCKING_ACTION_RUNNING);
+}
+
+TEST_F(ActionsTest, TheCompletionOpensTheGateWhenAListenerThrowsAndDestroysTheObjectWhenAsked) {
+  Actions& actions = NewActions("Once");
+  actions.runInBackground = false;
+  actions.destroyAfterFinishing = true;
+  AddAction<Yields>(actions, journal, "t");
+  actions.onFinish.AddListener([] { throw std::runtime_error("listener failure"); });
+  const engine::Ref<engine::SceneObject> object = actions.sceneObject();
+  ASSERT_TRUE(actions.Execute());
+
+  runtime.StepFrames(2);
+
+  EXPECT_THAT(TakeErrors(), ElementsAre("onFinish of Once (Actions): listener failure"));
+  EXPECT_FALSE(Actions::IS_BLOCKING_ACTION_RUNNING);
+  EXPECT_FALSE(object);
 }
 
 TEST_F(ActionsTest, DestroyingAnActionsWhoseForegroundRunIsInProgressOpensTheGate) {

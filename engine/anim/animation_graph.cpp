@@ -12,6 +12,7 @@ void AnimationGraph::Destroy() {
   }
   nodes_.clear();
   output_ = kNoAnimationNode;
+  baseFound_ = false;
   valid_ = false;
   playing_ = false;
 }
@@ -43,7 +44,8 @@ AnimationNodeId AnimationGraph::AddController(AnimatorControllerPtr controller) 
   }
   Node node;
   node.machine.emplace(std::move(controller));
-  for (const std::string& problem : node.machine->problems()) Log::Warning("Animation graph \"{}\": {}", name_, problem);
+  for (const std::string& problem : node.machine->problems())
+    Log::Warning("Animation graph \"{}\": {}", name_, problem);
   return Add(std::move(node));
 }
 
@@ -70,6 +72,7 @@ void AnimationGraph::DestroyNode(AnimationNodeId id) {
     if (input.source != kNoAnimationNode) nodes_[static_cast<std::size_t>(input.source)]->output = kNoAnimationNode;
   }
   if (output_ == id) output_ = kNoAnimationNode;
+  baseFound_ = false;
   Retire(*node);
   nodes_[static_cast<std::size_t>(id)].reset();
 }
@@ -120,6 +123,7 @@ bool AnimationGraph::Above(AnimationNodeId node, AnimationNodeId below) const {
 void AnimationGraph::Detach(AnimationNodeId source) {
   Node& node = *nodes_[static_cast<std::size_t>(source)];
   if (node.output == kNoAnimationNode) return;
+  baseFound_ = false;
   for (Input& input : nodes_[static_cast<std::size_t>(node.output)]->inputs) {
     if (input.source == source) input.source = kNoAnimationNode;
   }
@@ -146,6 +150,7 @@ bool AnimationGraph::Connect(AnimationNodeId source, AnimationNodeId mixer, int 
   }
   *slot = Input{source, weight, slot->mask};
   node->output = mixer;
+  baseFound_ = false;
   return true;
 }
 
@@ -165,6 +170,7 @@ bool AnimationGraph::Relink(AnimationNodeId mixer, int input, AnimationNodeId so
   if (slot->source != kNoAnimationNode) Detach(slot->source);
   slot->source = source;
   nodes_[static_cast<std::size_t>(source)]->output = mixer;
+  baseFound_ = false;
   return true;
 }
 
@@ -203,7 +209,9 @@ void AnimationGraph::SetInputMask(AnimationNodeId mixer, int input, AvatarMaskPt
 }
 
 void AnimationGraph::SetOutput(AnimationNodeId node) {
-  if (node == kNoAnimationNode || Find(node, "SetOutput")) output_ = node;
+  if (node != kNoAnimationNode && !Find(node, "SetOutput")) return;
+  output_ = node;
+  baseFound_ = false;
 }
 
 double AnimationGraph::GetTime(AnimationNodeId node) const {
@@ -264,16 +272,19 @@ AnimatorStateMachine* AnimationGraph::GetController(AnimationNodeId node) {
 }
 
 AnimatorStateMachine* AnimationGraph::baseController() {
-  if (output_ == kNoAnimationNode) return nullptr;
-  // Depth first, each mixer's inputs in order.
-  std::vector<AnimationNodeId> pending{output_};
-  while (!pending.empty()) {
-    Node& node = *nodes_[static_cast<std::size_t>(pending.back())];
-    pending.pop_back();
-    if (node.machine) return &*node.machine;
-    for (auto input = node.inputs.rbegin(); input != node.inputs.rend(); ++input) {
-      if (input->source != kNoAnimationNode) pending.push_back(input->source);
-    }
+  if (!baseFound_) {
+    base_ = FirstController(output_);
+    baseFound_ = true;
+  }
+  return base_;
+}
+
+AnimatorStateMachine* AnimationGraph::FirstController(AnimationNodeId id) {
+  if (id == kNoAnimationNode) return nullptr;
+  Node& node = *nodes_[static_cast<std::size_t>(id)];
+  if (node.machine) return &*node.machine;
+  for (const Input& input : node.inputs) {
+    if (AnimatorStateMachine* found = FirstController(input.source)) return found;
   }
   return nullptr;
 }

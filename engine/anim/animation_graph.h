@@ -129,12 +129,16 @@ class AnimationGraph {
   void Detach(AnimationNodeId source);
   void Retire(Node& node);
   void Visit(AnimationNodeId id, float seconds, float rate, float weight);
+  AnimatorStateMachine* FirstController(AnimationNodeId id);
 
   std::string name_;
   bool valid_ = true;
   bool playing_ = false;
   std::vector<std::unique_ptr<Node>> nodes_;  // by id; destroyed ones are null
   AnimationNodeId output_ = kNoAnimationNode;
+  // The base controller, found again after the wiring changes.
+  AnimatorStateMachine* base_ = nullptr;
+  bool baseFound_ = false;
   std::vector<WeightedClip> clips_;
   std::vector<FiredAnimationEvent> firedEvents_;
   Vector3 rootVelocity_{0.0f};

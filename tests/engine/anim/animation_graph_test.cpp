@@ -202,11 +202,10 @@ TEST_F(AnimationGraphTest, SplicingAMixerInAndOutKeepsTheChainAndRefusesWhatWoul
   runtime.Step();
   EXPECT_FLOAT_EQ(WeightOf(gestureClip), 0.25f);
 
-  LogCapture log;
-  EXPECT_FALSE(graph->Connect(clip, gesture, 0));                   // the input is taken
-  EXPECT_FALSE(graph->Connect(clip, mixer, 0));                     // the clip feeds the gesture
-  EXPECT_FALSE(graph->Connect(top, mixer, 1));                      // a loop
-  EXPECT_FALSE(graph->Relink(mixer, 0, gesture));                   // a loop
+  EXPECT_FALSE(graph->Connect(clip, gesture, 0));                       // the input is taken
+  EXPECT_FALSE(graph->Connect(clip, mixer, 0));                         // the clip feeds the gesture
+  EXPECT_FALSE(graph->Connect(top, mixer, 1));                          // a loop
+  EXPECT_FALSE(graph->Relink(mixer, 0, gesture));                       // a loop
   EXPECT_FALSE(graph->Connect(graph->AddClip(gestureClip), mixer, 2));  // no such input
   graph->SetInputWeight(mixer, 0, std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(graph->AddMixer(3), kNoAnimationNode);

@@ -107,8 +107,8 @@ const AnimationGraph::Input* AnimationGraph::FindInput(AnimationNodeId mixer, in
   return const_cast<AnimationGraph*>(this)->FindInput(mixer, input, operation);
 }
 
-bool AnimationGraph::Finite(double value, std::string_view operation) const {
-  if (std::isfinite(value)) return true;
+bool AnimationGraph::Takes(double value, std::string_view operation, bool unbounded) const {
+  if (std::isfinite(value) || (unbounded && std::isinf(value))) return true;
   Log::Warning("Animation graph \"{}\": {} of {}, which is not a number it takes", name_, operation, value);
   return false;
 }
@@ -133,7 +133,7 @@ void AnimationGraph::Detach(AnimationNodeId source) {
 bool AnimationGraph::Connect(AnimationNodeId source, AnimationNodeId mixer, int input, float weight) {
   Input* slot = FindInput(mixer, input, "Connect");
   Node* node = slot ? Find(source, "Connect") : nullptr;
-  if (!node || !Finite(weight, "Connect")) return false;
+  if (!node || !Takes(weight, "Connect")) return false;
   if (slot->source != kNoAnimationNode) {
     Log::Warning("Animation graph \"{}\": Connect to input {} of node {}, which node {} feeds", name_, input, mixer,
                  slot->source);
@@ -196,7 +196,7 @@ float AnimationGraph::GetInputWeight(AnimationNodeId mixer, int input) const {
 
 void AnimationGraph::SetInputWeight(AnimationNodeId mixer, int input, float weight) {
   Input* slot = FindInput(mixer, input, "SetInputWeight");
-  if (slot && Finite(weight, "SetInputWeight")) slot->weight = weight;
+  if (slot && Takes(weight, "SetInputWeight")) slot->weight = weight;
 }
 
 AvatarMaskPtr AnimationGraph::GetInputMask(AnimationNodeId mixer, int input) const {
@@ -221,7 +221,7 @@ double AnimationGraph::GetTime(AnimationNodeId node) const {
 
 void AnimationGraph::SetTime(AnimationNodeId node, double seconds) {
   Node* found = Find(node, "SetTime");
-  if (!found || !Finite(seconds, "SetTime")) return;
+  if (!found || !Takes(seconds, "SetTime")) return;
   found->time = seconds;
   if (found->clip) found->clipTime = Advanced({}, static_cast<float>(seconds), found->clip->length);
   found->fresh = true;
@@ -234,7 +234,7 @@ float AnimationGraph::GetSpeed(AnimationNodeId node) const {
 
 void AnimationGraph::SetSpeed(AnimationNodeId node, float speed) {
   Node* found = Find(node, "SetSpeed");
-  if (found && Finite(speed, "SetSpeed")) found->speed = speed;
+  if (found && Takes(speed, "SetSpeed")) found->speed = speed;
 }
 
 double AnimationGraph::GetDuration(AnimationNodeId node) const {
@@ -244,12 +244,7 @@ double AnimationGraph::GetDuration(AnimationNodeId node) const {
 
 void AnimationGraph::SetDuration(AnimationNodeId node, double seconds) {
   Node* found = Find(node, "SetDuration");
-  if (!found) return;
-  if (std::isnan(seconds)) {
-    Finite(seconds, "SetDuration");
-    return;
-  }
-  found->duration = seconds;
+  if (found && Takes(seconds, "SetDuration", true)) found->duration = seconds;
 }
 
 bool AnimationGraph::IsDone(AnimationNodeId node) const {

@@ -11,9 +11,12 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_state_machine.h"
 #include "engine/anim/avatar_mask.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector.h"
 
 namespace engine {
+
+class Component;
 
 // A node of one graph; the id of a destroyed node is never handed out again.
 using AnimationNodeId = int;
@@ -123,7 +126,8 @@ class AnimationGraph {
   const Node* Find(AnimationNodeId node, std::string_view operation) const;
   Input* FindInput(AnimationNodeId mixer, int input, std::string_view operation);
   const Input* FindInput(AnimationNodeId mixer, int input, std::string_view operation) const;
-  bool Finite(double value, std::string_view operation) const;
+  // Whether the operation takes `value`: a finite number, or an infinite one where `unbounded`.
+  bool Takes(double value, std::string_view operation, bool unbounded = false) const;
   // Whether `node` is `below` or is fed by it, directly or further down.
   bool Above(AnimationNodeId node, AnimationNodeId below) const;
   void Detach(AnimationNodeId source);
@@ -131,7 +135,10 @@ class AnimationGraph {
   void Visit(AnimationNodeId id, float seconds, float rate, float weight);
   AnimatorStateMachine* FirstController(AnimationNodeId id);
 
+  friend class Animator;
+
   std::string name_;
+  Ref<Component> driven_;  // the animator it drives
   bool valid_ = true;
   bool playing_ = false;
   std::vector<std::unique_ptr<Node>> nodes_;  // by id; destroyed ones are null

@@ -35,8 +35,13 @@ void Animator::SetController(AnimatorControllerPtr controller) {
 
 void Animator::SetGraph(AnimationGraphPtr graph) {
   if (graph == graph_) return;
+  if (graph && graph->driven_ && graph->driven_.get() != this) {
+    Log::Warning("{}: SetGraph of \"{}\", which drives {}", *this, graph->name(), graph->driven_);
+    return;
+  }
   if (graph_ && graph_->isValid()) graph_->Destroy();
   graph_ = std::move(graph);
+  if (graph_) graph_->driven_ = Ref<Component>(*this);
   clips_.clear();
 }
 

@@ -65,8 +65,8 @@ class Animator final : public Behaviour, public Animated {
   void SetController(AnimatorControllerPtr controller);
 
   // The graph that drives it from its next step, destroying the one that drove it before; none,
-  // or a graph destroyed since, hands it back to its controller. A graph drives one animator,
-  // and a copy of the animator starts without one.
+  // or a graph destroyed since, hands it back to its controller. A graph drives one animator: one
+  // that drives another is refused with a warning. A copy of the animator starts without one.
   void SetGraph(AnimationGraphPtr graph);
   const AnimationGraphPtr& graph() const { return graph_; }
   // Every clip of the last step's blend with its effective weight; the clips stay readable

@@ -261,13 +261,18 @@ TEST_F(AnimationGraphTest, EachControllerNodeKeepsItsOwnParametersAndTheAnimator
   EXPECT_EQ(animator->layerCount(), 2);
 }
 
-TEST_F(AnimationGraphTest, AnotherGraphDestroysTheOneBeforeAndWithoutOneTheControllerPlaysAgain) {
+TEST_F(AnimationGraphTest, GraphsAreReplacedAndDestroyedAndEachDrivesOneAnimator) {
   animator->SetController(OneState(Striding("idle")));
   auto next = std::make_shared<AnimationGraph>("Next");
   next->Play();
   animator->SetGraph(next);
   EXPECT_FALSE(graph->isValid());
   EXPECT_EQ(graph->GetInputCount(top), 0);
+  Animator& other = CreateObject("Other").AddComponent<Animator>();
+  other.SetGraph(next);
+  EXPECT_EQ(other.graph(), nullptr);
+  EXPECT_EQ(log.Texts(LogLevel::Warning).back(),
+            "Other (Animator): SetGraph of \"Next\", which drives Model (Animator)");
 
   runtime.Step();
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);

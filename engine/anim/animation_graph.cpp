@@ -91,6 +91,12 @@ const AnimationGraph::Node* AnimationGraph::Find(AnimationNodeId node, std::stri
   return const_cast<AnimationGraph*>(this)->Find(node, operation);
 }
 
+template <typename Value>
+Value AnimationGraph::Read(AnimationNodeId node, std::string_view operation, Value Node::*field, Value absent) const {
+  const Node* found = Find(node, operation);
+  return found ? found->*field : absent;
+}
+
 AnimationGraph::Input* AnimationGraph::FindInput(AnimationNodeId mixer, int input, std::string_view operation) {
   Node* node = Find(mixer, operation);
   if (!node) return nullptr;
@@ -180,8 +186,7 @@ AnimationNodeId AnimationGraph::GetInput(AnimationNodeId mixer, int input) const
 }
 
 AnimationNodeId AnimationGraph::GetOutput(AnimationNodeId node) const {
-  const Node* found = Find(node, "GetOutput");
-  return found ? found->output : kNoAnimationNode;
+  return Read(node, "GetOutput", &Node::output, kNoAnimationNode);
 }
 
 int AnimationGraph::GetInputCount(AnimationNodeId mixer) const {
@@ -214,10 +219,7 @@ void AnimationGraph::SetOutput(AnimationNodeId node) {
   baseFound_ = false;
 }
 
-double AnimationGraph::GetTime(AnimationNodeId node) const {
-  const Node* found = Find(node, "GetTime");
-  return found ? found->time : 0.0;
-}
+double AnimationGraph::GetTime(AnimationNodeId node) const { return Read(node, "GetTime", &Node::time); }
 
 void AnimationGraph::SetTime(AnimationNodeId node, double seconds) {
   Node* found = Find(node, "SetTime");
@@ -227,20 +229,14 @@ void AnimationGraph::SetTime(AnimationNodeId node, double seconds) {
   found->fresh = true;
 }
 
-float AnimationGraph::GetSpeed(AnimationNodeId node) const {
-  const Node* found = Find(node, "GetSpeed");
-  return found ? found->speed : 0.0f;
-}
+float AnimationGraph::GetSpeed(AnimationNodeId node) const { return Read(node, "GetSpeed", &Node::speed); }
 
 void AnimationGraph::SetSpeed(AnimationNodeId node, float speed) {
   Node* found = Find(node, "SetSpeed");
   if (found && Takes(speed, "SetSpeed")) found->speed = speed;
 }
 
-double AnimationGraph::GetDuration(AnimationNodeId node) const {
-  const Node* found = Find(node, "GetDuration");
-  return found ? found->duration : 0.0;
-}
+double AnimationGraph::GetDuration(AnimationNodeId node) const { return Read(node, "GetDuration", &Node::duration); }
 
 void AnimationGraph::SetDuration(AnimationNodeId node, double seconds) {
   Node* found = Find(node, "SetDuration");
@@ -252,10 +248,7 @@ bool AnimationGraph::IsDone(AnimationNodeId node) const {
   return found && found->time >= found->duration;
 }
 
-bool AnimationGraph::IsHeld(AnimationNodeId node) const {
-  const Node* found = Find(node, "IsHeld");
-  return found && found->held;
-}
+bool AnimationGraph::IsHeld(AnimationNodeId node) const { return Read(node, "IsHeld", &Node::held); }
 
 void AnimationGraph::SetHold(AnimationNodeId node, bool held) {
   if (Node* found = Find(node, "SetHold")) found->held = held;

@@ -124,6 +124,9 @@ class AnimationGraph {
   AnimationNodeId Add(Node node);
   Node* Find(AnimationNodeId node, std::string_view operation);
   const Node* Find(AnimationNodeId node, std::string_view operation) const;
+  // The field of the node; `absent`, after a warning, when the graph does not hold it.
+  template <typename Value>
+  Value Read(AnimationNodeId node, std::string_view operation, Value Node::*field, Value absent = {}) const;
   Input* FindInput(AnimationNodeId mixer, int input, std::string_view operation);
   const Input* FindInput(AnimationNodeId mixer, int input, std::string_view operation) const;
   // Whether the operation takes `value`: a finite number, or an infinite one where `unbounded`.

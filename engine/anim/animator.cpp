@@ -237,19 +237,7 @@ void Animator::Evaluate(float seconds) {
   const AnimationGraphPtr graph = graph_;
   const AnimatorControllerPtr controller = controller_;
   const float step = seconds * speed;
-  Vector3 rootVelocity{0.0f};
-  if (graph) {
-    graph->Advance(step);
-    clips_.assign(graph->clips().begin(), graph->clips().end());
-    eventsToSend_.assign(graph->firedEvents().begin(), graph->firedEvents().end());
-    rootVelocity = graph->rootVelocity();
-  } else if (machine_) {
-    machine_->Advance(step);
-    clips_.clear();
-    machine_->CollectClips(1.0f, clips_);
-    eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
-    rootVelocity = machine_->rootVelocity();
-  }
+  const Vector3 rootVelocity = Advance(graph.get(), step);
   if (graph || machine_) {
     if (AnimatorStateMachine* machine = Playing()) machine->parameters().WriteCurves(clips_);
     MoveRoot(rootVelocity, step);
@@ -260,6 +248,21 @@ void Animator::Evaluate(float seconds) {
   pose_.Bind(avatar, *this);
   pose_.Apply();
   RunIkPasses();
+}
+
+Vector3 Animator::Advance(AnimationGraph* graph, float step) {
+  if (graph) {
+    graph->Advance(step);
+    clips_.assign(graph->clips().begin(), graph->clips().end());
+    eventsToSend_.assign(graph->firedEvents().begin(), graph->firedEvents().end());
+    return graph->rootVelocity();
+  }
+  if (!machine_) return Vector3{0.0f};
+  machine_->Advance(step);
+  clips_.clear();
+  machine_->CollectClips(1.0f, clips_);
+  eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
+  return machine_->rootVelocity();
 }
 
 void Animator::MoveRoot(const Vector3& localVelocity, float step) {

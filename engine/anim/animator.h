@@ -165,6 +165,9 @@ class Animator final : public Behaviour, public Animated {
   void Fade(const NameOrId& state, float seconds, bool normalized, int layer, float normalizedTime);
   // Whether the culling mode lets this step do that much while no renderer under it is seen.
   bool Culled(AnimatorCullingMode from) const;
+  // Steps the graph when given, else the controller, and keeps the step's clips and events;
+  // answers the root velocity.
+  Vector3 Advance(AnimationGraph* graph, float step);
   void MoveRoot(const Vector3& localVelocity, float step);
   void RunIkPasses();
   std::array<LimbGoal, kLimbGoalCount> AnimatedLimbs() const;

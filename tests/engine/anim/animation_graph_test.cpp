@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class StrideHearer final : public Behaviour {
   StrideHearer() = default;
 
   std::vector<std::pair<std::string, float>> heard;
+  std::function<void()> onStride;
 
   static void RegisterMembers(MemberTable& table) { table.RegisterMessage("Stride", &StrideHearer::Stride); }
 
@@ -35,6 +37,7 @@ class StrideHearer final : public Behaviour {
   void Stride() {
     const FiredAnimationEvent* event = CurrentAnimationEvent();
     heard.emplace_back(event->clip->name, event->weight);
+    if (onStride) onStride();
   }
 };
 
@@ -281,6 +284,15 @@ TEST_F(AnimationGraphTest, GraphsAreReplacedAndDestroyedAndEachDrivesOneAnimator
   EXPECT_EQ(animator->graph(), nullptr);
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
   EXPECT_EQ(hearer->heard, (std::vector<std::pair<std::string, float>>{{"idle", 1.0f}}));
+}
+
+TEST_F(AnimationGraphTest, AReceiverThatDestroysTheGraphLetsTheStepsOtherEventsArrive) {
+  graph->Connect(graph->AddClip(Striding("walk")), mixer, 0, 0.5f);
+  graph->Connect(graph->AddClip(Striding("reach")), mixer, 1, 0.5f);
+  hearer->onStride = [this] { graph->Destroy(); };
+  runtime.StepFrames(3);
+  EXPECT_EQ(hearer->heard, (std::vector<std::pair<std::string, float>>{{"walk", 0.5f}, {"reach", 0.5f}}));
+  EXPECT_EQ(animator->graph(), nullptr);
 }
 
 // A blend between two states shares the layer's weight between their clips, events and curves.

@@ -196,12 +196,16 @@ TEST_F(AnimationGraphTest, SplicingAMixerInAndOutKeepsTheChainAndRefusesWhatWoul
   auto gestureClip = Striding("wave");
   const AnimationNodeId gesture = graph->AddMixer(2);
   const AnimationNodeId clip = graph->AddClip(gestureClip);
+  auto upperBody = std::make_shared<AvatarMask>();
+  upperBody->humanBones = {HumanBodyBones::Spine, HumanBodyBones::Head};
+  graph->SetInputMask(top, 1, upperBody);
   ASSERT_TRUE(graph->Relink(top, 1, gesture));
   ASSERT_TRUE(graph->Connect(mixer, gesture, 0));
   ASSERT_TRUE(graph->Connect(clip, gesture, 1, 0.25f));
   EXPECT_EQ(graph->GetInput(top, 1), gesture);
   EXPECT_EQ(graph->GetOutput(mixer), gesture);
-  EXPECT_EQ(graph->GetInputWeight(top, 1), 1.0f);  // the input kept its weight
+  EXPECT_EQ(graph->GetInputWeight(top, 1), 1.0f);  // the input kept its weight and mask
+  EXPECT_EQ(graph->GetInputMask(top, 1), upperBody);
   runtime.Step();
   EXPECT_FLOAT_EQ(WeightOf(gestureClip), 0.25f);
 

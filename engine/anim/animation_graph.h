@@ -28,13 +28,14 @@ inline constexpr AnimationNodeId kNoAnimationNode = -1;
 // so the nodes below the output form a tree; a mixer sums what its inputs play at their weights,
 // and a clip's effective weight is the product of the weights on its way to the output.
 //
-// Each step of its animator moves every node below the output on by the step times its speed and
-// the speeds of the mixers above it; nodes off the output stand still. A held node keeps its
-// time and playback while the nodes feeding it go on. A node's duration defaults to its clip's
-// length (unbounded for a looping clip, a controller or a mixer); it is done once its time
-// reaches it, which stops nothing. Mistakes (unknown nodes, inputs out of range, a node that
-// already feeds an input, loops, values that are not finite) are warnings logged and change
-// nothing.
+// Each step of its animator (scaled game time × the animator's speed, unless the animator runs on
+// real time) moves every node below the output on by the step times its speed and the speeds of
+// the mixers above it; nodes off the output, and every node of a stopped graph, stand still. A
+// held node keeps its time and playback while the nodes feeding it go on. A node's duration
+// defaults to its clip's length (unbounded for a looping clip, a controller or a mixer); it is
+// done once its time reaches it, which stops nothing. Mistakes (unknown nodes, inputs out of
+// range, a node that already feeds an input, loops, values that are not finite) are warnings
+// logged and change nothing.
 class AnimationGraph {
  public:
   explicit AnimationGraph(std::string name) : name_(std::move(name)) {}

@@ -25,6 +25,7 @@ RATIOS = [
      {"least": 10.0, "baseline_grows_alike": True}),
     ("navigation agent step per agent", "CrowdAgents", "RawCrowdAgents", {"most": 2.0, "sizes": (100, 1000)}),
     ("navigation path query", "PathQuery", "RawPathQuery", {"most": 2.0, "sizes": (None,)}),
+    ("animation graph frame per animator, 20 nodes", "GraphFrame", "PlainWeightSum", {"sizes": (None,)}),
     ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline",
      {"most": 3.0, "sizes": ("highest_only:0", "highest_only:1")}),
     ("spinning frame with unchanged jackpot counters", "SpinningFrameWithScatters", "SpinningFrame",

@@ -44,7 +44,7 @@ class Animation final : public Behaviour, public Animated {
   AnimationClipPtr playing_;
   ClipTime time_;
   bool fresh_ = false;
-  std::vector<const AnimationEvent*> eventsToSend_;
+  std::vector<FiredAnimationEvent> eventsToSend_;
 };
 
 }  // namespace engine

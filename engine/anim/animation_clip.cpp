@@ -8,9 +8,10 @@
 
 namespace engine {
 
-void AnimationClip::CollectEvents(ClipTime from, ClipTime to, std::vector<const AnimationEvent*>& passed) const {
+void AnimationClip::CollectEvents(ClipTime from, ClipTime to, std::vector<FiredAnimationEvent>& passed,
+                                  float weight) const {
   if (events.empty()) return;
-  const bool looping = loop && length > 0.0f;
+  const bool looping = isLooping();
   const std::int64_t first = looping ? from.loops : 0;
   const std::int64_t passes =
       looping ? std::clamp<std::int64_t>(SaturatingSubtract(to.loops, from.loops), -1, kMaxLoopPassesPerStep - 1) + 1
@@ -22,9 +23,14 @@ void AnimationClip::CollectEvents(ClipTime from, ClipTime to, std::vector<const 
     const double untilTo = static_cast<double>(SaturatingSubtract(to.loops, pass)) * length;
     for (const AnimationEvent& event : events) {
       const double at = event.time;
-      if (sinceFrom + at > from.seconds && at - untilTo <= to.seconds) passed.push_back(&event);
+      if (sinceFrom + at > from.seconds && at - untilTo <= to.seconds) passed.push_back({&event, this, weight});
     }
   }
+}
+
+float AnimationClip::PlayedSeconds(ClipTime time) const {
+  if (isLooping() || (time.loops == 0 && time.seconds < length)) return std::max(time.seconds, 0.0f);
+  return time.loops < 0 ? 0.0f : length;
 }
 
 ClipTime ClipTimeAt(float normalizedTime, float length) {

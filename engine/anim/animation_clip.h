@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/data_asset.h"
+#include "engine/math/animation_curve.h"
 
 namespace engine {
 
@@ -17,6 +20,24 @@ struct AnimationEvent {
   float time = 0.0f;
   std::string functionName;
   AnimationEventArgument argument;
+};
+
+class AnimationClip;
+
+// An event that playback passed, with the clip that sent it and that clip's effective weight in
+// the blend at the end of the step.
+struct FiredAnimationEvent {
+  const AnimationEvent* event = nullptr;
+  const AnimationClip* clip = nullptr;
+  float weight = 1.0f;
+};
+
+// A clip in an animator's final blend: seconds into it and its effective weight, the product of
+// the weights on its way to the output.
+struct WeightedClip {
+  const AnimationClip* clip = nullptr;
+  float seconds = 0.0f;
+  float weight = 0.0f;
 };
 
 // A point of playback: whole passes through the clip, and seconds into the current one
@@ -31,8 +52,9 @@ struct ClipTime {
 // in silence.
 inline constexpr int kMaxLoopPassesPerStep = 1000;
 
-// An animation asset: headless, only its timing and its events matter. Events are listed in
-// time order.
+// An animation asset: headless, only its timing, its events and its named float curves matter.
+// Events are listed in time order. A curve runs over seconds into the clip, and while the clip
+// plays it writes the animator's float parameter of its name.
 class AnimationClip final : public DataAsset {
  public:
   AnimationClip(std::string clipName, float seconds, bool loops = false, std::vector<AnimationEvent> clipEvents = {})
@@ -43,11 +65,16 @@ class AnimationClip final : public DataAsset {
   float length;
   bool loop;
   std::vector<AnimationEvent> events;
+  std::map<std::string, AnimationCurve, std::less<>> curves;
+
+  bool isLooping() const { return loop && length > 0.0f; }
 
   // Appends the events that playback passes going from `from` to `to`: after `from`, up to and
   // including `to`; when the clip loops, once per loop passed, for the first
-  // kMaxLoopPassesPerStep loops.
-  void CollectEvents(ClipTime from, ClipTime to, std::vector<const AnimationEvent*>& passed) const;
+  // kMaxLoopPassesPerStep loops. Each is sent by this clip at `weight`.
+  void CollectEvents(ClipTime from, ClipTime to, std::vector<FiredAnimationEvent>& passed, float weight = 1.0f) const;
+  // Seconds into the current loop; past the end of a clip that does not loop, its length.
+  float PlayedSeconds(ClipTime time) const;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;

@@ -33,9 +33,29 @@ void Animator::SetController(AnimatorControllerPtr controller) {
   for (const std::string& problem : machine_->problems()) Log::Warning("{}: {}", *this, problem);
 }
 
-AnimatorStateMachine* Animator::Machine(std::string_view operation) {
-  if (!machine_) Log::Warning("{}: {} needs a controller", *this, operation);
+void Animator::SetGraph(AnimationGraphPtr graph) {
+  if (graph == graph_) return;
+  if (graph && graph->driven_ && graph->driven_.get() != this) {
+    Log::Warning("{}: SetGraph of \"{}\", which drives {}", *this, graph->name(), graph->driven_);
+    return;
+  }
+  if (graph_ && graph_->isValid()) graph_->Destroy();
+  graph_ = std::move(graph);
+  if (graph_) graph_->driven_ = Ref<Component>(*this);
+  clips_.clear();
+}
+
+AnimatorStateMachine* Animator::Playing() {
+  if (graph_ && graph_->isValid()) return graph_->baseController();
   return machine_ ? &*machine_ : nullptr;
+}
+
+const AnimatorStateMachine* Animator::Playing() const { return const_cast<Animator*>(this)->Playing(); }
+
+AnimatorStateMachine* Animator::Machine(std::string_view operation) {
+  AnimatorStateMachine* machine = Playing();
+  if (!machine) Log::Warning("{}: {} needs a controller", *this, operation);
+  return machine;
 }
 
 const AnimatorStateMachine* Animator::Machine(std::string_view operation) const {
@@ -70,9 +90,10 @@ void Animator::SetFloat(NameOrId parameter, float value) {
 }
 
 void Animator::SetFloat(NameOrId parameter, float value, float dampTime, float deltaTime) {
-  if (!machine_) return SetFloat(parameter, value);
+  const AnimatorStateMachine* machine = Playing();
+  if (!machine) return SetFloat(parameter, value);
   float& velocity = dampVelocities_[parameter.id];
-  float current = machine_->parameters().GetFloat(parameter.id);
+  float current = machine->parameters().GetFloat(parameter.id);
   SetFloat(parameter, SmoothDamp(current, value, velocity, dampTime, deltaTime));
 }
 
@@ -109,7 +130,10 @@ bool Animator::GetBool(NameOrId parameter) const {
   return machine && machine->parameters().GetBool(parameter.id);
 }
 
-int Animator::layerCount() const { return machine_ ? static_cast<int>(machine_->layers().size()) : 0; }
+int Animator::layerCount() const {
+  const AnimatorStateMachine* machine = Playing();
+  return machine ? static_cast<int>(machine->layers().size()) : 0;
+}
 
 std::string Animator::GetLayerName(int layer) const {
   const auto* playback = Layer(layer, "GetLayerName");
@@ -118,7 +142,7 @@ std::string Animator::GetLayerName(int layer) const {
 
 int Animator::GetLayerIndex(std::string_view name) const {
   for (int layer = 0; layer < layerCount(); ++layer) {
-    if (machine_->layers()[static_cast<std::size_t>(layer)].name() == name) return layer;
+    if (Playing()->layers()[static_cast<std::size_t>(layer)].name() == name) return layer;
   }
   return -1;
 }
@@ -199,6 +223,7 @@ Ref<Transform> Animator::FindBone(std::string_view name) const {
 }
 
 void Animator::Evaluate(float seconds) {
+  ik_.ClearRecords();
   const bool unseen =
       cullingMode != AnimatorCullingMode::AlwaysAnimate && !AnimationModule::Current().IsSeen(sceneObject());
   if (unseen && cullingMode == AnimatorCullingMode::CullCompletely) {
@@ -206,13 +231,16 @@ void Animator::Evaluate(float seconds) {
     rootPosition_ = transform().position();
     return;
   }
-  if (machine_) {
-    float step = seconds * speed;
-    machine_->Advance(step);
-    // The events point into the controller; keep it while game code may swap it.
-    AnimatorControllerPtr playing = controller_;
-    eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
-    MoveRoot(step);
+  if (graph_ && !graph_->isValid()) SetGraph(nullptr);
+  // The events point into the graph's and the controller's clips; keep them while game code
+  // may swap or destroy them.
+  const AnimationGraphPtr graph = graph_;
+  const AnimatorControllerPtr controller = controller_;
+  const float step = seconds * speed;
+  const Vector3 rootVelocity = Advance(graph.get(), step);
+  if (graph || machine_) {
+    if (AnimatorStateMachine* machine = Playing()) machine->parameters().WriteCurves(clips_);
+    MoveRoot(rootVelocity, step);
     DeliverAnimationEvents(*this, eventsToSend_);
     CallOnComponents(sceneObject(), "OnAnimatorMove", [](Component& component) { component.OnAnimatorMove(); });
   }
@@ -222,58 +250,88 @@ void Animator::Evaluate(float seconds) {
   RunIkPasses();
 }
 
-void Animator::MoveRoot(float step) {
-  Vector3 local = machine_->layers().empty() ? Vector3{0.0f} : machine_->layers().front().rootVelocity();
-  velocity_ = transform().rotation() * local;
+Vector3 Animator::Advance(AnimationGraph* graph, float step) {
+  if (graph) {
+    graph->Advance(step);
+    clips_.assign(graph->clips().begin(), graph->clips().end());
+    eventsToSend_.assign(graph->firedEvents().begin(), graph->firedEvents().end());
+    return graph->rootVelocity();
+  }
+  if (!machine_) return Vector3{0.0f};
+  machine_->Advance(step);
+  clips_.clear();
+  machine_->CollectClips(1.0f, clips_);
+  eventsToSend_.assign(machine_->firedEvents().begin(), machine_->firedEvents().end());
+  return machine_->rootVelocity();
+}
+
+void Animator::MoveRoot(const Vector3& localVelocity, float step) {
+  velocity_ = transform().rotation() * localVelocity;
   deltaPosition_ = velocity_ * step;
   rootPosition_ = transform().position() + deltaPosition_;
   if (applyRootMotion) transform().SetPosition(rootPosition_);
 }
 
 void Animator::RunIkPasses() {
-  if (!machine_) return;
-  const AnimatorControllerPtr playing = controller_;
+  const AnimatorStateMachine* machine = Playing();
+  if (!machine) return;
+  // The passes may swap the controller or destroy the graph.
+  const AnimatorControllerPtr playing = machine->controller();
+  const AnimationGraphPtr graph = graph_;
   for (std::size_t layer = 0; layer < playing->layers.size(); ++layer) {
     if (!playing->layers[layer].ikPass) continue;
-    lookAt_ = LookAtGoal{};
-    lookAtPositionSet_ = false;
-    inIkPass_ = true;
     const int index = static_cast<int>(layer);
+    ik_.Begin(index, AnimatedLimbs());
     CallOnComponents(sceneObject(), "OnAnimatorIK", [index](Component& component) { component.OnAnimatorIK(index); });
-    inIkPass_ = false;
-    if (!isHuman() || !lookAtPositionSet_) continue;
+    ik_.End();
+    const IkPassRecord& pass = ik_.records().back();
+    if (!isHuman() || !pass.lookAtPositionSet) continue;
     Ref<Transform> body = GetBoneTransform(HumanBodyBones::Spine);
     if (!body) body = GetBoneTransform(HumanBodyBones::Chest);
     if (!body) body = GetBoneTransform(HumanBodyBones::UpperChest);
-    ApplyLookAt(lookAt_, transform(),
+    ApplyLookAt(pass.lookAt, transform(),
                 {body, GetBoneTransform(HumanBodyBones::Head), GetBoneTransform(HumanBodyBones::LeftEye),
                  GetBoneTransform(HumanBodyBones::RightEye)});
   }
 }
 
-bool Animator::InIkPass(std::string_view operation) const {
-  if (!inIkPass_) Log::Warning("{}: {} is only heard inside OnAnimatorIK", *this, operation);
-  return inIkPass_;
+std::array<LimbGoal, kLimbGoalCount> Animator::AnimatedLimbs() const {
+  constexpr std::array<HumanBodyBones, kLimbGoalCount> bones{HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot,
+                                                             HumanBodyBones::LeftHand, HumanBodyBones::RightHand};
+  std::array<LimbGoal, kLimbGoalCount> limbs;
+  for (std::size_t goal = 0; goal < kLimbGoalCount; ++goal) {
+    Ref<Transform> bone = GetBoneTransform(bones[goal]);
+    const Transform& placed = bone ? *bone : transform();
+    limbs[goal].position = placed.position();
+    limbs[goal].rotation = placed.rotation();
+  }
+  return limbs;
 }
 
 void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
-  if (!InIkPass("SetLookAtWeight")) return;
-  auto unit = [](float value) { return std::isnan(value) ? 0.0f : Clamp01(value); };
-  lookAt_.weight = unit(weight);
-  lookAt_.bodyWeight = unit(bodyWeight);
-  lookAt_.headWeight = unit(headWeight);
-  lookAt_.eyesWeight = unit(eyesWeight);
-  lookAt_.clampWeight = unit(clampWeight);
+  ik_.SetLookAtWeight(*this, weight, bodyWeight, headWeight, eyesWeight, clampWeight);
 }
 
-void Animator::SetLookAtPosition(const Vector3& position) {
-  if (!InIkPass("SetLookAtPosition")) return;
-  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
-    Log::Warning("{}: SetLookAtPosition of {}, which is not a point", *this, position);
-    return;
-  }
-  lookAt_.position = position;
-  lookAtPositionSet_ = true;
+void Animator::SetLookAtPosition(const Vector3& position) { ik_.SetLookAtPosition(*this, position); }
+
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) { ik_.SetPosition(*this, goal, position); }
+
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { ik_.SetRotation(*this, goal, rotation); }
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { ik_.SetPositionWeight(*this, goal, weight); }
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { ik_.SetRotationWeight(*this, goal, weight); }
+
+Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const { return ik_.Goal(*this, goal, "GetIKPosition").position; }
+
+Quaternion Animator::GetIKRotation(AvatarIKGoal goal) const { return ik_.Goal(*this, goal, "GetIKRotation").rotation; }
+
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
+  return ik_.Goal(*this, goal, "GetIKPositionWeight").positionWeight;
+}
+
+float Animator::GetIKRotationWeight(AvatarIKGoal goal) const {
+  return ik_.Goal(*this, goal, "GetIKRotationWeight").rotationWeight;
 }
 
 void Animator::Animate(float gameSeconds, float realSeconds) {

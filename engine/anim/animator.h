@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/anim/animation_graph.h"
 #include "engine/anim/animation_module.h"
 #include "engine/anim/animator_state_machine.h"
 #include "engine/anim/human_body_bones.h"
-#include "engine/anim/look_at.h"
+#include "engine/anim/ik_pass.h"
 #include "engine/anim/skeleton_pose.h"
 #include "engine/anim/string_to_hash.h"
 #include "engine/core/behaviour.h"
@@ -39,14 +41,17 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
 // Plays a controller's state machine on its object in the animation phase, on game time ×
-// `speed` (real time in UnscaledTime mode). One step: events of the motions passed are sent as
-// named messages to the object's components; the object moves by the root motion when
+// `speed` (real time in UnscaledTime mode), or a graph given to it in place of its controller.
+// One step: the float parameters take the curves of the clips played (by their effective
+// weights); events of the motions passed are sent as named messages to the object's components,
+// each with its clip's weight (CurrentAnimationEvent); the object moves by the root motion when
 // `applyRootMotion` is on and OnAnimatorMove runs on its components; the avatar's bones go back
 // to their rest pose; then, for each layer marked for it, OnAnimatorIK(layer) runs on the
-// components and the look-at they set turns a humanoid's head and upper body. Parameter and
-// state mistakes (unknown names, wrong types, no controller) are warnings logged, answered with
-// zero. Play and CrossFade take effect at once. Disabling resets states and parameters unless
-// `keepAnimatorStateOnDisable`.
+// components, and the look-at they set turns a humanoid's head and upper body. Driven by a
+// graph, the parameters, states, layers and passes are those of the graph's base controller.
+// Parameter and state mistakes (unknown names, wrong types, no controller) are warnings logged,
+// answered with zero. Play and CrossFade take effect at once. Disabling resets states and
+// parameters unless `keepAnimatorStateOnDisable`.
 class Animator final : public Behaviour, public Animated {
   ENGINE_COMPONENT(Animator)
 
@@ -58,6 +63,15 @@ class Animator final : public Behaviour, public Animated {
   const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
   // Starts the controller in its default states with default parameters.
   void SetController(AnimatorControllerPtr controller);
+
+  // The graph that drives it from its next step, destroying the one that drove it before; none,
+  // or a graph destroyed since, hands it back to its controller. A graph drives one animator: one
+  // that drives another is refused with a warning. A copy of the animator starts without one.
+  void SetGraph(AnimationGraphPtr graph);
+  const AnimationGraphPtr& graph() const { return graph_; }
+  // Every clip of the last step's blend with its effective weight; the clips stay readable
+  // until the next step or a new graph.
+  std::span<const WeightedClip> playingClips() const { return clips_; }
 
   std::shared_ptr<const Avatar> avatar;
   float speed = 1.0f;
@@ -117,6 +131,18 @@ class Animator final : public Behaviour, public Animated {
   void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
                        float clampWeight = 0.5f);
   void SetLookAtPosition(const Vector3& position);
+  // Hand and foot goals, heard only inside OnAnimatorIK as the look-at is (see IkPass); a goal
+  // reads as animated (the world placement of its humanoid bone, else of the object) until set.
+  void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
+  void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+  void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+  Vector3 GetIKPosition(AvatarIKGoal goal) const;
+  Quaternion GetIKRotation(AvatarIKGoal goal) const;
+  float GetIKPositionWeight(AvatarIKGoal goal) const;
+  float GetIKRotationWeight(AvatarIKGoal goal) const;
+  // What each pass of the last step asked for, in pass order.
+  std::span<const IkPassRecord> ikPasses() const { return ik_.records(); }
 
   // One evaluation of `seconds` (before `speed`), as the animation phase runs it.
   void Evaluate(float seconds);
@@ -128,6 +154,9 @@ class Animator final : public Behaviour, public Animated {
   void OnDisable() override;
 
  private:
+  // The state machine it plays: its graph's base controller, else its own; null for none.
+  AnimatorStateMachine* Playing();
+  const AnimatorStateMachine* Playing() const;
   AnimatorStateMachine* Machine(std::string_view operation);
   const AnimatorStateMachine* Machine(std::string_view operation) const;
   AnimatorLayerPlayback* Layer(int layer, std::string_view operation);
@@ -136,21 +165,24 @@ class Animator final : public Behaviour, public Animated {
   void Fade(const NameOrId& state, float seconds, bool normalized, int layer, float normalizedTime);
   // Whether the culling mode lets this step do that much while no renderer under it is seen.
   bool Culled(AnimatorCullingMode from) const;
-  void MoveRoot(float step);
+  // Steps the graph when given, else the controller, and keeps the step's clips and events;
+  // answers the root velocity.
+  Vector3 Advance(AnimationGraph* graph, float step);
+  void MoveRoot(const Vector3& localVelocity, float step);
   void RunIkPasses();
-  bool InIkPass(std::string_view operation) const;
+  std::array<LimbGoal, kLimbGoalCount> AnimatedLimbs() const;
 
   AnimatorControllerPtr controller_;
   std::optional<AnimatorStateMachine> machine_;
+  AnimationGraphPtr graph_;
+  std::vector<WeightedClip> clips_;
   std::map<int, float> dampVelocities_;
-  std::vector<const AnimationEvent*> eventsToSend_;
+  std::vector<FiredAnimationEvent> eventsToSend_;
   Vector3 deltaPosition_{0.0f};
   Vector3 velocity_{0.0f};
   Vector3 rootPosition_{0.0f};
   SkeletonPose pose_;
-  LookAtGoal lookAt_;
-  bool lookAtPositionSet_ = false;
-  bool inIkPass_ = false;
+  IkPass ik_;
   bool resetOnEnable_ = true;  // the first enable starts from the defaults
 };
 

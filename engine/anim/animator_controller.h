@@ -62,10 +62,16 @@ struct AnimatorControllerLayer {
   bool ikPass = false;                                  // each step calls OnAnimatorIK(layer)
 };
 
-// A state-machine asset shared by every animator that plays it.
+// A state-machine asset shared by every animator that plays it; each player brings it to life
+// with parameters of its own.
 struct AnimatorController final : DataAsset {
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorControllerLayer> layers;
+
+  // The clips its states play, each once, in layer and state order.
+  std::vector<AnimationClipPtr> animationClips() const;
+  // The length of its longest clip; 0 when it has none.
+  float longestClipLength() const;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

@@ -86,30 +86,50 @@ Vector3 AnimatorLayerPlayback::rootVelocity() const {
   };
   if (current_.state < 0) return Vector3{0.0f};
   if (!isInTransition()) return velocity(current_);
-  return glm::mix(velocity(current_), velocity(next_), blendElapsed_ / blendSeconds_);
+  return glm::mix(velocity(current_), velocity(next_), BlendFraction());
+}
+
+float AnimatorLayerPlayback::BlendFraction() const {
+  return isInTransition() ? std::min(blendElapsed_ / blendSeconds_, 1.0f) : 0.0f;
+}
+
+void AnimatorLayerPlayback::CollectClips(float weight, std::vector<WeightedClip>& clips) const {
+  auto collect = [&](const Cursor& cursor, float share) {
+    if (cursor.state < 0) return;
+    if (const AnimationClip* motion = states_[cursor.state].definition->motion.get())
+      clips.push_back({motion, motion->PlayedSeconds(cursor.time), weight * this->weight * share});
+  };
+  collect(current_, 1.0f - BlendFraction());
+  collect(next_, BlendFraction());
 }
 
 void AnimatorLayerPlayback::Advance(float seconds, AnimatorParameters& parameters,
-                                    std::vector<const AnimationEvent*>& firedEvents) {
+                                    std::vector<FiredAnimationEvent>& firedEvents) {
   if (current_.state < 0) return;
+  const std::size_t first = firedEvents.size();
+  std::size_t firstOfNext = first;
+  float fraction = 0.0f;
   if (isInTransition()) {
     Move(current_, seconds, firedEvents);
+    firstOfNext = firedEvents.size();
     Move(next_, seconds, firedEvents);
     blendElapsed_ += seconds;
+    fraction = BlendFraction();
     if (blendElapsed_ >= blendSeconds_) {
       current_ = next_;
       next_ = Cursor{};
     }
-    return;
+  } else {
+    const Cursor before = current_;
+    Move(current_, seconds, firedEvents);
+    firstOfNext = firedEvents.size();
+    if (const Transition* transition = FirstFiring(parameters, before)) Start(*transition, parameters);
   }
-  const Cursor before = current_;
-  Move(current_, seconds, firedEvents);
-  if (const Transition* transition = FirstFiring(parameters, before)) {
-    Start(*transition, parameters);
-  }
+  for (std::size_t i = first; i < firedEvents.size(); ++i)
+    firedEvents[i].weight = weight * (i < firstOfNext ? 1.0f - fraction : fraction);
 }
 
-void AnimatorLayerPlayback::Move(Cursor& cursor, float seconds, std::vector<const AnimationEvent*>& firedEvents) const {
+void AnimatorLayerPlayback::Move(Cursor& cursor, float seconds, std::vector<FiredAnimationEvent>& firedEvents) const {
   const State& state = states_[cursor.state];
   const ClipTime from = cursor.fresh ? JustBefore(cursor.time) : cursor.time;
   cursor.time = Advanced(cursor.time, seconds * state.definition->speed, state.length);

@@ -17,8 +17,12 @@ class AnimatorLayerPlayback {
   AnimatorLayerPlayback(const AnimatorControllerLayer& layer, std::vector<std::string>& problems);
 
   // Moves both states on by `seconds` (already scaled by the animator's speed), completes a
-  // finished blend or starts the first transition that fires, and appends the events passed.
-  void Advance(float seconds, AnimatorParameters& parameters, std::vector<const AnimationEvent*>& firedEvents);
+  // finished blend or starts the first transition that fires, and appends the events passed,
+  // each at its state's weight after the step.
+  void Advance(float seconds, AnimatorParameters& parameters, std::vector<FiredAnimationEvent>& firedEvents);
+  // Appends the motions of the current and the next state at their weights in this layer: the
+  // layer's weight, shared by the blend between them, times `weight`.
+  void CollectClips(float weight, std::vector<WeightedClip>& clips) const;
 
   // Jumps to a state at once, dropping any blend; false when the layer has no such state
   // (by short name or full-path hash).
@@ -63,7 +67,9 @@ class AnimatorLayerPlayback {
                                   std::vector<std::string>& problems) const;
   int FindState(int hash) const;
   AnimatorStateInfo Info(const Cursor& cursor) const;
-  void Move(Cursor& cursor, float seconds, std::vector<const AnimationEvent*>& firedEvents) const;
+  void Move(Cursor& cursor, float seconds, std::vector<FiredAnimationEvent>& firedEvents) const;
+  // The share of the layer's weight the next state has taken; 0 outside a blend.
+  float BlendFraction() const;
   const Transition* FirstFiring(const AnimatorParameters& parameters, const Cursor& before) const;
   bool Fires(const Transition& transition, const AnimatorParameters& parameters, const Cursor& before) const;
   bool PassedExitTime(const Cursor& before, float exitTime) const;

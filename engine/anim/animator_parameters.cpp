@@ -24,6 +24,21 @@ const AnimatorParameters::Parameter* AnimatorParameters::Find(int id) const {
   return const_cast<AnimatorParameters*>(this)->Find(id);
 }
 
+void AnimatorParameters::WriteCurves(std::span<const WeightedClip> clips) {
+  for (Parameter& parameter : parameters_) {
+    if (parameter.type != Type::Float) continue;
+    bool animated = false;
+    float value = 0.0f;
+    for (const WeightedClip& playing : clips) {
+      auto curve = playing.clip->curves.find(parameter.name);
+      if (curve == playing.clip->curves.end()) continue;
+      animated = true;
+      value += playing.weight * curve->second.Evaluate(playing.seconds);
+    }
+    if (animated) parameter.floatValue = value;
+  }
+}
+
 template <typename Value>
 ParameterAccess AnimatorParameters::Write(int id, std::initializer_list<Type> types, Value Parameter::*slot,
                                           Value value) {

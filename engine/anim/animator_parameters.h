@@ -28,6 +28,10 @@ class AnimatorParameters {
 
   bool Holds(const AnimatorCondition& condition, int parameterId) const;
 
+  // Each float parameter that a playing clip has a curve of takes the sum of those curves'
+  // values, each times its clip's weight; the others keep their values.
+  void WriteCurves(std::span<const WeightedClip> clips);
+
   struct Parameter {
     int id = 0;
     std::string name;

@@ -12,4 +12,12 @@ void AnimatorStateMachine::Advance(float seconds) {
   for (AnimatorLayerPlayback& layer : layers_) layer.Advance(seconds, parameters_, firedEvents_);
 }
 
+void AnimatorStateMachine::CollectClips(float weight, std::vector<WeightedClip>& clips) const {
+  for (const AnimatorLayerPlayback& layer : layers_) layer.CollectClips(weight, clips);
+}
+
+Vector3 AnimatorStateMachine::rootVelocity() const {
+  return layers_.empty() ? Vector3{0.0f} : layers_.front().rootVelocity();
+}
+
 }  // namespace engine

@@ -17,7 +17,11 @@ class AnimatorStateMachine {
 
   // Steps every layer by `seconds`; the events passed stay readable until the next step.
   void Advance(float seconds);
-  std::span<const AnimationEvent* const> firedEvents() const { return firedEvents_; }
+  std::span<const FiredAnimationEvent> firedEvents() const { return firedEvents_; }
+  // Appends every layer's playing motions, their weights times `weight`.
+  void CollectClips(float weight, std::vector<WeightedClip>& clips) const;
+  // The first layer's root velocity; none without layers.
+  Vector3 rootVelocity() const;
 
   AnimatorParameters& parameters() { return parameters_; }
   const AnimatorParameters& parameters() const { return parameters_; }
@@ -32,7 +36,7 @@ class AnimatorStateMachine {
   std::vector<std::string> problems_;
   AnimatorParameters parameters_;
   std::vector<AnimatorLayerPlayback> layers_;
-  std::vector<const AnimationEvent*> firedEvents_;
+  std::vector<FiredAnimationEvent> firedEvents_;
 };
 
 }  // namespace engine

@@ -30,7 +30,8 @@ class StrideListener final : public Behaviour {
 };
 
 // A walking rig whose mesh sits on a posed child, watched by one camera at the origin looking
-// along +z: in front of it the mesh is seen, behind it not.
+// along +z: in front of it the mesh is seen, behind it not. It walks by its controller, or by a
+// graph that plays the same controller through a mixer.
 class AnimatorCullingTest : public test_support::EngineTest {
  protected:
   static constexpr Vector3 kInView{0.0f, 0.0f, 10.0f};
@@ -38,7 +39,7 @@ class AnimatorCullingTest : public test_support::EngineTest {
 
   AnimatorCullingTest() { Build(); }
 
-  void Build() {
+  void Build(bool byGraph = false) {
     runtime.SetFrameStep(0.125);
     CreateObject("Eye").AddComponent<Camera>();
     rig = &CreateObject("Raptor");
@@ -59,6 +60,13 @@ class AnimatorCullingTest : public test_support::EngineTest {
     animator->SetController(controller);
     animator->avatar = avatar;
     animator->applyRootMotion = true;
+    if (!byGraph) return;
+    auto graph = std::make_shared<AnimationGraph>("Walk");
+    const AnimationNodeId mixer = graph->AddMixer(1);
+    graph->Connect(graph->AddController(controller), mixer, 0);
+    graph->SetOutput(mixer);
+    graph->Play();
+    animator->SetGraph(graph);
   }
 
   float StateTime() const { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
@@ -83,20 +91,22 @@ TEST_F(AnimatorCullingTest, UnseenEachModeDoesWhatItIsFor) {
       {AnimatorCullingMode::CullCompletely, 0, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.mode));
-    RestartRuntime();
-    Build();
-    rig->transform().SetPosition(kBehind);
-    animator->cullingMode = c.mode;
-    runtime.Step();  // the rest pose is taken on the first step that poses
-    body->transform().SetLocalRotation(FromEuler(0.0f, 30.0f, 0.0f));
-    runtime.StepFrames(7);
-    EXPECT_EQ(listener->footsteps, c.footsteps);
-    EXPECT_EQ(listener->moves, c.advances ? 8 : 0);
-    EXPECT_FLOAT_EQ(StateTime(), c.advances ? 1.0f : 0.0f);
-    EXPECT_FLOAT_EQ(rig->transform().position().z, kBehind.z + (c.advances ? 2.0f : 0.0f));
-    EXPECT_FLOAT_EQ(animator->deltaPosition().z, c.advances ? 0.25f : 0.0f);
-    EXPECT_EQ(Posed(), c.poses);
+    for (bool byGraph : {false, true}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << (byGraph ? " by a graph" : " by its controller"));
+      RestartRuntime();
+      Build(byGraph);
+      rig->transform().SetPosition(kBehind);
+      animator->cullingMode = c.mode;
+      runtime.Step();  // the rest pose is taken on the first step that poses
+      body->transform().SetLocalRotation(FromEuler(0.0f, 30.0f, 0.0f));
+      runtime.StepFrames(7);
+      EXPECT_EQ(listener->footsteps, c.footsteps);
+      EXPECT_EQ(listener->moves, c.advances ? 8 : 0);
+      EXPECT_FLOAT_EQ(StateTime(), c.advances ? 1.0f : 0.0f);
+      EXPECT_FLOAT_EQ(rig->transform().position().z, kBehind.z + (c.advances ? 2.0f : 0.0f));
+      EXPECT_FLOAT_EQ(animator->deltaPosition().z, c.advances ? 0.25f : 0.0f);
+      EXPECT_EQ(Posed(), c.poses);
+    }
   }
 }
 

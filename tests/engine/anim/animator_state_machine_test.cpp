@@ -55,7 +55,7 @@ struct Machine {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       machine.Advance(kStep);
-      for (const AnimationEvent* event : machine.firedEvents()) events.push_back(event->functionName);
+      for (const FiredAnimationEvent& fired : machine.firedEvents()) events.push_back(fired.event->functionName);
     }
   }
   AnimatorLayerPlayback& layer() { return machine.layers()[0]; }
@@ -173,7 +173,7 @@ TEST(AnimatorStateMachineTest, EventsFireOncePerLoop) {
     Machine m(OneLayer({State("Run", Clip(1.0f, c.loop, {{0.0f, "Start", {}}, {0.5f, "Step", 7}}))}));
     for (int i = 0; i < c.frames; ++i) {
       m.machine.Advance(c.step);
-      for (const AnimationEvent* event : m.machine.firedEvents()) m.events.push_back(event->functionName);
+      for (const FiredAnimationEvent& fired : m.machine.firedEvents()) m.events.push_back(fired.event->functionName);
     }
     EXPECT_EQ(m.events, c.expected);
   }

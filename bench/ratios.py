@@ -27,6 +27,8 @@ RATIOS = [
     ("navigation path query", "PathQuery", "RawPathQuery", {"most": 2.0, "sizes": (None,)}),
     ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline",
      {"most": 3.0, "sizes": ("highest_only:0", "highest_only:1")}),
+    ("slot whole spin: lines, scatters, chains, events to no listener", "SlotWholeSpin", "FlatWholeSpin",
+     {"most": 1.5, "sizes": (None,)}),
     ("spinning frame with unchanged jackpot counters", "SpinningFrameWithScatters", "SpinningFrame",
      {"most": 1.25, "sizes": ("commit:0",)}),
     ("spinning frame committing a grown jackpot counter", "SpinningFrameWithScatters", "SpinningFrame",

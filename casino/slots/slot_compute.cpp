@@ -25,7 +25,8 @@ constexpr std::string_view kRowOutsideReel = "ERROR: A payline row lies outside 
 
 void AppendNumber(std::string& text, int number) {
   std::array<char, 12> digits{};
-  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 }  // namespace
@@ -98,21 +99,22 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
   }
   pays_.Read(*machine_);
   readWindow(linesPlayed);
+  pays_.Look(windowSymbols_);
   bet_ = betPerLine();
   SlotWinDataPtr best;
   for (int line = 0; line < linesPlayed; ++line) {
     SlotWinDataPtr win = lineWin(line);
     if (!win) continue;
     if (!payHighestLineWinOnly) {
-      announce(win);
+      announce(std::move(win));
     } else if (!best || win->paid >= best->paid) {
       // A later line that pays as much replaces the best.
-      recycle(std::exchange(best, win));
+      recycle(std::exchange(best, std::move(win)));
     } else {
       recycle(std::move(win));
     }
   }
-  if (best) announce(best);
+  if (best) announce(std::move(best));
   calculateScatterPays();
   calculateLinkedSymbols();
   return slotWinSpin;
@@ -120,7 +122,7 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
 
 SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   const std::vector<int>& positions = machine_->lines[static_cast<std::size_t>(lineNumber)].positions;
-  switch (pays_.BestLineMatch(windowSymbols_, positions, best_)) {
+  switch (pays_.BestLineMatch(positions, best_)) {
     case SlotLineFault::rowOutsideReel:
       machine_->logConfigError(kRowOutsideReel);
       return nullptr;
@@ -190,10 +192,10 @@ const std::string& SlotCompute::upperNameOf(int setIndex) {
   return upper;
 }
 
-void SlotCompute::announce(const SlotWinDataPtr& win) {
-  lineResultData.push_back(win);
+void SlotCompute::announce(SlotWinDataPtr win) {
   slotWinSpin.totalWon += win->paid;
-  machine_->computedWinLine(win);
+  lineResultData.push_back(std::move(win));
+  machine_->computedWinLine(lineResultData.back());
   // A handler may have changed the pay.
   slotWinSpin.totalWonAdjusted += lineResultData.back()->paid;
 }
@@ -232,7 +234,7 @@ void SlotCompute::calculateScatterPays() {
     text += upperNameOf(set);
     text += " SCATTER PAYS ";
     AppendNumber(text, pay);
-    announce(win);
+    announce(std::move(win));
   }
 }
 

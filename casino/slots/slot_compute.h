@@ -35,7 +35,7 @@ class SlotCompute : public engine::Behaviour {
   SlotWinDataPtr lineWin(int lineNumber);
   // Appends the win, counts it, and announces it; the adjusted total takes the pay the
   // handlers left.
-  void announce(const SlotWinDataPtr& win);
+  void announce(SlotWinDataPtr win);
   // A record for a new win: one of an earlier spin that nobody else holds any longer, emptied,
   // or else a new one, so that steady play allocates nothing for its wins.
   SlotWinDataPtr freshWin(int lineNumber);

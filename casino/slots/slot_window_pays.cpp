@@ -5,7 +5,10 @@
 #include <bit>
 #include <cstddef>
 
+#include "casino/slots/slot_lookup.h"
+
 void SlotWindowPays::Read(const SlotConfig& machine) {
+  machine_ = &machine;
   reels_ = machine.numberOfReels;
   height_ = std::max(machine.reelHeight, 0);
   indent_ = machine.reelIndent;
@@ -24,25 +27,16 @@ void SlotWindowPays::Read(const SlotConfig& machine) {
   }
   lineSets_.clear();
   orderedSets_.clear();
-  orders_.clear();
-  pays_.clear();
   for (std::size_t setIndex = 0; setIndex < machine.symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = machine.symbolSets[setIndex];
     for (const int member : set.symbols) {
       if (member >= 0) members_[setIndex * symbols + static_cast<std::size_t>(member)] = 1;
     }
     if (set.typeofSet == SetsType::scatter) continue;
-    LineSet line{static_cast<int>(setIndex), set.typeofSet == SetsType::normal, pays_.size(), 0};
-    if (setIndex < machine.setPays.size()) {
-      const std::vector<int>& pays = machine.setPays[setIndex].pays;
-      line.payCount = pays.size();
-      pays_.insert(pays_.end(), pays.begin(), pays.end());
-    }
-    if (set.explicitOrder) {
-      orderedSets_.push_back({lineSets_.size(), set.allowWilds, orders_.size(), set.symbols.size()});
-      orders_.insert(orders_.end(), set.symbols.begin(), set.symbols.end());
-    }
-    lineSets_.push_back(line);
+    if (set.explicitOrder) orderedSets_.push_back({lineSets_.size(), &set});
+    LineSet& line = lineSets_.emplace_back();
+    line.index = static_cast<int>(setIndex);
+    line.normal = set.typeofSet == SetsType::normal;
   }
   words_ = (lineSets_.size() + kBits - 1) / kBits;
   symbolMatches_.assign(symbols * words_, 0);
@@ -54,7 +48,7 @@ void SlotWindowPays::Read(const SlotConfig& machine) {
     const Bits mask = Bits{1} << (bit % kBits);
     (lineSets_[bit].normal ? normal_ : anywhere_)[word] |= mask;
     const SetsWrapper& set = machine.symbolSets[static_cast<std::size_t>(lineSets_[bit].index)];
-    // Sets with an explicit order match by reel key (MatchesAt); an empty set matches nothing.
+    // Sets with an explicit order match by reel key (Look); an empty set matches nothing.
     if (set.explicitOrder || set.symbols.empty()) continue;
     for (const int member : set.symbols) {
       if (member < 0 || (set.allowWilds && IsWild(member))) continue;
@@ -69,95 +63,98 @@ void SlotWindowPays::Read(const SlotConfig& machine) {
       if (set.symbols.front() == wild) symbolExact_[static_cast<std::size_t>(wild) * words_ + word] |= mask;
     }
   }
-  counts_.assign(lineSets_.size(), 0);
 }
 
-inline void SlotWindowPays::MatchesAt(std::size_t key, int symbol, std::size_t word, Bits& match, Bits& exact) const {
-  match = 0;
-  exact = 0;
-  if (symbol >= 0 && symbol < symbols_) {
-    match = symbolMatches_[static_cast<std::size_t>(symbol) * words_ + word];
-    exact = symbolExact_[static_cast<std::size_t>(symbol) * words_ + word];
-  }
-  for (const OrderedSet& set : orderedSets_) {
-    if (set.bit / kBits != word) continue;
-    const Bits mask = Bits{1} << (set.bit % kBits);
-    if (key < set.orderCount && orders_[set.order + key] == symbol) {
-      match |= mask;
-      exact |= mask;
-    } else if (set.allowWilds && IsWild(symbol)) {
-      match |= mask;
+void SlotWindowPays::Look(std::span<const int> window) {
+  cellMatches_.resize(window.size() * words_);
+  cellExact_.resize(window.size() * words_);
+  for (std::size_t cell = 0; cell < window.size(); ++cell) {
+    const int symbol = window[cell];
+    const bool known = symbol >= 0 && symbol < symbols_;
+    for (std::size_t word = 0; word < words_; ++word) {
+      cellMatches_[cell * words_ + word] = known ? symbolMatches_[static_cast<std::size_t>(symbol) * words_ + word] : 0;
+      cellExact_[cell * words_ + word] = known ? symbolExact_[static_cast<std::size_t>(symbol) * words_ + word] : 0;
+    }
+    if (orderedSets_.empty()) continue;
+    const std::size_t key = cell / static_cast<std::size_t>(height_);
+    for (const OrderedSet& ordered : orderedSets_) {
+      const std::size_t at = cell * words_ + ordered.bit / kBits;
+      const Bits mask = Bits{1} << (ordered.bit % kBits);
+      const std::vector<int>& members = ordered.set->symbols;
+      if (key < members.size() && members[key] == symbol) {
+        cellMatches_[at] |= mask;
+        cellExact_[at] |= mask;
+      } else if (ordered.set->allowWilds && IsWild(symbol)) {
+        cellMatches_[at] |= mask;
+      }
     }
   }
 }
 
-std::uint32_t SlotWindowPays::KeysOf(const std::array<int, kMostLineReels>& symbols, std::size_t count,
-                                     std::size_t bit) const {
-  std::uint32_t keys = 0;
-  for (std::size_t key = 0; key < count; ++key) {
-    Bits match = 0;
-    Bits exact = 0;
-    MatchesAt(key, symbols[key], bit / kBits, match, exact);
-    if ((match >> (bit % kBits) & 1u) != 0) {
-      keys |= 1u << key;
-    } else if (lineSets_[bit].normal) {
-      break;
-    }
-  }
-  return keys;
-}
-
-SlotLineFault SlotWindowPays::BestLineMatch(std::span<const int> window, const std::vector<int>& positions,
-                                            SlotLineMatch& best) {
+SlotLineFault SlotWindowPays::BestLineMatch(const std::vector<int>& positions, SlotLineMatch& best) const {
   best = {};
   const std::size_t count = positions.size();
   if (count > kMostLineReels || static_cast<int>(count) > reels_) return SlotLineFault::rowOutsideReel;
   // Only the first `count` are read.
-  std::array<int, kMostLineReels> symbols;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-  const auto height = static_cast<std::size_t>(height_);
+  std::array<std::size_t, kMostLineReels> cells;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   for (std::size_t key = 0; key < count; ++key) {
     if (positions[key] < 0 || positions[key] >= height_) return SlotLineFault::rowOutsideReel;
-    symbols[key] = window[key * height + static_cast<std::size_t>(positions[key])];
+    cells[key] = (key * static_cast<std::size_t>(height_) + static_cast<std::size_t>(positions[key])) * words_;
   }
-  std::size_t bestBit = 0;
+  if (count == 0) return SlotLineFault::none;
+  std::array<Bits, kMostLineReels> matches;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  // By set bit: the run of matches from the first reel of a set that counts them so.
+  std::array<std::uint8_t, kBits> runs;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   for (std::size_t word = 0; word < words_; ++word) {
-    // Every set's matches along the line at once: a set that counts from the first reel drops out
-    // at its first miss, one that counts on any reels counts each match.
-    const std::size_t first = word * kBits;
-    const Bits anywhere = anywhere_[word];
-    for (Bits rest = anywhere; rest != 0; rest &= rest - 1) counts_[first + std::countr_zero(rest)] = 0;
-    Bits alive = normal_[word];
-    Bits exactly = 0;
-    for (std::size_t key = 0; key < count && (alive | anywhere) != 0; ++key) {
-      Bits match = 0;
-      Bits exact = 0;
-      MatchesAt(key, symbols[key], word, match, exact);
-      for (Bits ended = alive & ~match; ended != 0; ended &= ended - 1) {
-        counts_[first + std::countr_zero(ended)] = static_cast<int>(key);
-      }
-      alive &= match;
-      exactly |= (alive | (anywhere & match)) & exact;
-      for (Bits counted = anywhere & match; counted != 0; counted &= counted - 1) {
-        ++counts_[first + std::countr_zero(counted)];
-      }
+    // What matches anywhere on the line, and what matches exactly there.
+    Bits anywhere = 0;
+    Bits anywhereExact = 0;
+    for (std::size_t key = 0; key < count; ++key) {
+      matches[key] = cellMatches_[cells[key] + word];
+      anywhere |= matches[key];
+      anywhereExact |= matches[key] & cellExact_[cells[key] + word];
     }
-    for (; alive != 0; alive &= alive - 1) counts_[first + std::countr_zero(alive)] = static_cast<int>(count);
-    // Wilds alone pay nothing. The sets in the machine's order, since a set with fewer matches than
-    // the best so far cannot take the line.
-    for (; exactly != 0; exactly &= exactly - 1) {
-      const std::size_t bit = first + static_cast<std::size_t>(std::countr_zero(exactly));
-      const int matches = counts_[bit];
-      if (matches < best.matches || matches < 1) continue;
-      const LineSet& set = lineSets_[bit];
-      if (static_cast<std::size_t>(matches) > set.payCount) return SlotLineFault::missingPay;
-      const int pay = pays_[set.pay + static_cast<std::size_t>(matches - 1)];
-      if (pay > best.pay) {
-        best = {set.index, matches, pay, 0};
-        bestBit = bit;
+    // A set that counts from the first reel must match there; its run ends at its first miss.
+    Bits alive = normal_[word] & matches[0];
+    const Bits candidates = alive | (anywhere_[word] & anywhere);
+    if (candidates == 0) continue;
+    Bits exactly = alive & cellExact_[cells[0] + word];
+    for (std::size_t key = 1; key < count && alive != 0; ++key) {
+      const Bits next = alive & matches[key];
+      for (Bits ended = alive & ~next; ended != 0; ended &= ended - 1) {
+        runs[static_cast<std::size_t>(std::countr_zero(ended))] = static_cast<std::uint8_t>(key);
       }
+      alive = next;
+      exactly |= alive & cellExact_[cells[key] + word];
+    }
+    for (; alive != 0; alive &= alive - 1) {
+      runs[static_cast<std::size_t>(std::countr_zero(alive))] = static_cast<std::uint8_t>(count);
+    }
+    exactly |= anywhere_[word] & anywhereExact;
+    // Wilds alone pay nothing. The sets go in the machine's order, since a set with fewer matches
+    // than the best so far cannot take the line.
+    for (Bits takers = candidates & exactly; takers != 0; takers &= takers - 1) {
+      const auto shift = static_cast<unsigned>(std::countr_zero(takers));
+      const LineSet& set = lineSets_[word * kBits + shift];
+      std::uint32_t matched = 0;
+      int found = 0;
+      if (set.normal) {
+        found = runs[shift];
+        matched = found >= 32 ? ~0u : (1u << found) - 1;
+      } else {
+        for (std::size_t key = 0; key < count; ++key) {
+          const auto match = static_cast<std::uint32_t>(matches[key] >> shift & 1u);
+          matched |= match << key;
+          found += static_cast<int>(match);
+        }
+      }
+      if (found < best.matches) continue;
+      const auto* pays = SlotAt(machine_->setPays, set.index);
+      if (!pays || !SlotHolds(pays->pays, found - 1)) return SlotLineFault::missingPay;
+      const int pay = pays->pays[static_cast<std::size_t>(found - 1)];
+      if (pay > best.pay) best = {set.index, found, pay, matched};
     }
   }
-  if (best.pay > 0) best.keys = KeysOf(symbols, count, bestBit);
   return SlotLineFault::none;
 }
 

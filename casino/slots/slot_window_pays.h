@@ -28,17 +28,20 @@ struct SlotLineMatch {
 
 enum class SlotLineFault { none, rowOutsideReel, missingPay };
 
-// The rules as read from the machine by Read, into tables a window is looked up in: for each
-// symbol, which sets it matches on a line and which of them exactly, as bits, so a line is matched
-// against every set at once. A change to the machine counts from the next Read. Read again into
-// the same object, it allocates nothing once it has seen the machine.
+// The rules as read from the machine by Read, into tables: for each symbol, which sets it matches
+// on a line and which of them exactly, as bits. Look then marks each position of a landed window
+// with those bits, so that a line is matched against every set at once. Which symbols a set holds
+// and which are wild count from the next Read, pays at once. The machine read must outlive the
+// matching. Used again, it allocates nothing once it has seen the machine.
 class SlotWindowPays {
  public:
   void Read(const SlotConfig& machine);
+  // The window that lines are matched in, until the next Look.
+  void Look(std::span<const int> window);
 
   // The best paying set of the line whose rows are `positions`, one per reel key; a line that
   // crosses more reels than the machine has, or more than kMostLineReels, lies outside the reels.
-  SlotLineFault BestLineMatch(std::span<const int> window, const std::vector<int>& positions, SlotLineMatch& best);
+  SlotLineFault BestLineMatch(const std::vector<int>& positions, SlotLineMatch& best) const;
   // Window positions, over the evaluated rows of every reel, that hold a member of the set.
   int ScatterHits(std::span<const int> window, int setIndex) const;
   bool Holds(int setIndex, int symbol) const {
@@ -53,26 +56,18 @@ class SlotWindowPays {
   struct LineSet {
     int index = 0;
     bool normal = true;
-    // Its pays: a span of pays_.
-    std::size_t pay = 0;
-    std::size_t payCount = 0;
   };
-  // A set with an explicit order: the symbol each reel key needs, a span of orders_.
+  // A set with an explicit order, whose members are the symbols each reel key needs.
   struct OrderedSet {
     std::size_t bit = 0;
-    bool allowWilds = true;
-    std::size_t order = 0;
-    std::size_t orderCount = 0;
+    const SetsWrapper* set = nullptr;
   };
 
   bool IsWild(int symbol) const {
     return symbol >= 0 && static_cast<std::size_t>(symbol) < wilds_.size() && wilds_[static_cast<std::size_t>(symbol)];
   }
-  // The sets (word `word` of their bits) that `symbol` on reel key `key` matches, and exactly.
-  void MatchesAt(std::size_t key, int symbol, std::size_t word, Bits& match, Bits& exact) const;
-  // The reel keys of the line's symbols that `bit` matched.
-  std::uint32_t KeysOf(const std::array<int, kMostLineReels>& symbols, std::size_t count, std::size_t bit) const;
 
+  const SlotConfig* machine_ = nullptr;
   int reels_ = 0;
   int height_ = 0;
   int indent_ = 0;
@@ -81,20 +76,20 @@ class SlotWindowPays {
   // By set, then by symbol: 1 when the set holds the symbol.
   std::vector<std::uint8_t> members_;
   std::vector<std::uint8_t> wilds_;
+  std::vector<int> wildSymbols_;
   std::vector<LineSet> lineSets_;
   std::vector<OrderedSet> orderedSets_;
-  std::vector<int> orders_;
-  std::vector<int> pays_;
   // Words of line set bits.
   std::size_t words_ = 0;
-  // By symbol, then by word: the unordered sets it matches on a line, and those it matches exactly.
-  std::vector<Bits> symbolMatches_;
-  std::vector<Bits> symbolExact_;
   // By word: the sets that count matches from the first reel on, and those that count them on
   // any reels.
   std::vector<Bits> normal_;
   std::vector<Bits> anywhere_;
-  std::vector<int> wildSymbols_;
-  // By line set, for the line being matched: its matches.
-  std::vector<int> counts_;
+  // By symbol, then by word: the sets without explicit order it matches on a line, and those it
+  // matches exactly.
+  std::vector<Bits> symbolMatches_;
+  std::vector<Bits> symbolExact_;
+  // The same by window position, then by word, sets with explicit order included.
+  std::vector<Bits> cellMatches_;
+  std::vector<Bits> cellExact_;
 };

@@ -163,7 +163,8 @@ double LinePay(const SlotConfig& machine, const std::vector<ReelOdds>& reels, st
   const auto walk = [&](const auto& self, std::size_t key, double chance) -> void {
     if (!refusal.empty()) return;
     if (key == rows.size()) {
-      if (pays.BestLineMatch(window, rows, best) != SlotLineFault::none) {
+      pays.Look(window);
+      if (pays.BestLineMatch(rows, best) != SlotLineFault::none) {
         refusal = "a line can show matches its set has no pay for";
       }
       sum += chance * best.pay;

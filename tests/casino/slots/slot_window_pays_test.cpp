@@ -43,7 +43,8 @@ SlotLineFault PlainBestLine(const SlotConfig& machine, std::span<const int> wind
     int matches = 0;
     int exact = 0;
     for (std::size_t key = 0; key < positions.size(); ++key) {
-      const int symbol = window[key * static_cast<std::size_t>(machine.reelHeight) + static_cast<std::size_t>(positions[key])];
+      const int symbol =
+          window[key * static_cast<std::size_t>(machine.reelHeight) + static_cast<std::size_t>(positions[key])];
       const Match match = PlainMatch(machine, set, key, symbol);
       if (match == Match::none) {
         if (set.typeofSet == SetsType::normal) break;
@@ -104,7 +105,9 @@ SlotConfig RandomMachine(std::mt19937& random) {
   for (int line = 0; line < lines; ++line) {
     LinesWrapper positions;
     const int reels = draw(0, 30) == 0 ? machine.numberOfReels + 1 : draw(0, machine.numberOfReels);
-    for (int key = 0; key < reels; ++key) positions.positions.push_back(draw(0, 40) == 0 ? machine.reelHeight : draw(0, machine.reelHeight - 1));
+    for (int key = 0; key < reels; ++key) {
+      positions.positions.push_back(draw(0, 40) == 0 ? machine.reelHeight : draw(0, machine.reelHeight - 1));
+    }
     machine.lines.push_back(positions);
   }
   return machine;
@@ -134,7 +137,8 @@ TEST(SlotWindowPaysTest, MatchesThePlainRulesOnRandomMachinesAndWindows) {
     }
     for (std::size_t index = 0; index < machine.symbolSets.size(); ++index) {
       if (machine.symbolSets[index].typeofSet != SetsType::scatter) continue;
-      EXPECT_EQ(pays.ScatterHits(window, static_cast<int>(index)), PlainScatterHits(machine, window, machine.symbolSets[index]))
+      EXPECT_EQ(pays.ScatterHits(window, static_cast<int>(index)),
+                PlainScatterHits(machine, window, machine.symbolSets[index]))
           << "round " << round;
     }
   }

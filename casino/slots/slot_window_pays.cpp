@@ -27,13 +27,17 @@ void SlotWindowPays::Read(const SlotConfig& machine) {
   }
   lineSets_.clear();
   orderedSets_.clear();
+  orderNamesNone_ = false;
   for (std::size_t setIndex = 0; setIndex < machine.symbolSets.size(); ++setIndex) {
     const SetsWrapper& set = machine.symbolSets[setIndex];
     for (const int member : set.symbols) {
       if (member >= 0) members_[setIndex * symbols + static_cast<std::size_t>(member)] = 1;
     }
     if (set.typeofSet == SetsType::scatter) continue;
-    if (set.explicitOrder) orderedSets_.push_back({lineSets_.size(), &set});
+    if (set.explicitOrder) {
+      orderedSets_.push_back({lineSets_.size(), &set});
+      orderNamesNone_ = orderNamesNone_ || std::ranges::any_of(set.symbols, [](int member) { return member < 0; });
+    }
     LineSet& line = lineSets_.emplace_back();
     line.index = static_cast<int>(setIndex);
     line.normal = set.typeofSet == SetsType::normal;
@@ -68,24 +72,40 @@ void SlotWindowPays::Read(const SlotConfig& machine) {
 void SlotWindowPays::Look(std::span<const int> window) {
   cellMatches_.resize(window.size() * words_);
   cellExact_.resize(window.size() * words_);
+  // Through locals, as in BestLineMatch.
+  const std::size_t words = words_;
+  const int symbols = symbols_;
+  const Bits* const symbolMatches = symbolMatches_.data();
+  const Bits* const symbolExact = symbolExact_.data();
+  Bits* const cellMatches = cellMatches_.data();
+  Bits* const cellExact = cellExact_.data();
   for (std::size_t cell = 0; cell < window.size(); ++cell) {
     const int symbol = window[cell];
-    const bool known = symbol >= 0 && symbol < symbols_;
-    for (std::size_t word = 0; word < words_; ++word) {
-      cellMatches_[cell * words_ + word] = known ? symbolMatches_[static_cast<std::size_t>(symbol) * words_ + word] : 0;
-      cellExact_[cell * words_ + word] = known ? symbolExact_[static_cast<std::size_t>(symbol) * words_ + word] : 0;
+    const bool known = symbol >= 0 && symbol < symbols;
+    const std::size_t from = known ? static_cast<std::size_t>(symbol) * words : 0;
+    for (std::size_t word = 0; word < words; ++word) {
+      cellMatches[cell * words + word] = known ? symbolMatches[from + word] : 0;
+      cellExact[cell * words + word] = known ? symbolExact[from + word] : 0;
     }
-    if (orderedSets_.empty()) continue;
-    const std::size_t key = cell / static_cast<std::size_t>(height_);
-    for (const OrderedSet& ordered : orderedSets_) {
-      const std::size_t at = cell * words_ + ordered.bit / kBits;
-      const Bits mask = Bits{1} << (ordered.bit % kBits);
-      const std::vector<int>& members = ordered.set->symbols;
-      if (key < members.size() && members[key] == symbol) {
-        cellMatches_[at] |= mask;
-        cellExact_[at] |= mask;
-      } else if (ordered.set->allowWilds && IsWild(symbol)) {
-        cellMatches_[at] |= mask;
+  }
+  if (orderedSets_.empty()) return;
+  // Explicit orders by reel key: cells go reel by reel.
+  const auto height = static_cast<std::size_t>(height_);
+  for (std::size_t key = 0; height > 0 && key * height < window.size(); ++key) {
+    for (std::size_t cell = key * height; cell < std::min((key + 1) * height, window.size()); ++cell) {
+      const int symbol = window[cell];
+      // An empty position is wild for no set and held only by an order that names no symbol.
+      if (symbol < 0 && !orderNamesNone_) continue;
+      for (const OrderedSet& ordered : orderedSets_) {
+        const std::size_t at = cell * words_ + ordered.bit / kBits;
+        const Bits mask = Bits{1} << (ordered.bit % kBits);
+        const std::vector<int>& members = ordered.set->symbols;
+        if (key < members.size() && members[key] == symbol) {
+          cellMatches_[at] |= mask;
+          cellExact_[at] |= mask;
+        } else if (ordered.set->allowWilds && IsWild(symbol)) {
+          cellMatches_[at] |= mask;
+        }
       }
     }
   }
@@ -95,41 +115,47 @@ SlotLineFault SlotWindowPays::BestLineMatch(const std::vector<int>& positions, S
   best = {};
   const std::size_t count = positions.size();
   if (count > kMostLineReels || static_cast<int>(count) > reels_) return SlotLineFault::rowOutsideReel;
+  // The tables are read through locals: the compiler cannot tell that the stores below leave the
+  // members alone.
+  const std::size_t words = words_;
+  const auto height = static_cast<std::size_t>(height_);
+  const Bits* const cellMatches = cellMatches_.data();
+  const Bits* const cellExact = cellExact_.data();
   // Only the first `count` are read.
   std::array<std::size_t, kMostLineReels> cells;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   for (std::size_t key = 0; key < count; ++key) {
     if (positions[key] < 0 || positions[key] >= height_) return SlotLineFault::rowOutsideReel;
-    cells[key] = (key * static_cast<std::size_t>(height_) + static_cast<std::size_t>(positions[key])) * words_;
+    cells[key] = (key * height + static_cast<std::size_t>(positions[key])) * words;
   }
   if (count == 0) return SlotLineFault::none;
+  SlotLineMatch taken;
   std::array<Bits, kMostLineReels> matches;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   // By set bit: the run of matches from the first reel of a set that counts them so.
-  std::array<std::uint8_t, kBits> runs;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-  for (std::size_t word = 0; word < words_; ++word) {
+  std::array<int, kBits> runs;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  for (std::size_t word = 0; word < words; ++word) {
     // What matches anywhere on the line, and what matches exactly there.
     Bits anywhere = 0;
     Bits anywhereExact = 0;
     for (std::size_t key = 0; key < count; ++key) {
-      matches[key] = cellMatches_[cells[key] + word];
+      matches[key] = cellMatches[cells[key] + word];
       anywhere |= matches[key];
-      anywhereExact |= matches[key] & cellExact_[cells[key] + word];
+      anywhereExact |= matches[key] & cellExact[cells[key] + word];
     }
     // A set that counts from the first reel must match there; its run ends at its first miss.
     Bits alive = normal_[word] & matches[0];
     const Bits candidates = alive | (anywhere_[word] & anywhere);
     if (candidates == 0) continue;
-    Bits exactly = alive & cellExact_[cells[0] + word];
+    Bits exactly = alive & cellExact[cells[0] + word];
     for (std::size_t key = 1; key < count && alive != 0; ++key) {
       const Bits next = alive & matches[key];
       for (Bits ended = alive & ~next; ended != 0; ended &= ended - 1) {
-        runs[static_cast<std::size_t>(std::countr_zero(ended))] = static_cast<std::uint8_t>(key);
+        runs[static_cast<std::size_t>(std::countr_zero(ended))] = static_cast<int>(key);
       }
       alive = next;
-      exactly |= alive & cellExact_[cells[key] + word];
+      exactly |= alive & cellExact[cells[key] + word];
     }
-    for (; alive != 0; alive &= alive - 1) {
-      runs[static_cast<std::size_t>(std::countr_zero(alive))] = static_cast<std::uint8_t>(count);
-    }
+    for (; alive != 0; alive &= alive - 1)
+      runs[static_cast<std::size_t>(std::countr_zero(alive))] = static_cast<int>(count);
     exactly |= anywhere_[word] & anywhereExact;
     // Wilds alone pay nothing. The sets go in the machine's order, since a set with fewer matches
     // than the best so far cannot take the line.
@@ -148,13 +174,14 @@ SlotLineFault SlotWindowPays::BestLineMatch(const std::vector<int>& positions, S
           found += static_cast<int>(match);
         }
       }
-      if (found < best.matches) continue;
+      if (found < taken.matches) continue;
       const auto* pays = SlotAt(machine_->setPays, set.index);
       if (!pays || !SlotHolds(pays->pays, found - 1)) return SlotLineFault::missingPay;
       const int pay = pays->pays[static_cast<std::size_t>(found - 1)];
-      if (pay > best.pay) best = {set.index, found, pay, matched};
+      if (pay > taken.pay) taken = {set.index, found, pay, matched};
     }
   }
+  best = taken;
   return SlotLineFault::none;
 }
 

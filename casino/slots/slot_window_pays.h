@@ -79,6 +79,8 @@ class SlotWindowPays {
   std::vector<int> wildSymbols_;
   std::vector<LineSet> lineSets_;
   std::vector<OrderedSet> orderedSets_;
+  // Some explicit order lists a negative index, which an empty position matches.
+  bool orderNamesNone_ = false;
   // Words of line set bits.
   std::size_t words_ = 0;
   // By word: the sets that count matches from the first reel on, and those that count them on

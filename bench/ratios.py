@@ -9,8 +9,9 @@ import sys
 # times the baseline's, or the baseline at least `least` times the measured cost; a path with neither
 # is reported without a target. `sizes` names the arguments compared where they are not SIZES (None:
 # a case without argument); such paths have no growth target unless `growth` names the sizes it
-# spans, the first the one the others are compared with. `baseline_grows_alike` holds the baseline
-# to the same growth target.
+# spans, the first the one the others are compared with, and `most_growth` may set its own limit.
+# `baseline_grows_alike` holds the baseline to the same growth target. A path measured only
+# against itself at another size has no baseline and no sizes.
 RATIOS = [
     ("frame cost per enabled behaviour", "FrameWithBehaviours", "VirtualCallBaseline", {"most": 3.0}),
     ("frame cost per enabled behaviour beside as many disabled before Start", "FrameWithDisabledBeforeStart",
@@ -28,6 +29,8 @@ RATIOS = [
     ("animation graph frame per animator, 20 nodes", "GraphFrame", "PlainWeightSum", {"sizes": (None,)}),
     ("slot line wins per spin", "SlotLineWins", "FlatArrayBaseline",
      {"most": 3.0, "sizes": ("highest_only:0", "highest_only:1")}),
+    ("slot whole spin: lines, scatters, chains, events to no listener", "SlotWholeSpin", "FlatWholeSpin",
+     {"most": 1.5, "sizes": (None,)}),
     ("spinning frame with unchanged jackpot counters", "SpinningFrameWithScatters", "SpinningFrame",
      {"most": 1.25, "sizes": ("commit:0",)}),
     ("spinning frame committing a grown jackpot counter", "SpinningFrameWithScatters", "SpinningFrame",
@@ -49,6 +52,12 @@ RATIOS = [
      {"most": 3.0, "sizes": (10, 100, 500), "growth": (10, 500)}),
     ("creature AI frame, every status tick at once", "CreatureAITickTogether", "CreatureNoAI",
      {"most": 15.0, "sizes": (10, 100, 500)}),
+    ("fighters' frame per actor, scanning", "NpcScanning", None,
+     {"sizes": (), "growth": (10, 1000), "most_growth": 2.0}),
+    ("fighters' frame per actor, fighting", "NpcFighting", None,
+     {"sizes": (), "growth": (10, 1000), "most_growth": 2.0}),
+    ("fighters' frame per actor, idle beyond their active distance", "NpcIdle", None,
+     {"sizes": (), "growth": (10, 1000), "most_growth": 2.0}),
     ("action list dispatch per instant action in a list of 1,000", "InstantActionList", "InstantExecuteLoop",
      {"most": 3.0, "sizes": (None,)}),
     ("timed action per action, one frame each", "TimedActions", "BareRoutinesOneFrame", {"most": 3.0, "sizes": (None,)}),
@@ -106,6 +115,7 @@ def main(paths):
         sizes = target.get("growth", None if "sizes" in target else SIZES)
         if sizes is None:
             continue
+        most = target.get("most_growth", MOST_GROWTH)
         grown = [(path, measured)]
         if target.get("baseline_grows_alike"):
             grown.append((f"{baseline} (the baseline of {path})", baseline))
@@ -115,8 +125,7 @@ def main(paths):
                 large = costs.get(f"{name}/{size}")
                 if small is None or large is None:
                     continue
-                report(f"{text}: growth {sizes[0]:,} to {size:,} (<= {MOST_GROWTH:g})", large / small,
-                       large / small <= MOST_GROWTH)
+                report(f"{text}: growth {sizes[0]:,} to {size:,} (<= {most:g})", large / small, large / small <= most)
 
 if __name__ == "__main__":
     main(sys.argv[1:])

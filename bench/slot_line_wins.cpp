@@ -1,7 +1,9 @@
 // A slot machine's win computation over a landed window (5 reels, 3 rows, 20 lines, 9 line sets
-// and a scatter set, wilds among the symbols), every line paying and with only the best line kept,
-// against the same rules evaluated over flat arrays. Both report allocations per spin: the
-// counting operator new below sees every allocation in this binary.
+// and a scatter set, wilds among the symbols and a chain), against the same rules evaluated over
+// flat arrays: the window of line wins with every line paying and with only the best line kept,
+// and a whole spin's window where lines, scatters and a chain all come in, its events raised to
+// no listener. Both report allocations per spin: the counting operator new below sees every
+// allocation in this binary.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
-enum Symbol { Cherry, Lemon, Orange, Plum, Bell, Bar, Seven, Wild, Star, kSymbols };
+enum Symbol { Cherry, Lemon, Orange, Plum, Bell, Bar, Seven, Wild, Star, ChainTop, ChainMid, ChainBottom, kSymbols };
 
 constexpr int kReels = 5;
 constexpr int kRows = 3;
@@ -82,17 +84,24 @@ const std::vector<std::array<int, kReels>>& LineRows() {
   return lines;
 }
 
-// Window rows top to bottom, each reel's column: several line wins, wilds on two reels and two
-// scatter hits.
-constexpr std::array<std::array<int, kReels>, kRows> kWindow{{
+// Window rows top to bottom, each reel's column.
+using Window = std::array<std::array<int, kReels>, kRows>;
+// Several line wins, wilds on two reels and two scatter hits.
+constexpr Window kLineWindow{{
     {Seven, Wild, Seven, Bell, Star},
     {Cherry, Cherry, Wild, Cherry, Plum},
     {Bar, Star, Bar, Bar, Lemon},
 }};
+// Line wins, two scatter hits and a chain standing on the last reel.
+constexpr Window kSpinWindow{{
+    {Star, Wild, Seven, Bell, ChainTop},
+    {Cherry, Cherry, Wild, Cherry, ChainMid},
+    {Bar, Star, Bar, Bar, ChainBottom},
+}};
 
-SlotGrid Columns() {
+SlotGrid Columns(const Window& window) {
   SlotGrid grid(kReels);
-  for (const auto& row : kWindow) {
+  for (const auto& row : window) {
     for (std::size_t reel = 0; reel < kReels; ++reel) grid[reel].push_back(row[reel]);
   }
   return grid;
@@ -101,10 +110,11 @@ SlotGrid Columns() {
 SlotMachineBuilder Machine() {
   SlotMachineBuilder builder("Slot");
   builder.Reels(kReels, kRows + 2 * kIndent, kIndent);
-  for (const char* name : {"Cherry", "Lemon", "Orange", "Plum", "Bell", "Bar", "Seven", "Wild", "Star"}) {
+  for (const char* name : {"Cherry", "Lemon", "Orange", "Plum", "Bell", "Bar", "Seven", "Wild", "Star", "ChainTop",
+                           "ChainMid", "ChainBottom"}) {
     builder.SpriteSymbol(name, {1.0f, 1.0f});
   }
-  builder.Wild(Wild).Bet(1);
+  builder.Wild(Wild).Bet(1).Chain("Bonus", {ChainBottom, ChainMid, ChainTop});
   for (const auto& rows : LineRows()) {
     std::vector<int> positions;
     for (const int row : rows) positions.push_back(row + kIndent);
@@ -140,6 +150,8 @@ struct FlatSpin {
   std::array<FlatWin, 32> wins{};
   int count = 0;
   int total = 0;
+  // Reel keys where a chain stood, one bit each.
+  std::uint32_t chains = 0;
 
   void add(const FlatWin& win) {
     wins[static_cast<std::size_t>(count++)] = win;
@@ -147,7 +159,18 @@ struct FlatSpin {
   }
 };
 
-FlatWin FlatLineWin(int line, const std::array<int, kReels>& rows, const std::array<bool, kSymbols>& wild) {
+// Chain members by symbol: their place, none for the others.
+enum class FlatLink { none, top, mid, bottom };
+constexpr std::array<FlatLink, kSymbols> kLinks = [] {
+  std::array<FlatLink, kSymbols> links{};
+  links[ChainTop] = FlatLink::top;
+  links[ChainMid] = FlatLink::mid;
+  links[ChainBottom] = FlatLink::bottom;
+  return links;
+}();
+
+FlatWin FlatLineWin(const Window& window, int line, const std::array<int, kReels>& rows,
+                    const std::array<bool, kSymbols>& wild) {
   FlatWin best{line, 0, 0, 0};
   const auto& rules = SetRules();
   for (std::size_t setIndex = 0; setIndex < rules.size(); ++setIndex) {
@@ -156,7 +179,7 @@ FlatWin FlatLineWin(int line, const std::array<int, kReels>& rows, const std::ar
     int matches = 0;
     int exact = 0;
     for (std::size_t key = 0; key < kReels; ++key) {
-      const int index = kWindow[static_cast<std::size_t>(rows[key])][key];
+      const int index = window[static_cast<std::size_t>(rows[key])][key];
       const bool isWild = wild[static_cast<std::size_t>(index)];
       bool isExact = false;
       bool isMatch = false;
@@ -181,13 +204,42 @@ FlatWin FlatLineWin(int line, const std::array<int, kReels>& rows, const std::ar
   return best;
 }
 
-FlatSpin FlatEvaluation(bool highestOnly) {
+// A chain stands on a reel where its bottom follows its top and a middle, downwards; other
+// symbols between them do not break it.
+std::uint32_t FlatChains(const Window& window) {
+  std::uint32_t chains = 0;
+  for (std::size_t reel = 0; reel < kReels; ++reel) {
+    bool begun = false;
+    bool middle = false;
+    for (const auto& row : window) {
+      switch (kLinks[static_cast<std::size_t>(row[reel])]) {
+        case FlatLink::none:
+          break;
+        case FlatLink::top:
+          begun = true;
+          break;
+        case FlatLink::mid:
+          middle = begun;
+          begun = begun && middle;
+          break;
+        case FlatLink::bottom:
+          if (begun && middle) chains |= 1u << reel;
+          if (begun) middle = false;
+          begun = false;
+          break;
+      }
+    }
+  }
+  return chains;
+}
+
+FlatSpin FlatEvaluation(const Window& window, bool highestOnly) {
   std::array<bool, kSymbols> wild{};
   wild[Wild] = true;
   FlatSpin spin;
   FlatWin best;
   for (std::size_t line = 0; line < LineRows().size(); ++line) {
-    const FlatWin win = FlatLineWin(static_cast<int>(line), LineRows()[line], wild);
+    const FlatWin win = FlatLineWin(window, static_cast<int>(line), LineRows()[line], wild);
     if (win.paid < 1) continue;
     if (!highestOnly) {
       spin.add(win);
@@ -200,7 +252,7 @@ FlatSpin FlatEvaluation(bool highestOnly) {
   for (std::size_t setIndex = 0; setIndex < rules.size(); ++setIndex) {
     if (rules[setIndex].type != SetsType::scatter) continue;
     int hits = 0;
-    for (const auto& row : kWindow) {
+    for (const auto& row : window) {
       hits += static_cast<int>(std::ranges::count_if(row, [&](int index) {
         return std::ranges::find(rules[setIndex].symbols, index) != rules[setIndex].symbols.end();
       }));
@@ -209,41 +261,58 @@ FlatSpin FlatEvaluation(bool highestOnly) {
     const int pay = rules[setIndex].pays[static_cast<std::size_t>(hits - 1)];
     if (pay > 0) spin.add({-1, static_cast<int>(setIndex), hits, pay});
   }
+  spin.chains = FlatChains(window);
   return spin;
 }
 
-void SlotLineWins(benchmark::State& state) {
+// The machine evaluating `window` again and again once its reels have landed on it, checked
+// against the flat evaluation: the same pay, the same number of wins and the same chains.
+void EvaluateOnMachine(benchmark::State& state, const Window& window, bool highestOnly) {
   engine::Runtime runtime;
   const engine::Ref<engine::SceneObject> made = Machine().BuildTemplate();
   Slot& slot = *engine::Instantiate(made).GetComponent<Slot>();
   runtime.Step();
   slot.refs.credits->linesPlayed = static_cast<int>(LineRows().size());
-  slot.refs.compute->payHighestLineWinOnly = state.range(0) != 0;
-  slot.spinWithResult(Columns(), true);
+  slot.refs.compute->payHighestLineWinOnly = highestOnly;
+  slot.spinWithResult(Columns(window), true);
   for (int frame = 0; frame < 600 && slot.state != SlotState::ready && slot.state != SlotState::playingwins; ++frame) {
     runtime.Step();
   }
-  if (slot.state != SlotState::ready && slot.state != SlotState::playingwins) {
-    state.SkipWithError("the machine did not land");
+  if ((slot.state != SlotState::ready && slot.state != SlotState::playingwins) ||
+      slot.getResultArray() != Columns(window)) {
+    state.SkipWithError("the machine did not land on the window");
     return;
   }
+  std::uint32_t chains = 0;
+  Slot::OnLinkedSymbolLanded.Add([&chains](int reel, const std::string&) { chains |= 1u << reel; });
+  slot.refs.compute->calculateAllLinesWins();
+  Slot::OnLinkedSymbolLanded.Clear();
   const std::int64_t before = allocations.load(std::memory_order_relaxed);
   for (auto _ : state) benchmark::DoNotOptimize(slot.refs.compute->calculateAllLinesWins());
   ReportPerSpin(state, allocations.load(std::memory_order_relaxed) - before);
+  const FlatSpin flat = FlatEvaluation(window, highestOnly);
   const int total = slot.refs.compute->slotWinSpin.totalWon;
-  if (total == 0 || total != FlatEvaluation(state.range(0) != 0).total) {
-    state.SkipWithError("the machine and the flat evaluation disagree on the window's pay");
+  if (total == 0 || total != flat.total ||
+      slot.refs.compute->lineResultData.size() != static_cast<std::size_t>(flat.count) || chains != flat.chains) {
+    state.SkipWithError("the machine and the flat evaluation disagree on the window's wins");
   }
 }
 
-void FlatArrayBaseline(benchmark::State& state) {
-  const bool highestOnly = state.range(0) != 0;
+void RunFlat(benchmark::State& state, const Window& window, bool highestOnly) {
   const std::int64_t before = allocations.load(std::memory_order_relaxed);
-  for (auto _ : state) benchmark::DoNotOptimize(FlatEvaluation(highestOnly));
+  for (auto _ : state) benchmark::DoNotOptimize(FlatEvaluation(window, highestOnly));
   ReportPerSpin(state, allocations.load(std::memory_order_relaxed) - before);
 }
 
+void SlotLineWins(benchmark::State& state) { EvaluateOnMachine(state, kLineWindow, state.range(0) != 0); }
+void FlatArrayBaseline(benchmark::State& state) { RunFlat(state, kLineWindow, state.range(0) != 0); }
+// Spins evaluated per second are its items per second.
+void SlotWholeSpin(benchmark::State& state) { EvaluateOnMachine(state, kSpinWindow, false); }
+void FlatWholeSpin(benchmark::State& state) { RunFlat(state, kSpinWindow, false); }
+
 BENCHMARK(SlotLineWins)->ArgName("highest_only")->Arg(0)->Arg(1);
 BENCHMARK(FlatArrayBaseline)->ArgName("highest_only")->Arg(0)->Arg(1);
+BENCHMARK(SlotWholeSpin);
+BENCHMARK(FlatWholeSpin);
 
 }  // namespace

@@ -25,25 +25,38 @@ constexpr std::string_view kRowOutsideReel = "ERROR: A payline row lies outside 
 
 void AppendNumber(std::string& text, int number) {
   std::array<char, 12> digits{};
-  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 }  // namespace
 
 void SlotCompute::Start() { slot = GetComponent<Slot>(); }
 
-int SlotCompute::betPerLine() const { return slot && slot->refs.credits ? slot->refs.credits->betPerLine : 0; }
+int SlotCompute::betPerLine() const { return machine_->refs.credits ? machine_->refs.credits->betPerLine : 0; }
 
-void SlotCompute::readWindow() {
-  reels_ = std::max(slot->numberOfReels, 0);
-  height_ = std::max(slot->reelHeight, 0);
+void SlotCompute::readWindow(int linesPlayed) {
+  const Slot& machine = *machine_;
+  reels_ = std::max(machine.numberOfReels, 0);
+  height_ = std::max(machine.reelHeight, 0);
   const auto size = static_cast<std::size_t>(reels_ * height_);
   windowSymbols_.assign(size, -1);
   windowObjects_.assign(size, {});
-  for (const auto& [key, reel] : slot->reels) {
+  // Only the rows that are evaluated or that a played line crosses are looked up.
+  int first = machine.reelIndent;
+  int last = machine.reelHeight - machine.reelIndent - 1;
+  for (int line = 0; line < linesPlayed; ++line) {
+    for (const int position : machine.lines[static_cast<std::size_t>(line)].positions) {
+      first = std::min(first, position);
+      last = std::max(last, position);
+    }
+  }
+  first = std::max(first, 0);
+  last = std::min(last, height_ - 1);
+  for (const auto& [key, reel] : machine.reels) {
     if (key < 0 || key >= reels_ || !reel) continue;
     const auto& symbols = reel->symbols;
-    for (int position = 0; position < height_ && SlotHolds(symbols, position); ++position) {
+    for (int position = first; position <= last && SlotHolds(symbols, position); ++position) {
       const auto at = static_cast<std::size_t>(key * height_ + position);
       windowObjects_[at] = symbols[static_cast<std::size_t>(position)];
       windowSymbols_[at] = SymbolIndexOf(windowObjects_[at]);
@@ -63,7 +76,7 @@ engine::Ref<engine::SceneObject> SlotCompute::objectAt(int reelKey, int position
 
 const std::vector<int>& SlotCompute::paysOf(int setIndex) const {
   static const std::vector<int> none;
-  return SlotHolds(slot->setPays, setIndex) ? slot->setPays[static_cast<std::size_t>(setIndex)].pays : none;
+  return SlotHolds(machine_->setPays, setIndex) ? machine_->setPays[static_cast<std::size_t>(setIndex)].pays : none;
 }
 
 SlotWinSpin SlotCompute::calculateAllLinesWins() {
@@ -72,44 +85,49 @@ SlotWinSpin SlotCompute::calculateAllLinesWins() {
   slotWinSpin = {};
   if (!slot) slot = GetComponent<Slot>();
   if (!slot) return slotWinSpin;
-  const int linesPlayed = slot->refs.credits ? slot->refs.credits->linesPlayed : 1;
-  if (slot->lines.empty() || static_cast<int>(slot->lines.size()) < linesPlayed) {
-    slot->logConfigError(SlotErrors::NO_LINES);
+  // Looked up once for the whole evaluation: a destroy takes effect only at the frame's end, so
+  // the machine outlives every handler that an announcement calls.
+  machine_ = slot.get();
+  const int linesPlayed = machine_->refs.credits ? machine_->refs.credits->linesPlayed : 1;
+  if (machine_->lines.empty() || static_cast<int>(machine_->lines.size()) < linesPlayed) {
+    machine_->logConfigError(SlotErrors::NO_LINES);
     return slotWinSpin;
   }
-  if (slot->symbolSets.empty()) {
-    slot->logConfigError(SlotErrors::NO_SYMBOLSETS);
+  if (machine_->symbolSets.empty()) {
+    machine_->logConfigError(SlotErrors::NO_SYMBOLSETS);
     return slotWinSpin;
   }
-  readWindow();
+  pays_.Read(*machine_);
+  readWindow(linesPlayed);
+  pays_.Look(windowSymbols_);
   bet_ = betPerLine();
   SlotWinDataPtr best;
   for (int line = 0; line < linesPlayed; ++line) {
     SlotWinDataPtr win = lineWin(line);
     if (!win) continue;
     if (!payHighestLineWinOnly) {
-      announce(win);
+      announce(std::move(win));
     } else if (!best || win->paid >= best->paid) {
       // A later line that pays as much replaces the best.
-      recycle(std::exchange(best, win));
+      recycle(std::exchange(best, std::move(win)));
     } else {
       recycle(std::move(win));
     }
   }
-  if (best) announce(best);
+  if (best) announce(std::move(best));
   calculateScatterPays();
   calculateLinkedSymbols();
   return slotWinSpin;
 }
 
 SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
-  const std::vector<int>& positions = slot->lines[static_cast<std::size_t>(lineNumber)].positions;
-  switch (BestLineMatch(*slot, windowSymbols_, positions, best_)) {
+  const std::vector<int>& positions = machine_->lines[static_cast<std::size_t>(lineNumber)].positions;
+  switch (pays_.BestLineMatch(positions, best_)) {
     case SlotLineFault::rowOutsideReel:
-      slot->logConfigError(kRowOutsideReel);
+      machine_->logConfigError(kRowOutsideReel);
       return nullptr;
     case SlotLineFault::missingPay:
-      slot->logConfigError(kMissingPay);
+      machine_->logConfigError(kMissingPay);
       return nullptr;
     case SlotLineFault::none:
       break;
@@ -123,7 +141,7 @@ SlotWinDataPtr SlotCompute::lineWin(int lineNumber) {
   for (std::size_t key = 0; key < positions.size(); ++key) {
     if ((best_.keys >> key & 1u) != 0) win->symbols.push_back(objectAt(static_cast<int>(key), positions[key]));
   }
-  win->setType = slot->symbolSets[static_cast<std::size_t>(best_.set)].typeofSet;
+  win->setType = machine_->symbolSets[static_cast<std::size_t>(best_.set)].typeofSet;
   win->setName = nameOf(best_.set);
   std::string& text = win->readout;
   AppendNumber(text, best_.matches);
@@ -158,7 +176,8 @@ void SlotCompute::recycle(SlotWinDataPtr win) {
 
 const std::string& SlotCompute::nameOf(int setIndex) const {
   static const std::string none;
-  return SlotHolds(slot->symbolSetNames, setIndex) ? slot->symbolSetNames[static_cast<std::size_t>(setIndex)] : none;
+  return SlotHolds(machine_->symbolSetNames, setIndex) ? machine_->symbolSetNames[static_cast<std::size_t>(setIndex)]
+                                                       : none;
 }
 
 const std::string& SlotCompute::upperNameOf(int setIndex) {
@@ -173,25 +192,25 @@ const std::string& SlotCompute::upperNameOf(int setIndex) {
   return upper;
 }
 
-void SlotCompute::announce(const SlotWinDataPtr& win) {
-  lineResultData.push_back(win);
+void SlotCompute::announce(SlotWinDataPtr win) {
   slotWinSpin.totalWon += win->paid;
-  slot->computedWinLine(win);
+  lineResultData.push_back(std::move(win));
+  machine_->computedWinLine(lineResultData.back());
   // A handler may have changed the pay.
   slotWinSpin.totalWonAdjusted += lineResultData.back()->paid;
 }
 
 void SlotCompute::calculateScatterPays() {
-  const int top = slot->reelIndent;
-  const int bottom = slot->reelHeight - slot->reelIndent - 1;
-  for (std::size_t setIndex = 0; setIndex < slot->symbolSets.size(); ++setIndex) {
-    const SetsWrapper& set = slot->symbolSets[setIndex];
-    if (set.typeofSet != SetsType::scatter) continue;
-    const int hits = ScatterHits(*slot, windowSymbols_, set);
+  const int top = machine_->reelIndent;
+  const int bottom = machine_->reelHeight - machine_->reelIndent - 1;
+  for (std::size_t setIndex = 0; setIndex < machine_->symbolSets.size(); ++setIndex) {
+    if (machine_->symbolSets[setIndex].typeofSet != SetsType::scatter) continue;
+    const int set = static_cast<int>(setIndex);
+    const int hits = pays_.ScatterHits(windowSymbols_, set);
     if (hits < 1) continue;
-    const std::vector<int>& pays = paysOf(static_cast<int>(setIndex));
+    const std::vector<int>& pays = paysOf(set);
     if (static_cast<int>(pays.size()) < hits) {
-      slot->logConfigError(SlotErrors::CLAMP_SCATTER);
+      machine_->logConfigError(SlotErrors::CLAMP_SCATTER);
       return;
     }
     // A scatter pays per credit of bet per line, whatever the lines played.
@@ -199,37 +218,36 @@ void SlotCompute::calculateScatterPays() {
     GameEvents::Chance::increaseChanceEarnings.Raise(pay);
     if (pay <= 0) continue;
     SlotWinDataPtr win = freshWin(-1);
-    for (int key = 0; key < slot->numberOfReels; ++key) {
+    for (int key = 0; key < machine_->numberOfReels; ++key) {
       for (int position = top; position <= bottom; ++position) {
-        if (std::ranges::find(set.symbols, landedSymbol(key, position)) != set.symbols.end()) {
-          win->symbols.push_back(objectAt(key, position));
-        }
+        if (pays_.Holds(set, landedSymbol(key, position))) win->symbols.push_back(objectAt(key, position));
       }
     }
     win->paid = pay;
     win->matches = hits;
     win->setType = SetsType::scatter;
-    win->setIndex = static_cast<int>(setIndex);
-    win->setName = nameOf(static_cast<int>(setIndex));
+    win->setIndex = set;
+    win->setName = nameOf(set);
     std::string& text = win->readout;
     AppendNumber(text, hits);
     text += ' ';
-    text += upperNameOf(static_cast<int>(setIndex));
+    text += upperNameOf(set);
     text += " SCATTER PAYS ";
     AppendNumber(text, pay);
-    announce(win);
+    announce(std::move(win));
   }
 }
 
 void SlotCompute::calculateLinkedSymbols() {
+  const Slot& machine = *machine_;
   std::string chain;
-  for (int key = 0; key < slot->numberOfReels; ++key) {
+  for (int key = 0; key < machine.numberOfReels; ++key) {
     bool inChain = false;
     int progress = 0;
-    for (int position = slot->reelIndent; position < slot->reelHeight - slot->reelIndent; ++position) {
+    for (int position = machine.reelIndent; position < machine.reelHeight - machine.reelIndent; ++position) {
       const int index = landedSymbol(key, position);
-      if (!SlotHolds(slot->symbolInfo, index)) continue;
-      const SlotSymbolInfo& info = slot->symbolInfo[static_cast<std::size_t>(index)];
+      if (!SlotHolds(machine.symbolInfo, index)) continue;
+      const SlotSymbolInfo& info = machine.symbolInfo[static_cast<std::size_t>(index)];
       if (!info.linked) continue;
       switch (info.linkPosition) {
         case LinkPosition::Top:
@@ -247,7 +265,7 @@ void SlotCompute::calculateLinkedSymbols() {
         case LinkPosition::Bottom:
           if (!inChain || info.linkName != chain) break;
           if (progress == 1) {
-            slot->linkedSymbolLanded(key, info.linkName);
+            machine_->linkedSymbolLanded(key, info.linkName);
             progress = 2;
           } else {
             progress = 0;

@@ -35,7 +35,7 @@ class SlotCompute : public engine::Behaviour {
   SlotWinDataPtr lineWin(int lineNumber);
   // Appends the win, counts it, and announces it; the adjusted total takes the pay the
   // handlers left.
-  void announce(const SlotWinDataPtr& win);
+  void announce(SlotWinDataPtr win);
   // A record for a new win: one of an earlier spin that nobody else holds any longer, emptied,
   // or else a new one, so that steady play allocates nothing for its wins.
   SlotWinDataPtr freshWin(int lineNumber);
@@ -47,7 +47,7 @@ class SlotCompute : public engine::Behaviour {
   void calculateScatterPays();
   void calculateLinkedSymbols();
   // Reads the landed symbols and their indices once, for every line, set and chain to look up.
-  void readWindow();
+  void readWindow(int linesPlayed);
   // The index read by readWindow; -1 outside the reels.
   int landedSymbol(int reelKey, int position) const;
   // The symbol read by readWindow; none outside the reels.
@@ -55,7 +55,10 @@ class SlotCompute : public engine::Behaviour {
   const std::vector<int>& paysOf(int setIndex) const;
   int betPerLine() const;
 
+  // The machine, looked up at the start of each evaluation and read only during it.
+  Slot* machine_ = nullptr;
   // Kept between spins so that an evaluation allocates only for the wins it makes.
+  SlotWindowPays pays_;
   std::vector<int> windowSymbols_;
   std::vector<engine::Ref<engine::SceneObject>> windowObjects_;
   int reels_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <typeinfo>
 
 #include "casino/slots/slot_symbol.h"
 #include "engine/core/component_of.h"
@@ -28,8 +29,17 @@ auto SlotCellAt(Grid& grid, int reel, int row) -> decltype(&grid[0][0]) {
   return rows ? SlotAt(*rows, row) : nullptr;
 }
 
-// The symbol index a symbol object carries; -1 for none.
+// The symbol index a symbol object carries; -1 for none. Every evaluation reads it for each
+// symbol of the window, so the component is first looked for by the address of its exact type's
+// record, which costs a comparison where a cast would walk each component's class tree; a type
+// recorded twice (across shared libraries) or derived from it is found by the cast.
 inline int SymbolIndexOf(const engine::Ref<engine::SceneObject>& symbol) {
-  const auto info = engine::ComponentOf<SlotSymbol>(symbol);
+  if (!symbol) return -1;
+  const engine::SceneObject& object = *symbol;
+  for (const auto& component : object.components()) {
+    const engine::Component& each = *component;
+    if (&typeid(each) == &typeid(SlotSymbol)) return static_cast<const SlotSymbol&>(each).symbolIndex;
+  }
+  const auto info = object.GetComponent<SlotSymbol>();
   return info ? info->symbolIndex : -1;
 }

@@ -57,8 +57,12 @@ class Event : public ResetHook {
     listeners_.AddFree(std::forward<F>(handler));
   }
 
-  void Raise(Args... args) { listeners_.Raise(std::forward<Args>(args)...); }
-  void operator()(Args... args) { listeners_.Raise(std::forward<Args>(args)...); }
+  // The listeners present get the arguments as they were at the raise; a raise to none copies
+  // nothing.
+  void Raise(const Args&... args) {
+    if (!listeners_.none()) listeners_.Raise(args...);
+  }
+  void operator()(const Args&... args) { Raise(args...); }
 
   void Clear() { listeners_.Clear(); }
   std::size_t listenerCount() const { return listeners_.size(); }

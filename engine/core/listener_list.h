@@ -133,6 +133,8 @@ class ListenerList {
     }
   }
 
+  // No registration at all, not even one removed during a raise under way.
+  bool none() const { return calls_.empty(); }
   std::size_t size() const {
     std::size_t live = 0;
     for (const auto& entry : calls_) live += entry.call ? 1 : 0;

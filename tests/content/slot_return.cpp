@@ -156,12 +156,15 @@ double LinePay(const SlotConfig& machine, const std::vector<ReelOdds>& reels, st
   const std::vector<int>& rows = machine.lines.front().positions;
   const auto height = static_cast<std::size_t>(machine.reelHeight);
   std::vector<int> window(reels.size() * height, -1);
+  SlotWindowPays pays;
+  pays.Read(machine);
   SlotLineMatch best;
   double sum = 0.0;
   const auto walk = [&](const auto& self, std::size_t key, double chance) -> void {
     if (!refusal.empty()) return;
     if (key == rows.size()) {
-      if (BestLineMatch(machine, window, rows, best) != SlotLineFault::none) {
+      pays.Look(window);
+      if (pays.BestLineMatch(rows, best) != SlotLineFault::none) {
         refusal = "a line can show matches its set has no pay for";
       }
       sum += chance * best.pay;

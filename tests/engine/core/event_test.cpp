@@ -48,6 +48,28 @@ TEST_F(EventTest, ARaiseWalksTheListenersPresentWhenItBegan) {
   EXPECT_THAT(second.heard, ElementsAre(1));
 }
 
+TEST_F(EventTest, ARaiseToNoListenerCopiesNothingAndListenersHearTheValueAsRaised) {
+  struct Counted {
+    int value;
+    int* copies;
+    Counted(int start, int* counter) : value(start), copies(counter) {}
+    Counted(const Counted& other) : value(other.value), copies(other.copies) { ++*copies; }
+  };
+  int copies = 0;
+  Counted raised(1, &copies);
+  Event<Counted> changed;
+  changed.Raise(raised);
+  EXPECT_EQ(copies, 0);
+  std::vector<int> heard;
+  changed.Add([&](Counted value) {
+    heard.push_back(value.value);
+    raised.value = 2;
+  });
+  changed.Add([&](Counted value) { heard.push_back(value.value); });
+  changed.Raise(raised);
+  EXPECT_THAT(heard, ElementsAre(1, 1)) << "a listener's change to the raised variable waits for the next raise";
+}
+
 TEST_F(EventTest, ARemovalDuringARaiseSkipsListenersNotYetCalled) {
   Event<int> scored;
   scored.Add([&](int) { scored.Remove(second, &Listener::OnScore); });

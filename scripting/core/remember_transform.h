@@ -16,8 +16,8 @@ class RememberTransform final : public RememberBase {
     engine::Quaternion rotation;
     engine::Vector3 scale;
     static constexpr auto Fields() {
-      return engine::JsonFields(engine::Field("position", &Memory::position), engine::Field("rotation", &Memory::rotation),
-                                engine::Field("scale", &Memory::scale));
+      return engine::JsonFields(engine::Field("position", &Memory::position),
+                                engine::Field("rotation", &Memory::rotation), engine::Field("scale", &Memory::scale));
     }
   };
 

@@ -40,7 +40,8 @@ void SaveLoadManager::OnSceneUnloaded(engine::Scene scene) { scenesData_.Remove(
 void SaveLoadManager::Register(engine::Object& owner, IGameSave& gameSave, int priority, bool limitOnLoad) {
   std::string name = gameSave.GetUniqueName();
   std::erase_if(storage_, [](const Storage& entry) { return !entry.live() && !entry.retired; });
-  const auto same = std::find_if(storage_.begin(), storage_.end(), [&](const Storage& entry) { return entry.name == name; });
+  const auto same =
+      std::find_if(storage_.begin(), storage_.end(), [&](const Storage& entry) { return entry.name == name; });
   if (same != storage_.end()) {
     *same = Storage{owner, &gameSave, priority, std::move(name), std::nullopt};
   } else {
@@ -57,8 +58,8 @@ void SaveLoadManager::Register(engine::Object& owner, IGameSave& gameSave, int p
 }
 
 SaveLoadManager::Storage* SaveLoadManager::Find(const IGameSave& gameSave) {
-  const auto found = std::find_if(storage_.begin(), storage_.end(),
-                                  [&](const Storage& entry) { return entry.target == &gameSave; });
+  const auto found =
+      std::find_if(storage_.begin(), storage_.end(), [&](const Storage& entry) { return entry.target == &gameSave; });
   return found != storage_.end() ? &*found : nullptr;
 }
 
@@ -156,7 +157,8 @@ engine::Routine SaveLoadManager::LoadRoutine(int profile, std::function<void()> 
 
 engine::Routine SaveLoadManager::ReloadScenes(ScenesData saved) {
   co_await LoadSceneAndWait(saved.mainScene, engine::LoadSceneMode::Single);
-  for (const std::string& scene : saved.additiveScenes) co_await LoadSceneAndWait(scene, engine::LoadSceneMode::Additive);
+  for (const std::string& scene : saved.additiveScenes)
+    co_await LoadSceneAndWait(scene, engine::LoadSceneMode::Additive);
   scenesData_ = std::move(saved);
 }
 

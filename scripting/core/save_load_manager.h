@@ -52,9 +52,7 @@ class SaveLoadManager final : public Singleton<SaveLoadManager> {
   // once, else, once a profile has been loaded, its stored record.
   template <class T>
   requires std::derived_from<T, IGameSave> && std::derived_from<T, engine::Object>
-  void Initialize(T& gameSave, int priority, bool limitOnLoad) {
-    Register(gameSave, gameSave, priority, limitOnLoad);
-  }
+  void Initialize(T& gameSave, int priority, bool limitOnLoad) { Register(gameSave, gameSave, priority, limitOnLoad); }
   // A participant being destroyed: its state now is kept for one that registers under its name
   // later, and (see Retire) written by the saves to come.
   void OnDestroyIGameSave(IGameSave& gameSave);

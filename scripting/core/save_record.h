@@ -33,8 +33,7 @@ class SaveDataType {
  private:
   using Reader = SaveRecord (*)(std::string_view json);
   using Writer = std::string (*)(const AnyValue& record);
-  SaveDataType(std::string name, Reader read, Writer write)
-      : name_(std::move(name)), read_(read), write_(write) {}
+  SaveDataType(std::string name, Reader read, Writer write) : name_(std::move(name)), read_(read), write_(write) {}
   friend class SaveRecord;
 
   std::string name_;
@@ -82,7 +81,8 @@ template <class T>
 const SaveDataType& SaveDataType::Of() {
   if constexpr (engine::JsonRecord<T>) {
     static const SaveDataType type(
-        detail::ReadableTypeName(typeid(T)), [](std::string_view json) { return SaveRecord(engine::FromJson<T>(json)); },
+        detail::ReadableTypeName(typeid(T)),
+        [](std::string_view json) { return SaveRecord(engine::FromJson<T>(json)); },
         [](const AnyValue& record) { return engine::ToJson(*record.As<T>()); });
     return type;
   } else {

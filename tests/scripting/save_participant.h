@@ -33,9 +33,7 @@ class CounterKeeper final : public engine::Behaviour, public Velmora::Core::IGam
   }
 
   std::string GetUniqueName() override { return uniqueName; }
-  const Velmora::Core::SaveDataType& GetSaveDataType() override {
-    return Velmora::Core::SaveDataType::Of<Counter>();
-  }
+  const Velmora::Core::SaveDataType& GetSaveDataType() override { return Velmora::Core::SaveDataType::Of<Counter>(); }
   Velmora::Core::SaveRecord GetSaveData() override { return Counter{value}; }
   void ResetData() override {
     value = 0;

@@ -23,12 +23,12 @@
 
 namespace {
 
+using scripting_test::CounterKeeper;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Velmora::Core::RememberActive;
 using Velmora::Core::RememberTransform;
 using Velmora::Core::SaveLoadManager;
-using scripting_test::CounterKeeper;
 
 class SaveLoadManagerTest : public scripting_test::ScriptingTest {
  protected:
@@ -48,7 +48,8 @@ class SaveLoadManagerTest : public scripting_test::ScriptingTest {
     return !SaveLoadManager::IsLoading();
   }
   std::vector<std::string> StoredKeys(int profile) {
-    return engine::FromJson<Velmora::Core::KeysData::Data>(provider->values.at(Velmora::Core::StoreKey(profile, "key-references")))
+    return engine::FromJson<Velmora::Core::KeysData::Data>(
+               provider->values.at(Velmora::Core::StoreKey(profile, "key-references")))
         .keys;
   }
 
@@ -126,7 +127,8 @@ TEST_F(SaveLoadManagerTest, AProfileDateThatDoesNotReadCountsAsTheEarliest) {
 }
 
 TEST_F(SaveLoadManagerTest, TheSceneLayoutIsReloadedOneScenePerFrameBeforeAnyParticipantLoads) {
-  for (const char* name : {"Hall", "Lights", "Music", "Elsewhere"}) engine::SceneManager::AddToBuildList(name, [](engine::Scene&) {});
+  for (const char* name : {"Hall", "Lights", "Music", "Elsewhere"})
+    engine::SceneManager::AddToBuildList(name, [](engine::Scene&) {});
   engine::SceneManager::LoadScene("Hall");
   runtime.Step();
   engine::SceneManager::LoadScene("Lights", engine::LoadSceneMode::Additive);
@@ -147,9 +149,10 @@ TEST_F(SaveLoadManagerTest, TheSceneLayoutIsReloadedOneScenePerFrameBeforeAnyPar
 
   ASSERT_EQ(loads.size(), 4u);
   const int start = loads[0].second;
-  EXPECT_THAT(loads, ElementsAre(std::pair<std::string, int>("Hall", start), std::pair<std::string, int>("Lights", start + 1),
-                                 std::pair<std::string, int>("Music", start + 2),
-                                 std::pair<std::string, int>("participants", start + 3)));
+  EXPECT_THAT(loads,
+              ElementsAre(std::pair<std::string, int>("Hall", start), std::pair<std::string, int>("Lights", start + 1),
+                          std::pair<std::string, int>("Music", start + 2),
+                          std::pair<std::string, int>("participants", start + 3)));
 }
 
 TEST_F(SaveLoadManagerTest, AParticipantRecreatedUnderItsNameGetsTheStateCapturedAtItsDestruction) {
@@ -314,9 +317,8 @@ TEST_F(SaveLoadManagerTest, SavedRememberedObjectsComeBackAsTheyWereAndADestroye
 TEST_F(SaveLoadManagerTest, TheFirstSceneLoadMakesTheManagerBeforeItsObjectsAwake) {
   RestartRuntime();
   bool found = false;
-  engine::SceneManager::AddToBuildList("First", [&](engine::Scene&) {
-    found = engine::FindObjectOfType<SaveLoadManager>().get() != nullptr;
-  });
+  engine::SceneManager::AddToBuildList(
+      "First", [&](engine::Scene&) { found = engine::FindObjectOfType<SaveLoadManager>().get() != nullptr; });
   engine::SceneManager::LoadScene("First");
   runtime.Step();
 

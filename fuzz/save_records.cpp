@@ -27,8 +27,8 @@ namespace {
 using Velmora::Core::SaveLoadManager;
 
 constexpr std::array<std::string_view, 6> kStoredKeys{
-    "gamedata:profiles",        "gamedata:01:key-references", "gamedata:01:scenes-data",
-    "gamedata:01:crate",        "gamedata:01:door",           "gamedata:01:localization",
+    "gamedata:profiles", "gamedata:01:key-references", "gamedata:01:scenes-data",
+    "gamedata:01:crate", "gamedata:01:door",           "gamedata:01:localization",
 };
 
 void BuildYard(engine::Scene& scene) {
@@ -39,10 +39,11 @@ void BuildYard(engine::Scene& scene) {
 // The records a save writes, with their types.
 std::array<std::pair<std::string_view, const Velmora::Core::SaveDataType&>, 4> WrittenRecords() {
   using Velmora::Core::SaveDataType;
-  return {{{"gamedata:01:scenes-data", SaveDataType::Of<Velmora::Core::ScenesData>()},
-           {"gamedata:01:crate", SaveDataType::Of<Velmora::Core::RememberTransform::Memory>()},
-           {"gamedata:01:door", SaveDataType::Of<Velmora::Core::RememberActive::Memory>()},
-           {"gamedata:01:localization", SaveDataType::Of<Velmora::Localization::LocalizationManager::SavedLanguage>()}}};
+  return {
+      {{"gamedata:01:scenes-data", SaveDataType::Of<Velmora::Core::ScenesData>()},
+       {"gamedata:01:crate", SaveDataType::Of<Velmora::Core::RememberTransform::Memory>()},
+       {"gamedata:01:door", SaveDataType::Of<Velmora::Core::RememberActive::Memory>()},
+       {"gamedata:01:localization", SaveDataType::Of<Velmora::Localization::LocalizationManager::SavedLanguage>()}}};
 }
 
 // Each saved scene takes a frame: the text bounds how many it can name.

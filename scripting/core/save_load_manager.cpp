@@ -38,18 +38,19 @@ void SaveLoadManager::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode m
 void SaveLoadManager::OnSceneUnloaded(engine::Scene scene) { scenesData_.Remove(scene.name()); }
 
 void SaveLoadManager::Register(engine::Object& owner, IGameSave& gameSave, int priority, bool limitOnLoad) {
-  std::string name = gameSave.GetUniqueName();
+  const std::string name = gameSave.GetUniqueName();
   std::erase_if(storage_, [](const Storage& entry) { return !entry.live() && !entry.retired; });
   const auto same =
       std::find_if(storage_.begin(), storage_.end(), [&](const Storage& entry) { return entry.name == name; });
+  Storage entry{owner, &gameSave, priority, name, std::nullopt};
   if (same != storage_.end()) {
-    *same = Storage{owner, &gameSave, priority, std::move(name), std::nullopt};
+    *same = std::move(entry);
   } else {
-    storage_.push_back(Storage{owner, &gameSave, priority, std::move(name), std::nullopt});
+    storage_.push_back(std::move(entry));
   }
   if (limitOnLoad) return;
   // One that comes back after its destruction (a scene reload, say) gets the state it had.
-  if (const auto captured = data_.find(gameSave.GetUniqueName()); captured != data_.end()) {
+  if (const auto captured = data_.find(name); captured != data_.end()) {
     const SaveRecord record = captured->second;
     gameSave.OnLoad(record);
     return;

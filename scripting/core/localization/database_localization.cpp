@@ -22,7 +22,8 @@ std::string DatabaseLocalization::GetText(const LocString& locString, SystemLang
     for (const TranslationStrings& strings : translationList) {
       const auto [texts, added] = content_->try_emplace(strings.key);
       if (!added) continue;
-      for (const TranslationContent& content : strings.content) texts->second.try_emplace(content.language, content.text);
+      for (const TranslationContent& content : strings.content)
+        texts->second.try_emplace(content.language, content.text);
     }
   }
   if (locString.translationID == 0) return locString.content;

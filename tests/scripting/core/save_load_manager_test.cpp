@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -294,13 +295,14 @@ TEST_F(SaveLoadManagerTest, SavedRememberedObjectsComeBackAsTheyWereAndADestroye
   runtime.StepFrames(2);
   engine::Transform& crate = engine::Find("Crate")->transform();
   crate.SetPosition({1, 2, 3});
-  crate.SetLocalScale({2, 2, 2});
+  crate.SetLocalScale({std::numeric_limits<float>::infinity(), 2, 2});
   engine::Find("Door")->SetActive(false);
   engine::Destroy(*engine::Find("Lamp"));
   runtime.Step();
   SaveLoadManager& made = *SaveLoadManager::Instance();
   made.Save(1);
   EXPECT_EQ(provider->values.at("gamedata:01:lamp"), R"({"state":2})");
+  EXPECT_THAT(provider->values.at("gamedata:01:crate"), HasSubstr(R"("scale":{"x":"Infinity","y":2,"z":2})"));
 
   made.Load(1);
   ASSERT_TRUE(LoadEnds());
@@ -308,7 +310,8 @@ TEST_F(SaveLoadManagerTest, SavedRememberedObjectsComeBackAsTheyWereAndADestroye
 
   const engine::Ref<engine::SceneObject> door = engine::FindObjectOfType<RememberActive>(true)->sceneObject();
   EXPECT_EQ(engine::Find("Crate")->transform().position(), engine::Vector3(1, 2, 3));
-  EXPECT_EQ(engine::Find("Crate")->transform().localScale(), engine::Vector3(2, 2, 2));
+  EXPECT_EQ(engine::Find("Crate")->transform().localScale(),
+            engine::Vector3(std::numeric_limits<float>::infinity(), 2, 2));
   EXPECT_EQ(door->name(), "Door");
   EXPECT_FALSE(door->activeSelf());
   EXPECT_EQ(engine::FindObjectsOfType<RememberActive>(true).size(), 1u);
@@ -324,6 +327,20 @@ TEST_F(SaveLoadManagerTest, TheFirstSceneLoadMakesTheManagerBeforeItsObjectsAwak
 
   EXPECT_TRUE(found);
   EXPECT_EQ(engine::FindObjectOfType<SaveLoadManager>()->sceneObject().scene().name(), "DontDestroyOnLoad");
+}
+
+TEST_F(SaveLoadManagerTest, AnIdentifierIsMadeOnlyWhenNoneIsStoredAndASeededSessionMakesItAgain) {
+  const std::string made = engine::CreateObject("Made").AddComponent<RememberActive>().GetID();
+  engine::SceneObject& stored = engine::CreateObject("Stored");
+  stored.SetActive(false);
+  stored.AddComponent<RememberActive>().gid = "kept";
+  stored.SetActive(true);
+  EXPECT_EQ(stored.GetComponent<RememberActive>()->GetID(), "kept");
+  RestartRuntime();
+  engine::SessionSeed::Set(kSeed);
+
+  EXPECT_THAT(made, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+  EXPECT_EQ(engine::CreateObject("Again").AddComponent<RememberActive>().GetID(), made);
 }
 
 class DataProviderDefaultTest : public test_support::EngineTest {};

@@ -90,8 +90,8 @@ TEST_F(LocalizationTest, TheMainLanguageShowsTheContentWithoutAskingTheDatabase)
   EXPECT_EQ(Text("Sword", kSwordKey, PostProcess::FirstUppercase).GetText(), "Épée");
   EXPECT_EQ(Text("Bow", 99).GetText(), "Bow");
   EXPECT_EQ(Text("Shield", kShieldKey).GetText(), "Shield");
-  EXPECT_THAT(Warnings(), ElementsAre("Can't find localization key 99",
-                                      "Can't find localization language French for key 6"));
+  EXPECT_THAT(Warnings(),
+              ElementsAre("Can't find localization key 99", "Can't find localization language French for key 6"));
 }
 
 TEST_F(LocalizationTest, ALanguageTheDatabaseDoesNotOfferIsRefused) {

@@ -92,7 +92,8 @@ using MessageParameterOf = MessageParameter<std::remove_cvref_t<P>>;
 // A type that declares none inherits its base's. Handlers take no argument or one of: int,
 // float, bool, std::string (by value or const&), Ref<SceneObject>, Ref<SomeComponent>, or a record
 // type by reference (see MessageArgument::Lend). A handler without a parameter accepts any
-// argument and ignores it.
+// argument and ignores it. What a handler returns is dropped, so an operation that answers whether
+// it did something can be sent as a message too.
 class MemberTable {
  public:
   using Message = std::function<bool(Component&, const MessageArgument&)>;
@@ -107,15 +108,19 @@ class MemberTable {
     RoutineStarter start;  // nullopt when the argument's kind does not fit
   };
 
-  template <class C>
-  void RegisterMessage(std::string name, void (C::*method)()) {
+  // A handler's result, if it has one, is dropped: a message has no reply.
+  template <class C, class R>
+  void RegisterMessage(std::string name, R (C::*method)()) {
+    static_assert(!std::is_same_v<R, Routine>, "a routine is registered with RegisterRoutine");
     messages_[std::move(name)] = Entry{MessageArgumentKind::None, [method](Component& target, const MessageArgument&) {
                                          (Cast<C>(target).*method)();
                                          return true;
                                        }};
   }
-  template <class C, class P>
-  void RegisterMessage(std::string name, void (C::*method)(P)) {
+  // C and P first, so a caller can name them to pick one overload.
+  template <class C, class P, class R>
+  void RegisterMessage(std::string name, R (C::*method)(P)) {
+    static_assert(!std::is_same_v<R, Routine>, "a routine is registered with RegisterRoutine");
     using Parameter = detail::MessageParameterOf<P>;
     messages_[std::move(name)] = Entry{Parameter::kKind, [method](Component& target, const MessageArgument& arg) {
                                          auto value = Parameter::Read(arg);

@@ -57,7 +57,7 @@ bool Creature::AnyCreatureWithin(float range, Visit&& visit) {
     if (object == nullptr || object == &sceneObject()) continue;
     const engine::Vector3 offset = object->transform().position() - position;
     if (glm::dot(offset, offset) > rangeSquared) continue;
-    Creature* other = object->GetComponent<Creature>().get();
+    Creature* other = main->ListedCreature(i);
     if (other != nullptr && visit(*other)) return true;
   }
   return false;

@@ -163,10 +163,10 @@ bool Creature::FindPlayerFood() {
   if (!main) return false;
   main->searchCounts.searches += 1;
   const engine::Vector3 head = HeadPosition();
-  for (const engine::Ref<engine::SceneObject>& object : main->creaturesList) {
-    if (!object || object.get() == &sceneObject()) continue;
-    const engine::Ref<Creature> other = object->GetComponent<Creature>();
-    if (!other || (!other->IsDead && other->Health > 0.0f)) continue;
+  for (std::size_t i = 0; i < main->creaturesList.size(); ++i) {
+    if (main->creaturesList[i].get() == &sceneObject()) continue;
+    const Creature* other = main->ListedCreature(i);
+    if (other == nullptr || (!other->IsDead && other->Health > 0.0f)) continue;
     if (glm::distance(head, other->transform().position()) > withersSize) continue;
     targetPosition = other->transform().position();
     return true;

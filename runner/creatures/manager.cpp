@@ -56,6 +56,19 @@ engine::Ref<Creature> Manager::SelectedCreature() const {
   return engine::ComponentOf<Creature>(object);
 }
 
+Creature* Manager::ListedCreature(std::size_t index) {
+  engine::SceneObject* object = creaturesList[index].get();
+  if (object == nullptr) return nullptr;
+  if (listedCreatures_.size() < creaturesList.size()) listedCreatures_.resize(creaturesList.size());
+  // Components join the end of their object's list, so one kept here stays the first creature
+  // component of its object for as long as it exists.
+  Creature* kept = listedCreatures_[index].get();
+  if (kept != nullptr && &kept->sceneObject() == object) return kept;
+  engine::Ref<Creature> found = object->GetComponent<Creature>();
+  listedCreatures_[index] = found;
+  return found.get();
+}
+
 bool Manager::RemoveCreature(const engine::SceneObject& creature) {
   const auto found =
       std::find_if(creaturesList.begin(), creaturesList.end(),

@@ -98,6 +98,10 @@ class Manager : public engine::Behaviour, public engine::IGuiHandler {
   engine::Ref<Creature> SpawnCreature(std::size_t index);
   // Moves the selection by `step` (±1), wrapping around the list.
   void SelectNext(int step);
+  // The creature component of creaturesList[index] (which must exist), none when the object is
+  // gone or holds none. A search visits every listed creature, so each one's component is
+  // looked up once and kept while it stays on the object listed there.
+  Creature* ListedCreature(std::size_t index);
 
   void Awake() override;
   void Update() override;
@@ -119,4 +123,8 @@ class Manager : public engine::Behaviour, public engine::IGuiHandler {
   void DrawCreatureList();
   void DrawOptions();
   void DrawCreaturePanel(Creature& creature);
+
+  // By the index in creaturesList; an entry that no longer belongs to the object listed there is
+  // looked up again.
+  std::vector<engine::Ref<Creature>> listedCreatures_;
 };

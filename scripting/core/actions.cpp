@@ -15,6 +15,12 @@ Actions::Actions(const Actions& other)
       onExecute(other.onExecute),
       onFinish(other.onFinish) {}
 
+void Actions::RegisterMembers(engine::MemberTable& table) {
+  table.RegisterMessage("Execute", static_cast<bool (Actions::*)()>(&Actions::Execute));
+  table.RegisterMessage("ExecuteWithTarget", &Actions::ExecuteWithTarget);
+  table.RegisterMessage("Stop", &Actions::Stop);
+}
+
 bool Actions::Execute(const Target& target, const Parameters& parameters) {
   RequireList();
   if (actionsList->isExecuting()) return false;

@@ -46,6 +46,10 @@ class Actions final : public engine::Behaviour {
   void OnEnable() override;
   void OnDestroy() override;
 
+  // "Execute", "ExecuteWithTarget" (a scene object) and "Stop", for scene events such as a
+  // button's click.
+  static void RegisterMembers(engine::MemberTable& table);
+
  private:
   void RequireList();
   void ReleaseGate();

@@ -4,6 +4,10 @@
 
 namespace Velmora::Core {
 
+void Conditions::RegisterMembers(engine::MemberTable& table) {
+  table.RegisterMessage("Interact", static_cast<void (Conditions::*)()>(&Conditions::Interact));
+}
+
 void Conditions::Interact(const Target& target, const Parameters& parameters) {
   onInteract.Invoke();
   for (const engine::Ref<Clause>& clause : clauses) {

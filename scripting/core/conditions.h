@@ -31,6 +31,9 @@ class Conditions final : public engine::Behaviour {
   // onExecuteActions, onExecute or onFinish, no gate, no background flag.
   engine::Routine InteractCoroutine(const Target& target);
 
+  // "Interact", for scene events such as a button's click.
+  static void RegisterMembers(engine::MemberTable& table);
+
  private:
   static engine::Routine RunChosen(engine::Ref<Conditions> conditions, Target target);
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/instantiate.h"
@@ -127,6 +128,28 @@ TEST_F(ManagerTest, RemovingACreatureKeepsTheSelectionOnAListedOne) {
     runtime.Step();
     EXPECT_FALSE(removed);
   }
+}
+
+TEST_F(ManagerTest, AListedCreatureFollowsItsEntryThroughMovesAndReplacedComponents) {
+  Manager& manager = WithThree();
+  runtime.Step();
+  EXPECT_EQ(manager.ListedCreature(0), creatures[0]);
+  EXPECT_EQ(manager.ListedCreature(2), creatures[2]);
+
+  std::swap(manager.creaturesList[0], manager.creaturesList[2]);
+  EXPECT_EQ(manager.ListedCreature(0), creatures[2]);
+  EXPECT_EQ(manager.ListedCreature(2), creatures[0]);
+
+  SceneObject& object = creatures[1]->sceneObject();
+  engine::Destroy(Ref<engine::Object>(*creatures[1]));
+  runtime.Step();
+  EXPECT_EQ(manager.ListedCreature(1), nullptr) << "its object holds no creature now";
+  TestSpecies& replacement = object.AddComponent<TestSpecies>();
+  EXPECT_EQ(manager.ListedCreature(1), &replacement);
+
+  engine::Destroy(Ref<engine::Object>(manager.creaturesList[0]));
+  runtime.Step();
+  EXPECT_EQ(manager.ListedCreature(0), nullptr) << "a destroyed object has none";
 }
 
 TEST_F(ManagerTest, AMissingSelectionSendsTheCameraFree) {

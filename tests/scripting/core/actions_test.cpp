@@ -56,6 +56,32 @@ TEST_F(ActionsTest, AnEmptyListAndAListOfInstantActionsFinishInTheStartingFrame)
   }
 }
 
+// Scene events (a button's click) start and stop lists by name.
+TEST_F(ActionsTest, ExecuteExecuteWithTargetAndStopCanBeSentAsMessages) {
+  Actions& actions = NewActions();
+  AddAction<Note>(actions, journal, "a");
+  engine::SceneObject& clicked = engine::CreateObject("Clicked");
+  std::vector<std::string> targets;
+  actions.onExecute.AddListener(
+      [&](const Velmora::Core::Target& target) { targets.push_back(target ? target->name() : "none"); });
+  const int start = Frame();
+
+  actions.SendMessage("Execute");
+  actions.SendMessage("ExecuteWithTarget", engine::Ref<engine::SceneObject>(clicked));
+
+  EXPECT_EQ(journal->Timeline(start), "a@0, finish@0, a@0, finish@0");
+  EXPECT_THAT(targets, ElementsAre("none", "Clicked"));
+
+  Actions& waiting = NewActions("Waiting");
+  AddAction<Yields>(waiting, journal, "t").waitSeconds = 10;
+  waiting.SendMessage("Execute");
+  runtime.StepFrames(2);
+  ASSERT_TRUE(waiting.actionsList->isExecuting());
+  waiting.SendMessage("Stop");
+  runtime.StepFrames(2);
+  EXPECT_FALSE(waiting.actionsList->isExecuting());
+}
+
 struct JumpCase {
   const char* label;
   std::vector<std::vector<AnyValue>> runs;

@@ -116,6 +116,12 @@ TEST_F(ConditionsTest, NoClausesAndNoDefaultOnlyRaisesInteract) {
   EXPECT_THAT(journal->What(), ElementsAre("interact"));
 }
 
+TEST_F(ConditionsTest, InteractCanBeSentAsAMessage) {
+  conditions.SendMessage("Interact");
+
+  EXPECT_THAT(journal->What(), ElementsAre("interact"));
+}
+
 class Waits final : public engine::Behaviour {
   ENGINE_COMPONENT(Waits)
 

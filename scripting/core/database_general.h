@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "scripting/core/data_provider_default.h"
 #include "scripting/core/i_data_provider.h"
 #include "scripting/core/i_database.h"
 
@@ -30,9 +31,11 @@ class DatabaseGeneral : public IDatabase {
   static constexpr std::string_view PROVIDER_PATH = "Velmora/provider.velmora.default";
 
   static std::shared_ptr<DatabaseGeneral> Load() { return LoadDatabase<DatabaseGeneral>(false); }
-  // The provider in use, loaded from PROVIDER_PATH while none is set (none when that is missing).
+  // The provider in use, loaded from PROVIDER_PATH while none is set; without that resource, the
+  // built-in one on the local preferences, so a store call never goes to a missing provider.
   std::shared_ptr<IDataProvider> GetDataProvider() {
     if (!provider) provider = engine::Resources::Load<IDataProvider>(PROVIDER_PATH);
+    if (!provider) provider = std::make_shared<DataProviderDefault>();
     return provider;
   }
   // A missing one is ignored.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "scripting/core/data_provider_default.h"
@@ -27,6 +28,15 @@ class DatabaseGeneral : public IDatabase {
   engine::Ref<engine::SceneObject> prefabTouchstick;
   // Whether the scenes record takes part in saving.
   bool saveScenes = true;
+  // Where the framework's music, sounds and voices play through; none plays them unrouted.
+  engine::AudioMixerGroupPtr musicAudioMixer;
+  engine::AudioMixerGroupPtr soundAudioMixer;
+  engine::AudioMixerGroupPtr voiceAudioMixer;
+  // Kept for the authoring tools, which show the framework's toolbar there; nothing reads them
+  // while the game plays.
+  bool forceDisplayInEditor = false;
+  float toolbarPositionX = 10.0f;
+  float toolbarPositionY = 10.0f;
   // The resource of the default save data provider.
   static constexpr std::string_view PROVIDER_PATH = "Velmora/provider.velmora.default";
 

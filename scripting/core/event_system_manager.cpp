@@ -22,13 +22,12 @@ bool EventSystemManager::IsPointerOverUI(int pointerId) const {
 }
 
 engine::Ref<engine::SceneObject> EventSystemManager::GetPointerGameObject(int pointerId) const {
-  const engine::PointerEventData* data = inputModule ? inputModule->GetLastPointerEventData(pointerId) : nullptr;
-  return data ? data->pointerCurrentRaycast.gameObject : engine::Ref<engine::SceneObject>();
+  return inputModule ? inputModule->GameObjectUnderPointer(pointerId) : engine::Ref<engine::SceneObject>();
 }
 
 void EventSystemManager::OnCreate() {
   const engine::Ref<engine::SceneObject> firstSelected = TakeOverSceneEventSystems();
-  inputModule = sceneObject().AddComponent<engine::EventSystem>();
+  inputModule = sceneObject().AddComponent<VelmoraPointerInputModule>();
   inputModule->firstSelectedGameObject = firstSelected;
   engine::SceneManager::sceneLoaded.Add(*this, &EventSystemManager::OnSceneLoaded);
   RequireInit();
@@ -46,7 +45,7 @@ void EventSystemManager::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
 engine::Ref<engine::SceneObject> EventSystemManager::TakeOverSceneEventSystems() {
   engine::Ref<engine::SceneObject> firstSelected;
   for (const engine::Ref<engine::EventSystem>& other : engine::FindObjectsOfType<engine::EventSystem>(true)) {
-    if (other == inputModule) continue;
+    if (other.get() == inputModule.get()) continue;
     if (!firstSelected) firstSelected = other->firstSelectedGameObject;
     // Disabled at once, so the manager's is the current one from now on.
     other->SetEnabled(false);

@@ -3,13 +3,13 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/event_system.h"
 #include "scripting/core/singleton.h"
+#include "scripting/core/velmora_pointer_input_module.h"
 
 namespace Velmora::Core {
 
-// The pointer set-up the framework's scenes need: one event system (the engine's is also its input
-// module) on the manager's object, which outlives scene loads, and a physics raycaster on the
+// The pointer set-up the framework's scenes need: one event system with its pointer input module
+// on the manager's object, which outlives scene loads, and a physics raycaster on the
 // camera marked by the camera hook (marking the main camera, else any camera, when none is), so
 // pointer events reach colliders as they reach UI elements. A scene's own event systems give way:
 // when it is made and after every scene load, the first-selected object of the scene's event
@@ -20,7 +20,7 @@ class EventSystemManager final : public Singleton<EventSystemManager> {
   ENGINE_COMPONENT(EventSystemManager)
 
  public:
-  engine::Ref<engine::EventSystem> inputModule;
+  engine::Ref<VelmoraPointerInputModule> inputModule;
 
   // Whether the object under that pointer, as of its last event, is a UI element (it has a
   // rectangle transform); false with no such object.

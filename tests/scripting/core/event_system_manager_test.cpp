@@ -39,7 +39,9 @@ TEST_F(EventSystemManagerTest, APointerOverAButtonIsOverUIAndOneOverABoxIsNot) {
   runtime.Step();
   EXPECT_TRUE(manager.IsPointerOverUI(-1));
   EXPECT_EQ(manager.GetPointerGameObject(-1), engine::Ref<engine::SceneObject>(button.sceneObject()));
+  EXPECT_EQ(manager.inputModule->GameObjectUnderPointer(), engine::Ref<engine::SceneObject>(button.sceneObject()));
   EXPECT_FALSE(manager.IsPointerOverUI(7));
+  EXPECT_FALSE(manager.inputModule->GameObjectUnderPointer(7));
 }
 
 TEST_F(EventSystemManagerTest, ItTakesTheScenesEventSystemAndMarksAnyCameraWhenNoneIsTagged) {

@@ -19,6 +19,8 @@ class Clause final : public engine::Behaviour {
   // Without one the clause passes, as with an empty one.
   engine::Ref<IConditionsList> conditionsList;
   engine::Ref<Actions> actions;
+  // The authoring tools' folding state; nothing reads it while the game plays.
+  bool isExpanded = false;
   // Raised every time the clause is tested, and when it starts its actions.
   engine::SceneEvent<> onCheckConditions;
   engine::SceneEvent<> onExecuteActions;
